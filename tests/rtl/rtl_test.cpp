@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "rtl/exceptions.h"
+#include "rtl/memorystream.h"
+#include "rtl/objectlist.h"
+
+namespace qs {
+namespace {
+
+struct Counted {
+  explicit Counted(int* live) : live_(live) { ++*live_; }
+  ~Counted() { --*live_; }
+  int* live_;
+};
+
+TEST(ObjectList, OwningListFreesOnDeleteClearAndDestruction) {
+  int live = 0;
+  {
+    TObjectList<Counted> list(true);
+    for (int i = 0; i < 3; ++i) list.Add(new Counted(&live));
+    list.Delete(0);
+    EXPECT_EQ(live, 2);
+    Counted* kept = list.Extract(list[0]);
+    EXPECT_EQ(live, 2);
+    delete kept;
+    EXPECT_EQ(list.Count(), 1);
+  }
+  EXPECT_EQ(live, 0);
+}
+
+TEST(ObjectList, ReferringListFreesNothing) {
+  int live = 0;
+  Counted a(&live), b(&live);
+  {
+    TObjectList<Counted> list(false);
+    list.Add(&a);
+    list.Insert(0, &b);
+    EXPECT_EQ(list.IndexOf(&a), 1);
+    list.Clear();
+  }
+  EXPECT_EQ(live, 2);
+}
+
+TEST(ObjectList, IndexOutOfBoundsRaisesListError) {
+  TObjectList<Counted> list(false);
+  try {
+    list.Items(3);
+    FAIL();
+  } catch (const EListError& e) {
+    EXPECT_EQ(e.Message(), u"List index out of bounds (3)");
+    EXPECT_EQ(std::u16string(e.ClassName()), u"EListError");
+  }
+  EXPECT_THROW(list.Insert(1, nullptr), EListError);
+}
+
+TEST(MemoryStream, WriteSeekRead) {
+  TMemoryStream s;
+  s.Write("abcdef", 6);
+  EXPECT_EQ(s.Size(), 6);
+  s.Seek(-2, TSeekOrigin::soEnd);
+  char buf[8] = {};
+  EXPECT_EQ(s.Read(buf, 8), 2u);
+  EXPECT_STREQ(buf, "ef");
+  s.SetPosition(1);
+  s.Write("XYZWVU", 6);
+  EXPECT_EQ(s.Size(), 7);
+  EXPECT_EQ(s.Read(buf, 1), 0u);
+}
+
+TEST(Exception, WhatIsUtf8OfMessage) {
+  Exception e(u"caf\u00e9 \U0001F600");
+  EXPECT_STREQ(e.what(), "caf\xC3\xA9 \xF0\x9F\x98\x80");
+}
+
+}  // namespace
+}  // namespace qs
