@@ -1,0 +1,323 @@
+#include "nodes/lzhelpers.h"
+
+#include <vector>
+
+#include "nodes/fmtopt.h"
+#include "rtl/objectlist.h"
+#include "text/textconv.h"
+#include "text/widestrings.h"
+
+namespace qs {
+
+const std::array<std::u16string, 10> DbVendorNames = {
+    u"MSSQL", u"Oracle", u"MySQL", u"MSaccess", u"Generic",
+    u"DB2", u"Sybase", u"Informix", u"Postgres", u"Firebird"};
+
+const std::array<std::u16string, 7> DBObjTypeNames = {
+    u"unknown", u"table", u"field", u"function", u"table alias", u"field alias", u"alias"};
+
+const std::array<std::u16string, SqlStatementTypeCount> SqlStatementTypeNames = {
+    u"Unknown", u"Select", u"Delete", u"Update", u"Insert", u"CreateTable", u"CreateView",
+    u"SqlplusCmd", u"CreateSequence", u"DropSequence", u"DropType", u"plsql_packages",
+    u"plsql_objecttype", u"create_plsql_procedure", u"create_plsql_function",
+    u"create_varray_type", u"create_nested_table_type", u"CreateObjectTable", u"plsql_block",
+    u"plsql_createprocedure", u"plsql_createfunction", u"plsql_createpackage",
+    u"plsql_createtrigger", u"plsql_createtype", u"AlterSession", u"CreateIndex",
+    u"DropIndex", u"DropView", u"Merge", u"Set", u"DropTable", u"AlterTable", u"Commit",
+    u"Rollback", u"Savepoint", u"Settransaction", u"LockTable", u"OracleCall",
+    u"MssqlDummyStmt", u"MssqlIf", u"MssqlUse", u"sstMssqlGo", u"sstMssqlBlock",
+    u"sstMssqlCreateDatabase", u"MssqlCreateProcedure", u"sstMssqlCreateFunction",
+    u"sstMssqlCreateTrigger", u"MssqlExec", u"sstMssqlReturn", u"sstMssqlPrint",
+    u"sstMssqlDeclare", u"MssqlBreak", u"sstMssqlContinue", u"sstMssqlOpen", u"sstMssqlClose",
+    u"sstMssqlDeallocate", u"MssqlFetch", u"sstExecuteStmt", u"sstSetStmt", u"sstDropStmt",
+    u"sstBeginTranStmt", u"MssqlCommit", u"sstMssqlRollback", u"sstMssqlSaveTrans",
+    u"sstRaiserrorStmt", u"MssqlWithas", u"sstMssqlSet", u"sstMssqlLabel", u"sstMssqlGrant",
+    u"ErrorStmt", u"Drop Table", u"Truncate Table"};
+
+// ---------------------------------------------------------------------------------
+
+TSyntaxError& TSyntaxErrorArray::operator[](int32_t index) {
+  if (index < Low || index > High) ThrowListIndexError(index);
+  return entries_[static_cast<size_t>(index - Low)];
+}
+
+const TSyntaxError& TSyntaxErrorArray::operator[](int32_t index) const {
+  if (index < Low || index > High) ThrowListIndexError(index);
+  return entries_[static_cast<size_t>(index - Low)];
+}
+
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+inline int32_t FoldAscii(char16_t c) {
+  return (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
+}
+
+inline bool IsBlankOrBreak(char16_t c) {
+  return c == u'\t' || c == u' ' || c == u'\r' || c == u'\n';
+}
+
+std::u16string WithoutBlanks(std::u16string_view s) {
+  std::u16string r;
+  r.reserve(s.size());
+  for (char16_t c : s)
+    if (!IsBlankOrBreak(c)) r.push_back(c);
+  return r;
+}
+
+// Lines as the wide string lists split them: CR, LF, CR LF and U+2028 end a line, a
+// final line break adds no line, and a NUL ends the text.
+std::vector<std::u16string> SplitLines(const std::u16string& text) {
+  std::vector<std::u16string> lines;
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] != 0) {
+    size_t start = i;
+    while (i < n && text[i] != 0 && text[i] != u'\r' && text[i] != u'\n' && text[i] != 0x2028)
+      ++i;
+    lines.emplace_back(text, start, i - start);
+    if (i < n && text[i] == u'\r') {
+      ++i;
+      if (i < n && text[i] == u'\n') ++i;
+    } else if (i < n && (text[i] == u'\n' || text[i] == 0x2028)) {
+      ++i;
+    }
+  }
+  return lines;
+}
+
+std::u16string TrimControl(const std::u16string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= 32) ++b;
+  while (e > b && s[e - 1] <= 32) --e;
+  return s.substr(b, e - b);
+}
+
+// Tracks, line by line, whether the text so far ends inside a "--" comment, so that
+// folding never pulls the next line into a comment. Quotes and block comments carry
+// over line ends; a line comment ends with its line.
+class LineCommentTracker {
+public:
+  // Feeds one line; returns true when it ends inside a line comment.
+  bool Feed(const std::u16string& line) {
+    const size_t n = line.size();
+    for (size_t i = 0; i < n; ++i) {
+      char16_t c = line[i];
+      char16_t next = i + 1 < n ? line[i + 1] : 0;
+      switch (state_) {
+        case kCode:
+          if (c == u'-' && next == u'-') return true;
+          if (c == u'/' && next == u'*') {
+            state_ = kBlock;
+            ++i;
+          } else if (c == u'\'') {
+            state_ = kSingle;
+          } else if (c == u'"') {
+            state_ = kDouble;
+          } else if (c == u'[') {
+            state_ = kBracket;
+          } else if (c == u'`') {
+            state_ = kBack;
+          }
+          break;
+        case kBlock:
+          if (c == u'*' && next == u'/') {
+            state_ = kCode;
+            ++i;
+          }
+          break;
+        case kSingle:
+          if (c == u'\'') state_ = kCode;  // a doubled quote reopens at once
+          break;
+        case kDouble:
+          if (c == u'"') state_ = kCode;
+          break;
+        case kBracket:
+          if (c == u']') state_ = kCode;
+          break;
+        case kBack:
+          if (c == u'`') state_ = kCode;
+          break;
+      }
+    }
+    return false;
+  }
+
+private:
+  enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
+};
+
+}  // namespace
+
+int32_t LzCompareText(std::u16string_view A, std::u16string_view B) {
+  const size_t n = A.size() < B.size() ? A.size() : B.size();
+  for (size_t i = 0; i < n; ++i) {
+    int32_t d = FoldAscii(A[i]) - FoldAscii(B[i]);
+    if (d != 0) return d;
+  }
+  return static_cast<int32_t>(A.size()) - static_cast<int32_t>(B.size());
+}
+
+int32_t LzWideCompareText(std::u16string_view A, std::u16string_view B) {
+  return LzCompareText(A, B);
+}
+
+int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B) {
+  return LzWideCompareText(WithoutBlanks(A), WithoutBlanks(B));
+}
+
+std::u16string LzUpperCase(const std::u16string& Text) { return UnicodeUpperCase(Text); }
+
+std::u16string LzLowerCase(const std::u16string& Text) { return UnicodeLowerCase(Text); }
+
+void LzUpperBuff(char16_t* P, int32_t Count) {
+  if (P == nullptr || Count <= 0) return;
+  std::u16string up = UnicodeUpperCase(std::u16string(P, static_cast<size_t>(Count)));
+  up.copy(P, static_cast<size_t>(Count));
+}
+
+std::u16string LzStringReplace(const std::u16string& Text, const std::u16string& OldPattern,
+                               const std::u16string& NewPattern, uint8_t Flags,
+                               bool WholeWord) {
+  return UnicodeStringReplace(Text, OldPattern, NewPattern, Flags, WholeWord);
+}
+
+uint32_t LzDefaultCodePage() { return GetDefaultCodePage(); }
+
+// ---------------------------------------------------------------------------------
+
+std::u16string IndentText(const std::u16string& Text, int32_t Indent) {
+  std::u16string result = Text;
+  if (Indent > 0)
+    result = LzStringReplace(Text, CrLf, CrLf + std::u16string(static_cast<size_t>(Indent), u' '),
+                             rfReplaceAll, false);
+  if (GlobalFmtOpt->usetab) result = SpacesToTabs(result);
+  return result;
+}
+
+std::u16string SpacesToTabs(const std::u16string& Text) {
+  const int32_t tabSize = GlobalFmtOpt->tabsize;
+  std::u16string result;
+  result.reserve(Text.size());
+  bool first = true;
+  for (const std::u16string& line : SplitLines(Text)) {
+    if (!first) result += CrLf;
+    first = false;
+    int32_t tabs = 0, blanks = 0;
+    size_t i = 0;
+    for (; i < line.size(); ++i) {
+      if (line[i] == u' ') {
+        ++blanks;
+        if (blanks == tabSize) {
+          ++tabs;
+          blanks = 0;
+        }
+      } else if (line[i] == u'\t') {
+        ++tabs;
+      } else {
+        break;
+      }
+    }
+    if (tabs == 0) {
+      result += line;
+    } else {
+      result.append(static_cast<size_t>(tabs), u'\t');
+      result.append(static_cast<size_t>(blanks), u' ');
+      result.append(line, i, std::u16string::npos);
+    }
+  }
+  return result;
+}
+
+int32_t LastLineLength(const std::u16string& Text) {
+  size_t p = Text.find_last_of(u"\r\n");
+  if (p == std::u16string::npos) return static_cast<int32_t>(Text.size());
+  return static_cast<int32_t>(Text.size() - p - 1);
+}
+
+std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle) {
+  if (Text.empty()) return Text;
+  switch (CaseStyle) {
+    case csUppercase:
+      return LzUpperCase(Text);
+    case csLowercase:
+      return LzLowerCase(Text);
+    case csInitCap: {
+      std::u16string r = LzLowerCase(Text);
+      LzUpperBuff(r.data(), 1);
+      return r;
+    }
+    default:
+      return Text;
+  }
+}
+
+std::u16string EnsureLineBreak(const std::u16string& Text) {
+  if (TrailingLineFeedCount(Text) > 0) return TrimTrailingBlanks(Text);
+  return Text + CrLf;
+}
+
+std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B) {
+  if (A.empty()) return B;
+  return A + SpaceChar + B;
+}
+
+std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch) {
+  size_t b = 0, e = Text.size();
+  while (b < e && (Text[b] <= 32 || Text[b] == Ch)) ++b;
+  while (e > b && (Text[e - 1] <= 32 || Text[e - 1] == Ch)) --e;
+  return Text.substr(b, e - b);
+}
+
+std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRight) {
+  if (Width <= 0 || Text.size() >= static_cast<size_t>(Width)) return Text;
+  std::u16string pad(static_cast<size_t>(Width) - Text.size(), u' ');
+  return PadRight ? Text + pad : pad + Text;
+}
+
+std::u16string TrimTrailingBlanks(const std::u16string& Text) {
+  size_t e = Text.size();
+  while (e > 0 && (Text[e - 1] == u' ' || Text[e - 1] < 10)) --e;
+  return Text.substr(0, e);
+}
+
+int32_t TrailingLineFeedCount(const std::u16string& Text) {
+  int32_t count = 0;
+  for (size_t e = Text.size(); e > 0; --e) {
+    char16_t c = Text[e - 1];
+    if (c == u'\n')
+      ++count;
+    else if (c != u'\r' && c != u' ')
+      break;
+  }
+  return count;
+}
+
+void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength) {
+  if (CompactMode != cpmugly) return;
+  const int32_t count = Lines.Count();
+  if (count == 0) return;
+  std::vector<std::u16string> out;
+  LineCommentTracker comments;
+  // Whether the last output line ends inside a line comment; nothing is joined onto it.
+  bool lastInComment = false;
+  for (int32_t i = 0; i < count; ++i) {
+    const std::u16string raw = Lines.Get(i);
+    const std::u16string line = TrimControl(raw);
+    const bool inComment = comments.Feed(raw);
+    if (!out.empty() && !lastInComment &&
+        static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {
+      out.back() += SpaceChar;
+      out.back() += line;
+    } else {
+      out.push_back(line);
+    }
+    lastInComment = inComment;
+  }
+  TTntStringList folded;
+  for (const std::u16string& s : out) folded.Add(s);
+  Lines.Assign(folded);
+}
+
+}  // namespace qs

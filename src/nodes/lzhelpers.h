@@ -1,0 +1,246 @@
+// Shared text constants, the enumerations many units share, the keyword-table record,
+// the error record and the small UTF-16 text helpers that printers and statements use
+// to build their output. The helpers keep no state; those that depend on options read
+// GlobalFmtOpt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qs {
+
+class TTntStringList;
+
+// ---------------------------------------------------------------------------------
+// Constants. Inline so that they are initialised before anything a translation unit
+// that includes this header defines after it.
+
+inline const std::u16string CrLf = u"\r\n";
+inline const std::u16string SpaceChar = u" ";
+inline const std::u16string TabChar = u"\t";
+
+// ---------------------------------------------------------------------------------
+// Enumerations.
+
+enum TDbVendor : uint8_t {
+  dbvMssql = 0,
+  dbvOracle = 1,
+  dbvMysql = 2,
+  dbvMsaccess = 3,
+  dbvGeneric = 4,
+  dbvDb2 = 5,
+  dbvSybase = 6,
+  dbvInformix = 7,
+  dbvPostgres = 8,
+  dbvFirebird = 9,
+};
+
+enum TOutputFmt : uint8_t {
+  ofSql = 0,
+  ofCsharp = 1,
+  ofCsharpSbd = 2,
+  ofDelphi = 3,
+  ofJava = 4,
+  ofJavaSbf = 5,
+  ofPhp = 6,
+  ofVb = 7,
+  ofVc = 8,
+  ofProc = 9,
+  ofProcobol = 10,
+  ofHtml = 11,
+};
+
+enum TSqlStatementType : uint8_t {
+  sstUnknown = 0,
+  sstSelect = 1,
+  sstDelete = 2,
+  sstUpdate = 3,
+  sstInsert = 4,
+  sstCreateTable = 5,
+  sstCreateView = 6,
+  sstSqlplusCmd = 7,
+  sstCreateSequenceStmt = 8,
+  sstDropSequenceStmt = 9,
+  sstDropTypeStmt = 10,
+  sstplsql_packages = 11,
+  sstplsql_objecttype = 12,
+  sstcreate_plsql_procedure = 13,
+  sstcreate_plsql_function = 14,
+  sstcreate_varray_type = 15,
+  sstcreate_nested_table_type = 16,
+  sstCreateObjectTableStmt = 17,
+  sstplsql_block = 18,
+  sstplsql_createprocedure = 19,
+  sstplsql_createfunction = 20,
+  sstplsql_createpackage = 21,
+  sstplsql_createtrigger = 22,
+  sstplsql_createtype = 23,
+  sstAlterSession = 24,
+  sstCreateIndex = 25,
+  sstDropIndex = 26,
+  sstDropView = 27,
+  sstMerge = 28,
+  sstSet = 29,
+  sstDropTable = 30,
+  sstAlterTable = 31,
+  sstCommit = 32,
+  sstRollback = 33,
+  sstSavepoint = 34,
+  sstSettransaction = 35,
+  sstLockTable = 36,
+  sstOracleCall = 37,
+  sstMssqlDummyStmt = 38,
+  sstMssqlIf = 39,
+  sstMssqlUse = 40,
+  sstMssqlGo = 41,
+  sstMssqlBlock = 42,
+  sstMssqlCreateDatabase = 43,
+  sstMssqlCreateProcedure = 44,
+  sstMssqlCreateFunction = 45,
+  sstMssqlCreateTrigger = 46,
+  sstMssqlExec = 47,
+  sstMssqlReturn = 48,
+  sstMssqlPrint = 49,
+  sstMssqlDeclare = 50,
+  sstMssqlBreak = 51,
+  sstMssqlContinue = 52,
+  sstMssqlOpen = 53,
+  sstMssqlClose = 54,
+  sstMssqlDeallocate = 55,
+  sstMssqlFetch = 56,
+  sstExecuteStmt = 57,
+  sstSetStmt = 58,
+  sstDropStmt = 59,
+  sstBeginTranStmt = 60,
+  sstMssqlCommit = 61,
+  sstMssqlRollback = 62,
+  sstMssqlSaveTrans = 63,
+  sstRaiserrorStmt = 64,
+  sstMssqlWithas = 65,
+  sstMssqlSet = 66,
+  sstMssqlLabel = 67,
+  sstMssqlGrant = 68,
+  sstErrorStmt = 69,
+  sstMssqlDropTable = 70,
+  sstMssqlTruncateTable = 71,
+};
+inline constexpr int SqlStatementTypeCount = 72;
+
+// What an ORDER BY item sorts by.
+enum TLzSortItemType : uint8_t { sitNone = 0, sitExpression = 1, sitSubquery = 2 };
+
+// The reply of a parse-error handler: stop at the error, or roll back and read on.
+enum TActionOnParseError : uint8_t { aopAbort = 0, aopContinue = 1 };
+
+// The kind of an error entry; 3 is not used.
+enum TSyntaxErrorType : uint8_t {
+  styMessage = 0,
+  stySyntax = 1,
+  styTokenize = 2,
+  styPrettyPrint = 4,
+  styPPException = 5,
+  styPrettyPrint2 = 6,
+};
+
+// ---------------------------------------------------------------------------------
+// Display names, indexed by their enumeration.
+
+extern const std::array<std::u16string, 10> DbVendorNames;
+// Indexed by TLzDBObjType: unknown, table, field, function, table alias, field alias,
+// alias.
+extern const std::array<std::u16string, 7> DBObjTypeNames;
+extern const std::array<std::u16string, SqlStatementTypeCount> SqlStatementTypeNames;
+
+// ---------------------------------------------------------------------------------
+// Records.
+
+// One row of a keyword list or token-name table. Tables searched by halving are kept
+// in ascending LzCompareText order of Text.
+struct TRWord {
+  std::u16string Text;
+  int16_t Code = 0;
+};
+
+// One error entry of a statement or of the facade.
+struct TSyntaxError {
+  std::u16string TokenText;  // token text, "end of input", a code text; empty for messages
+  int32_t Line = 0;
+  int32_t Column = 0;  // start column of the token, never negative
+  std::u16string Hint;  // expected tokens or a message
+  TSyntaxErrorType ErrorType = styMessage;
+};
+
+// The 100 error entries, numbered 1 to 100 as the error counts are; any other index
+// raises EListError.
+class TSyntaxErrorArray {
+public:
+  static constexpr int32_t Low = 1;
+  static constexpr int32_t High = 100;
+
+  TSyntaxError& operator[](int32_t index);
+  const TSyntaxError& operator[](int32_t index) const;
+
+  auto begin() noexcept { return entries_.begin(); }
+  auto end() noexcept { return entries_.end(); }
+  auto begin() const noexcept { return entries_.begin(); }
+  auto end() const noexcept { return entries_.end(); }
+
+private:
+  std::array<TSyntaxError, High> entries_{};
+};
+
+// ---------------------------------------------------------------------------------
+// Comparison without regard to the letter case of a-z (only ASCII letters fold, so '_'
+// sorts after the letters). The result is the difference of the first differing
+// folded units, else of the lengths; 0 means equal.
+
+int32_t LzCompareText(std::u16string_view A, std::u16string_view B);
+int32_t LzWideCompareText(std::u16string_view A, std::u16string_view B);
+
+// LzWideCompareText after tab, blank, CR and LF are removed from both texts.
+int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B);
+
+// ---------------------------------------------------------------------------------
+// Case mapping, replacement and code page (forwarded to the text conversions).
+
+std::u16string LzUpperCase(const std::u16string& Text);
+std::u16string LzLowerCase(const std::u16string& Text);
+// Upper-cases Count units at P in place; a Count of 0 or below does nothing.
+void LzUpperBuff(char16_t* P, int32_t Count);
+// Flags bit 0 replaces every occurrence, bit 1 ignores letter case.
+std::u16string LzStringReplace(const std::u16string& Text, const std::u16string& OldPattern,
+                               const std::u16string& NewPattern, uint8_t Flags,
+                               bool WholeWord);
+uint32_t LzDefaultCodePage();
+
+// ---------------------------------------------------------------------------------
+// Output text helpers.
+
+// Indent blanks after every CR LF (not before the first line); then, with usetab,
+// SpacesToTabs of the result.
+std::u16string IndentText(const std::u16string& Text, int32_t Indent);
+// The leading blanks of every line turned into tabs of GlobalFmtOpt->tabsize blanks;
+// lines are joined with CR LF, so a final line break is dropped.
+std::u16string SpacesToTabs(const std::u16string& Text);
+// Units after the last CR or LF: the column at which output continues.
+int32_t LastLineLength(const std::u16string& Text);
+// Text in the letter case of a TLzCaseStyle; other values leave it unchanged.
+std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle);
+// Text ending in exactly one line break.
+std::u16string EnsureLineBreak(const std::u16string& Text);
+// A, one blank and B; just B when A is empty.
+std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B);
+// Text without the units at both ends that are at most 32 or equal to Ch.
+std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch);
+// Text padded with blanks to Width units, on the right when PadRight.
+std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRight);
+// Text without trailing blanks and units below 10 (CR and LF stay).
+std::u16string TrimTrailingBlanks(const std::u16string& Text);
+// LF units in the trailing run of LF, CR and blank units.
+int32_t TrailingLineFeedCount(const std::u16string& Text);
+// Folds the lines in place in the compact mode cpmugly; other modes do nothing.
+void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength);
+
+}  // namespace qs

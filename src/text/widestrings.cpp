@@ -1,0 +1,493 @@
+#include "text/widestrings.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/ustring.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+#include "rtl/memorystream.h"
+#include "text/textconv.h"
+
+namespace qs {
+
+namespace {
+
+constexpr char16_t CR = u'\r';
+constexpr char16_t LF = u'\n';
+constexpr char16_t LineSeparator = u'\u2028';
+
+std::u16string Num(int64_t v) {
+  std::string s = std::to_string(v);
+  return std::u16string(s.begin(), s.end());
+}
+
+// Opens and closes an update around a block, also when the block throws.
+class UpdateScope {
+public:
+  explicit UpdateScope(TWideStrings& list) : list_(list) { list_.BeginUpdate(); }
+  ~UpdateScope() { list_.EndUpdate(); }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+
+private:
+  TWideStrings& list_;
+};
+
+// Bytes from the system (paths, error texts) for a message; never fails.
+std::u16string LenientText(const std::string& bytes) {
+  std::u16string out(bytes.size() + 1, u'\0');
+  int32_t len = 0;
+  UErrorCode err = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &len,
+                       bytes.data(), static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &err);
+  if (U_FAILURE(err)) return std::u16string(bytes.begin(), bytes.end());
+  out.resize(static_cast<size_t>(len));
+  return out;
+}
+
+std::u16string ErrorText(int code) { return LenientText(std::generic_category().message(code)); }
+
+struct FileName {
+  std::filesystem::path path;
+  std::u16string fullText;  // the full path, for messages
+};
+
+// File names are UTF-16 in the API and UTF-8 bytes on disk.
+FileName ResolveFileName(const std::u16string& name) {
+  FileName f;
+  std::string bytes;
+  try {
+    bytes = WideToUtf8(name);
+  } catch (const EEncodingError&) {
+    bytes = DiagnosticUtf8(name);
+  }
+  f.path = std::filesystem::path(bytes);
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(f.path, ec);
+  f.fullText = LenientText((ec ? f.path : full.lexically_normal()).string());
+  return f;
+}
+
+[[noreturn]] void RaiseOpen(const FileName& f, int code) {
+  throw EFOpenError(u"Cannot open file \"" + f.fullText + u"\". " + ErrorText(code));
+}
+
+[[noreturn]] void RaiseCreate(const FileName& f, int code) {
+  throw EFCreateError(u"Cannot create file \"" + f.fullText + u"\". " + ErrorText(code));
+}
+
+std::string ReadFileBytes(const FileName& f) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(f.path, ec)) RaiseOpen(f, EISDIR);
+  errno = 0;
+  std::ifstream in(f.path, std::ios::binary);
+  if (!in) RaiseOpen(f, errno ? errno : ENOENT);
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
+  if (in.bad())
+    throw EReadError(u"Cannot read file \"" + f.fullText + u"\". " + ErrorText(errno ? errno : EIO));
+  return bytes;
+}
+
+void WriteFileBytes(const FileName& f, const void* data, size_t size) {
+  errno = 0;
+  std::ofstream out(f.path, std::ios::binary | std::ios::trunc);
+  if (!out) RaiseCreate(f, errno ? errno : EACCES);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  out.flush();
+  out.close();
+  if (!out)
+    throw EWriteError(u"Cannot write file \"" + f.fullText + u"\". " + ErrorText(errno ? errno : EIO));
+}
+
+std::u16string CharSetName(TStreamCharSet charSet) {
+  switch (charSet) {
+    case scsUtf16LE: return u"UTF-16LE";
+    case scsUtf16BE: return u"UTF-16BE";
+    case scsUtf8: return u"UTF-8";
+    default: return u"code page " + Num(GetDefaultCodePage());
+  }
+}
+
+// Decodes the rest of the stream in the given charset; bytes that are not valid in it raise
+// EEncodingError. An odd last byte of UTF-16 is ignored.
+std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
+  int64_t remaining = stream.Size() - stream.Position();
+  std::string bytes(static_cast<size_t>(remaining > 0 ? remaining : 0), '\0');
+  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+  switch (charSet) {
+    case scsUtf16LE:
+    case scsUtf16BE: {
+      const bool big = charSet == scsUtf16BE;
+      std::u16string text(bytes.size() / 2, u'\0');
+      for (size_t i = 0; i < text.size(); ++i) {
+        auto b0 = static_cast<unsigned char>(bytes[2 * i]);
+        auto b1 = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i] = static_cast<char16_t>(big ? (b0 << 8) | b1 : (b1 << 8) | b0);
+      }
+      for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+          ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+          throw EEncodingError(u"Invalid " + CharSetName(charSet) + u": unpaired surrogate at offset " +
+                               Num(static_cast<int64_t>(2 * i)));
+        }
+      }
+      return text;
+    }
+    case scsUtf8: return StringToWideCP(bytes, CP_UTF8);
+    default: return StringToWideCP(bytes, GetDefaultCodePage());
+  }
+}
+
+const icu::Collator* CaseInsensitiveCollator() {
+  static std::unique_ptr<icu::Collator> collator;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    UErrorCode err = U_ZERO_ERROR;
+    // The C locale reaches ICU as en_US_POSIX, whose code-point order sets letter case apart
+    // even at the secondary strength; the root order is its locale-neutral counterpart.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::strcmp(locale.getVariant(), "POSIX") == 0) locale = icu::Locale::getRoot();
+    collator.reset(icu::Collator::createInstance(locale, err));
+    if (U_FAILURE(err)) {
+      collator.reset();
+      return;
+    }
+    collator->setStrength(icu::Collator::SECONDARY);
+  });
+  return collator.get();
+}
+
+}  // namespace
+
+TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream) {
+  const int64_t start = Stream.Position();
+  if (Stream.Size() - start < 2) return scsAnsi;
+  unsigned char mark[3];
+  Stream.Read(mark, 2);
+  if (mark[0] == 0xFF && mark[1] == 0xFE) return scsUtf16LE;
+  if (mark[0] == 0xFE && mark[1] == 0xFF) return scsUtf16BE;
+  Stream.SetPosition(start);
+  if (Stream.Size() - start >= 3) {
+    Stream.Read(mark, 3);
+    if (mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) return scsUtf8;
+    Stream.SetPosition(start);
+  }
+  return scsAnsi;
+}
+
+// ---- TWideStrings ------------------------------------------------------------------------
+
+void TWideStrings::Error(const char16_t* Format, int32_t Index) {
+  std::u16string msg(Format);
+  size_t p = msg.find(u"%d");
+  if (p != std::u16string::npos) msg.replace(p, 2, Num(Index));
+  throw EStringListError(msg);
+}
+
+void TWideStrings::Assign(const TWideStrings& Source) {
+  if (&Source == this) return;  // clearing first would lose every line
+  UpdateScope update(*this);
+  Clear();
+  Delimiter = Source.Delimiter;
+  QuoteChar = Source.QuoteChar;
+  NameValueSeparator = Source.NameValueSeparator;
+  AddStrings(Source);
+}
+
+int32_t TWideStrings::GetCapacity() const { return GetCount(); }
+
+void* TWideStrings::GetObject(int32_t) const { return nullptr; }
+
+std::u16string TWideStrings::GetTextStr() const {
+  const int32_t count = GetCount();
+  size_t size = 0;
+  for (int32_t i = 0; i < count; ++i) size += Get(i).size() + 2;
+  std::u16string text;
+  text.reserve(size);
+  for (int32_t i = 0; i < count; ++i) {
+    text += Get(i);
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void TWideStrings::Put(int32_t Index, const std::u16string& S) {
+  void* obj = GetObject(Index);
+  Delete(Index);
+  InsertObject(Index, S, obj);
+}
+
+void TWideStrings::PutObject(int32_t, void*) {}
+
+void TWideStrings::SetCapacity(int32_t) {}
+
+void TWideStrings::SetTextStr(const std::u16string& Text) {
+  UpdateScope update(*this);
+  Clear();
+  const size_t n = Text.size();
+  size_t i = 0;
+  while (i < n && Text[i] != u'\0') {
+    const size_t start = i;
+    while (i < n && Text[i] != u'\0' && Text[i] != CR && Text[i] != LF && Text[i] != LineSeparator) ++i;
+    Add(Text.substr(start, i - start));
+    if (i < n && Text[i] == CR) ++i;
+    if (i < n && Text[i] == LF) ++i;
+    if (i < n && Text[i] == LineSeparator) ++i;
+  }
+}
+
+void TWideStrings::SetText(const char16_t* Text) { SetTextStr(Text ? std::u16string(Text) : std::u16string()); }
+
+void TWideStrings::SetUpdateState(bool) {}
+
+int32_t TWideStrings::CompareItems(const std::u16string& S1, const std::u16string& S2) const {
+  if (const icu::Collator* coll = CaseInsensitiveCollator()) {
+    UErrorCode err = U_ZERO_ERROR;
+    UCollationResult r = coll->compare(reinterpret_cast<const UChar*>(S1.data()),
+                                       static_cast<int32_t>(S1.size()),
+                                       reinterpret_cast<const UChar*>(S2.data()),
+                                       static_cast<int32_t>(S2.size()), err);
+    if (U_SUCCESS(err)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+  }
+  return u_strCaseCompare(reinterpret_cast<const UChar*>(S1.data()), static_cast<int32_t>(S1.size()),
+                          reinterpret_cast<const UChar*>(S2.data()), static_cast<int32_t>(S2.size()),
+                          U_FOLD_CASE_DEFAULT, nullptr);
+}
+
+int32_t TWideStrings::Add(const std::u16string& S) { return AddObject(S, nullptr); }
+
+int32_t TWideStrings::AddObject(const std::u16string& S, void* Obj) {
+  const int32_t index = GetCount();
+  InsertObject(index, S, Obj);
+  return index;
+}
+
+void TWideStrings::AddStrings(const TWideStrings& Strings) {
+  UpdateScope update(*this);
+  const int32_t count = Strings.GetCount();
+  for (int32_t i = 0; i < count; ++i) AddObject(Strings.Get(i), Strings.GetObject(i));
+}
+
+void TWideStrings::Exchange(int32_t Index1, int32_t Index2) {
+  std::u16string s1 = Get(Index1);
+  std::u16string s2 = Get(Index2);
+  void* o1 = GetObject(Index1);
+  void* o2 = GetObject(Index2);
+  Put(Index1, s2);
+  Put(Index2, s1);
+  PutObject(Index1, o2);
+  PutObject(Index2, o1);
+}
+
+int32_t TWideStrings::IndexOf(const std::u16string& S) const {
+  const int32_t count = GetCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (CompareItems(Get(i), S) == 0) return i;
+  return -1;
+}
+
+int32_t TWideStrings::IndexOfName(const std::u16string& Name) const {
+  const int32_t count = GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    std::u16string line = Get(i);
+    size_t p = line.find(NameValueSeparator);
+    if (p != std::u16string::npos && CompareItems(line.substr(0, p), Name) == 0) return i;
+  }
+  return -1;
+}
+
+int32_t TWideStrings::IndexOfObject(const void* Obj) const {
+  const int32_t count = GetCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (GetObject(i) == Obj) return i;
+  return -1;
+}
+
+void TWideStrings::InsertObject(int32_t Index, const std::u16string& S, void* Obj) {
+  Insert(Index, S);
+  PutObject(Index, Obj);
+}
+
+void TWideStrings::Move(int32_t CurIndex, int32_t NewIndex) {
+  if (CurIndex == NewIndex) return;
+  // Both indexes are checked before the line leaves the list, so a bad target loses nothing.
+  const int32_t count = GetCount();
+  if (CurIndex < 0 || CurIndex >= count) Error(u"List index out of bounds (%d)", CurIndex);
+  if (NewIndex < 0 || NewIndex >= count) Error(u"List index out of bounds (%d)", NewIndex);
+  UpdateScope update(*this);
+  std::u16string s = Get(CurIndex);
+  void* obj = GetObject(CurIndex);
+  Delete(CurIndex);
+  InsertObject(NewIndex, s, obj);
+}
+
+void TWideStrings::BeginUpdate() {
+  if (UpdateCount == 0) SetUpdateState(true);
+  ++UpdateCount;
+}
+
+void TWideStrings::EndUpdate() {
+  if (UpdateCount <= 0) return;
+  if (--UpdateCount == 0) SetUpdateState(false);
+}
+
+bool TWideStrings::Equals(const TWideStrings& Other) const {
+  const int32_t count = GetCount();
+  if (count != Other.GetCount()) return false;
+  for (int32_t i = 0; i < count; ++i)
+    if (Get(i) != Other.Get(i)) return false;
+  return true;
+}
+
+// ---- TTntStrings -------------------------------------------------------------------------
+
+void TTntStrings::LoadFromFile(const std::u16string& FileName) {
+  const qs::FileName f = ResolveFileName(FileName);
+  const std::string bytes = ReadFileBytes(f);
+  TMemoryStream stream;
+  stream.Write(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  DetectedCharSet = DetectStreamCharSet(stream);
+  std::u16string text;
+  try {
+    text = DecodeRest(stream, DetectedCharSet);
+  } catch (const EEncodingError& e) {
+    throw EEncodingError(u"Cannot read file \"" + f.fullText + u"\". " + e.Message());
+  }
+  // Splitting would drop everything after a NUL, so such a file is refused whole.
+  size_t nul = text.find(u'\0');
+  if (nul != std::u16string::npos)
+    throw EEncodingError(u"Cannot read file \"" + f.fullText + u"\". The text holds a NUL character at position " +
+                         Num(static_cast<int64_t>(nul)));
+  UpdateScope update(*this);
+  SetTextStr(text);
+}
+
+void TTntStrings::LoadFromStream(TMemoryStream& Stream) { LoadFromStreamCharSet(Stream, true); }
+
+void TTntStrings::LoadFromStreamCharSet(TMemoryStream& Stream, bool Detect) {
+  const TStreamCharSet charSet = Detect ? DetectStreamCharSet(Stream) : scsUtf16LE;
+  std::u16string text = DecodeRest(Stream, charSet);
+  UpdateScope update(*this);
+  SetTextStr(text);
+}
+
+void TTntStrings::SaveToFile(const std::u16string& FileName) {
+  const qs::FileName f = ResolveFileName(FileName);
+  TMemoryStream stream;
+  SaveToStreamBOM(stream, true);
+  WriteFileBytes(f, stream.Memory(), static_cast<size_t>(stream.Size()));
+}
+
+void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
+  const qs::FileName f = ResolveFileName(FileName);
+  // Converted before the file is opened, so a failed conversion leaves the file as it was.
+  const std::string bytes = WideToStringCP(GetTextStr(), CodePage);
+  WriteFileBytes(f, bytes.data(), bytes.size());
+}
+
+void TTntStrings::SaveToStream(TMemoryStream& Stream) { SaveToStreamBOM(Stream, true); }
+
+void TTntStrings::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
+  const std::u16string text = GetTextStr();
+  std::string bytes;
+  bytes.reserve(text.size() * 2 + 2);
+  if (WithBOM) bytes += "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+  }
+  Stream.Write(bytes.data(), bytes.size());
+}
+
+// ---- TTntStringList ----------------------------------------------------------------------
+
+void TTntStringList::CheckIndex(int32_t Index) const {
+  if (Index < 0 || Index >= GetCount()) Error(u"List index out of bounds (%d)", Index);
+}
+
+std::u16string TTntStringList::Get(int32_t Index) const {
+  CheckIndex(Index);
+  return Entries[static_cast<size_t>(Index)].Text;
+}
+
+int32_t TTntStringList::GetCapacity() const { return Capacity; }
+
+int32_t TTntStringList::GetCount() const { return static_cast<int32_t>(Entries.size()); }
+
+void* TTntStringList::GetObject(int32_t Index) const {
+  CheckIndex(Index);
+  return Entries[static_cast<size_t>(Index)].Object;
+}
+
+void TTntStringList::Put(int32_t Index, const std::u16string& S) {
+  CheckIndex(Index);
+  Entries[static_cast<size_t>(Index)].Text = S;
+}
+
+void TTntStringList::PutObject(int32_t Index, void* Obj) {
+  CheckIndex(Index);
+  Entries[static_cast<size_t>(Index)].Object = Obj;
+}
+
+void TTntStringList::SetCapacity(int32_t NewCapacity) {
+  if (NewCapacity < GetCount()) Error(u"List capacity out of bounds (%d)", NewCapacity);
+  Entries.reserve(static_cast<size_t>(NewCapacity));
+  Capacity = NewCapacity;
+}
+
+void TTntStringList::SetUpdateState(bool IsUpdating) { Updating = IsUpdating; }
+
+int32_t TTntStringList::AddObject(const std::u16string& S, void* Obj) {
+  const int32_t index = GetCount();
+  InsertEntry(index, S, Obj);
+  return index;
+}
+
+void TTntStringList::Clear() {
+  if (Entries.empty()) return;
+  std::vector<TEntry>().swap(Entries);
+  Capacity = 0;
+}
+
+void TTntStringList::Delete(int32_t Index) {
+  CheckIndex(Index);
+  Entries.erase(Entries.begin() + Index);
+}
+
+void TTntStringList::Exchange(int32_t Index1, int32_t Index2) {
+  CheckIndex(Index1);
+  CheckIndex(Index2);
+  std::swap(Entries[static_cast<size_t>(Index1)], Entries[static_cast<size_t>(Index2)]);
+}
+
+void TTntStringList::Insert(int32_t Index, const std::u16string& S) { InsertObject(Index, S, nullptr); }
+
+void TTntStringList::InsertObject(int32_t Index, const std::u16string& S, void* Obj) {
+  if (Index < 0 || Index > GetCount()) Error(u"List index out of bounds (%d)", Index);
+  InsertEntry(Index, S, Obj);
+}
+
+void TTntStringList::Grow() {
+  const int32_t delta = Capacity > 64 ? Capacity / 4 : Capacity > 8 ? 16 : 4;
+  SetCapacity(Capacity + delta);
+}
+
+void TTntStringList::InsertEntry(int32_t Index, const std::u16string& S, void* Obj) {
+  if (GetCount() == Capacity) Grow();
+  Entries.insert(Entries.begin() + Index, TEntry{S, Obj});
+}
+
+}  // namespace qs

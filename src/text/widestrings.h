@@ -1,0 +1,152 @@
+// Lists of UTF-16 lines: the abstract TWideStrings, TTntStrings with byte-order-mark detection
+// on loading and the two save forms, and TTntStringList, the one concrete list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/exceptions.h"
+
+namespace qs {
+
+class TMemoryStream;
+
+QS_DECLARE_EXCEPTION(EStringListError, EListError);
+QS_DECLARE_EXCEPTION(EFCreateError, EStreamError);
+QS_DECLARE_EXCEPTION(EFOpenError, EStreamError);
+QS_DECLARE_EXCEPTION(EReadError, EStreamError);
+QS_DECLARE_EXCEPTION(EWriteError, EStreamError);
+
+// How the bytes of a loaded text were encoded, found from its byte-order mark.
+enum TStreamCharSet : uint8_t {
+  scsAnsi = 0,     // no mark: the default code page
+  scsUtf16LE = 1,  // FF FE
+  scsUtf16BE = 2,  // FE FF
+  scsUtf8 = 3      // EF BB BF
+};
+
+// Reads a byte-order mark at the stream's position and leaves the position after it; without
+// a mark the position is left where it was and the result is scsAnsi.
+TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream);
+
+class TWideStrings {
+public:
+  TWideStrings() = default;
+  TWideStrings(const TWideStrings&) = delete;
+  TWideStrings& operator=(const TWideStrings&) = delete;
+  virtual ~TWideStrings() = default;
+
+  // Replaces the lines, objects and separators with those of Source.
+  virtual void Assign(const TWideStrings& Source);
+
+  virtual std::u16string Get(int32_t Index) const = 0;
+  virtual int32_t GetCapacity() const;
+  virtual int32_t GetCount() const = 0;
+  virtual void* GetObject(int32_t Index) const;
+  // Every line followed by CR LF, the last one included; an empty list gives "".
+  virtual std::u16string GetTextStr() const;
+  virtual void Put(int32_t Index, const std::u16string& S);
+  virtual void PutObject(int32_t Index, void* Obj);
+  virtual void SetCapacity(int32_t NewCapacity);
+  // Replaces the lines by Text cut at CR, LF, CR LF and U+2028; text after a NUL is dropped.
+  virtual void SetTextStr(const std::u16string& Text);
+  virtual void SetUpdateState(bool Updating);
+  virtual int32_t CompareItems(const std::u16string& S1, const std::u16string& S2) const;
+  virtual int32_t Add(const std::u16string& S);
+  virtual int32_t AddObject(const std::u16string& S, void* Obj);
+  virtual void AddStrings(const TWideStrings& Strings);
+  virtual void Clear() = 0;
+  virtual void Delete(int32_t Index) = 0;
+  virtual void Exchange(int32_t Index1, int32_t Index2);
+  virtual int32_t IndexOf(const std::u16string& S) const;
+  virtual int32_t IndexOfName(const std::u16string& Name) const;
+  virtual int32_t IndexOfObject(const void* Obj) const;
+  virtual void Insert(int32_t Index, const std::u16string& S) = 0;
+  virtual void InsertObject(int32_t Index, const std::u16string& S, void* Obj);
+  virtual void LoadFromFile(const std::u16string& FileName) = 0;
+  virtual void LoadFromStream(TMemoryStream& Stream) = 0;
+  virtual void Move(int32_t CurIndex, int32_t NewIndex);
+  virtual void SaveToFile(const std::u16string& FileName) = 0;
+  virtual void SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) = 0;
+  virtual void SaveToStream(TMemoryStream& Stream) = 0;
+  // SetTextStr of a null-terminated text (nullptr counts as empty).
+  virtual void SetText(const char16_t* Text);
+
+  int32_t Count() const { return GetCount(); }
+  std::u16string Strings(int32_t Index) const { return Get(Index); }
+  std::u16string Text() const { return GetTextStr(); }
+  void BeginUpdate();
+  void EndUpdate();
+  // Same count and every line equal unit by unit.
+  bool Equals(const TWideStrings& Other) const;
+
+  char16_t Delimiter = u',';
+  char16_t QuoteChar = u'"';
+  char16_t NameValueSeparator = u'=';
+
+protected:
+  [[noreturn]] static void Error(const char16_t* Format, int32_t Index);
+  int32_t UpdateCount = 0;
+};
+
+class TTntStrings : public TWideStrings {
+public:
+  // The charset found by the last LoadFromFile.
+  TStreamCharSet DetectedCharSet = scsUtf16LE;
+
+  // Reads the file, detecting its byte-order mark (without one: the default code page).
+  // Bytes that are not valid in that encoding, or a NUL unit in the text, raise
+  // EEncodingError naming the file; the list is then left unchanged.
+  void LoadFromFile(const std::u16string& FileName) override;
+  void LoadFromStream(TMemoryStream& Stream) override;
+  // Writes FF FE and the text as UTF-16LE.
+  void SaveToFile(const std::u16string& FileName) override;
+  // Writes the text converted to CodePage, without a byte-order mark; a unit the code page
+  // cannot hold raises EEncodingError before the file is touched.
+  void SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) override;
+  void SaveToStream(TMemoryStream& Stream) override;
+
+  // Reads the rest of the stream; with Detect the charset comes from a byte-order mark,
+  // otherwise the bytes are UTF-16LE. Invalid bytes raise EEncodingError.
+  virtual void LoadFromStreamCharSet(TMemoryStream& Stream, bool Detect);
+  virtual void SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM);
+};
+
+class TTntStringList : public TTntStrings {
+public:
+  TTntStringList() = default;
+  ~TTntStringList() override = default;
+
+  std::u16string Get(int32_t Index) const override;
+  int32_t GetCapacity() const override;
+  int32_t GetCount() const override;
+  void* GetObject(int32_t Index) const override;
+  void Put(int32_t Index, const std::u16string& S) override;
+  void PutObject(int32_t Index, void* Obj) override;
+  void SetCapacity(int32_t NewCapacity) override;
+  void SetUpdateState(bool Updating) override;
+  int32_t AddObject(const std::u16string& S, void* Obj) override;
+  void Clear() override;
+  void Delete(int32_t Index) override;
+  void Exchange(int32_t Index1, int32_t Index2) override;
+  void Insert(int32_t Index, const std::u16string& S) override;
+  void InsertObject(int32_t Index, const std::u16string& S, void* Obj) override;
+
+protected:
+  virtual void InsertEntry(int32_t Index, const std::u16string& S, void* Obj);
+
+private:
+  struct TEntry {
+    std::u16string Text;
+    void* Object = nullptr;  // never owned
+  };
+  void CheckIndex(int32_t Index) const;
+  void Grow();
+
+  bool Updating = false;
+  std::vector<TEntry> Entries;
+  int32_t Capacity = 0;
+};
+
+}  // namespace qs

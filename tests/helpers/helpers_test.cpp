@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "rtl/exceptions.h"
+#include "text/widestrings.h"
+
+namespace qs {
+namespace {
+
+// Restores the process-wide options after each test that changes them.
+class WithOptions : public ::testing::Test {
+protected:
+  void SetUp() override { saved_ = *GlobalFmtOpt; }
+  void TearDown() override { *GlobalFmtOpt = saved_; }
+  static void UseTabs(bool on, int32_t size) {
+    GlobalFmtOpt->Setusetab(on);
+    GlobalFmtOpt->Settabsize(size);
+  }
+
+private:
+  TLzFmtOpt saved_;
+};
+
+TEST(Constants, SharedTextsAndDisplayNames) {
+  EXPECT_EQ(CrLf, u"\r\n");
+  EXPECT_EQ(SpaceChar, u" ");
+  EXPECT_EQ(TabChar, u"\t");
+  EXPECT_EQ(DbVendorNames[dbvMsaccess], u"MSaccess");
+  EXPECT_EQ(DbVendorNames[dbvFirebird], u"Firebird");
+  EXPECT_EQ(DBObjTypeNames[4], u"table alias");
+  EXPECT_EQ(DBObjTypeNames[6], u"alias");
+}
+
+TEST(Constants, StatementTypeNamesKeepTheirExceptions) {
+  struct Case {
+    TSqlStatementType type;
+    const char16_t* name;
+  } cases[] = {
+      {sstUnknown, u"Unknown"},
+      {sstSqlplusCmd, u"SqlplusCmd"},
+      {sstCreateSequenceStmt, u"CreateSequence"},
+      {sstDropSequenceStmt, u"DropSequence"},
+      {sstDropTypeStmt, u"DropType"},
+      {sstCreateObjectTableStmt, u"CreateObjectTable"},
+      {sstplsql_packages, u"plsql_packages"},
+      {sstMssqlCreateProcedure, u"MssqlCreateProcedure"},
+      {sstMssqlGo, u"sstMssqlGo"},
+      {sstMssqlCreateFunction, u"sstMssqlCreateFunction"},
+      {sstExecuteStmt, u"sstExecuteStmt"},
+      {sstMssqlCommit, u"MssqlCommit"},
+      {sstMssqlGrant, u"sstMssqlGrant"},
+      {sstErrorStmt, u"ErrorStmt"},
+      {sstMssqlDropTable, u"Drop Table"},
+      {sstMssqlTruncateTable, u"Truncate Table"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SqlStatementTypeNames[c.type], c.name) << int(c.type);
+
+  // Exactly the 22 listed values keep their prefix.
+  int prefixed = 0;
+  for (const std::u16string& name : SqlStatementTypeNames)
+    if (name.rfind(u"sst", 0) == 0) ++prefixed;
+  EXPECT_EQ(prefixed, 22);
+}
+
+TEST(SyntaxErrorArray, NumberedOneToHundredAndBoundsChecked) {
+  TSyntaxErrorArray errors;
+  errors[1].Hint = u"first";
+  errors[100].Line = 7;
+  EXPECT_EQ(errors[1].Hint, u"first");
+  EXPECT_EQ(errors[100].Line, 7);
+  EXPECT_EQ(errors[50].ErrorType, styMessage);
+  EXPECT_THROW(errors[0], EListError);
+  EXPECT_THROW(errors[101], EListError);
+  EXPECT_EQ(static_cast<int>(styPrettyPrint), 4);
+  EXPECT_EQ(static_cast<int>(styPrettyPrint2), 6);
+}
+
+TEST(CompareText, FoldsOnlyAsciiLetters) {
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    int sign;
+  } cases[] = {
+      {u"select", u"SELECT", 0},
+      {u"", u"", 0},
+      {u"abc", u"abcd", -1},
+      {u"abcd", u"abc", 1},
+      {u"A_", u"AB", 1},   // '_' sorts after every letter
+      {u"a1", u"aA", -1},  // digits before letters
+      {u"\u00e9", u"\u00c9", 1},  // no folding beyond a-z
+      {u"b", u"A", 1},
+  };
+  for (const Case& c : cases) {
+    int r = LzCompareText(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << r;
+    EXPECT_EQ(LzWideCompareText(c.a, c.b), r);
+  }
+  // The result is the difference of the folded units, then of the lengths.
+  EXPECT_EQ(LzCompareText(u"b", u"A"), 1);
+  EXPECT_EQ(LzCompareText(u"ab", u"abcd"), -2);
+}
+
+TEST(CompareText, SameTextIgnoringBlanks) {
+  EXPECT_EQ(SameTextIgnoringBlanks(u"select a from t", u"SELECT a FROM t\r\n"), 0);
+  EXPECT_EQ(SameTextIgnoringBlanks(u"select\ta", u"selecta"), 0);
+  EXPECT_NE(SameTextIgnoringBlanks(u"select a", u"select b"), 0);
+  EXPECT_NE(SameTextIgnoringBlanks(u"a\u00a0b", u"ab"), 0);  // only tab, blank, CR, LF go
+}
+
+TEST(CaseMapping, ChangeCase) {
+  struct Case {
+    const char16_t* in;
+    uint8_t style;
+    const char16_t* out;
+  } cases[] = {
+      {u"mY_TaBle", csInitCap, u"My_table"},
+      {u"\u00e9COLE", csInitCap, u"\u00c9cole"},
+      {u"abc\u00e9", csUppercase, u"ABC\u00c9"},
+      {u"ABC\u00c9", csLowercase, u"abc\u00e9"},
+      {u"mY_TaBle", csNoChange, u"mY_TaBle"},
+      {u"mY_TaBle", 9, u"mY_TaBle"},
+      {u"", csInitCap, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChangeCase(c.in, c.style), c.out) << int(c.style);
+
+  std::u16string buf = u"abc";
+  LzUpperBuff(buf.data(), 2);
+  EXPECT_EQ(buf, u"ABc");
+  LzUpperBuff(buf.data(), 0);
+  EXPECT_EQ(buf, u"ABc");
+}
+
+TEST_F(WithOptions, IndentTextWithoutTabs) {
+  UseTabs(false, 4);
+  struct Case {
+    const char16_t* in;
+    int indent;
+    const char16_t* out;
+  } cases[] = {
+      {u"a\r\nb", 4, u"a\r\n    b"},
+      {u"a\r\n", 2, u"a\r\n  "},
+      {u"a\r\n\r\nb", 1, u"a\r\n \r\n b"},
+      {u"a\nb\rc", 3, u"a\nb\rc"},  // lone CR and LF are not indented
+      {u"a\r\nb", 0, u"a\r\nb"},
+      {u"a\r\nb", -2, u"a\r\nb"},
+      {u"", 4, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IndentText(c.in, c.indent), c.out) << c.indent;
+}
+
+TEST_F(WithOptions, IndentTextWithTabsConvertsEveryLine) {
+  UseTabs(true, 2);
+  EXPECT_EQ(IndentText(u"a\r\nb", 4), u"a\r\n\t\tb");
+  // The first line's blanks are converted too, and the final line break goes.
+  EXPECT_EQ(IndentText(u"    x\r\ny\r\n", 0), u"\t\tx\r\ny");
+}
+
+TEST_F(WithOptions, SpacesToTabs) {
+  UseTabs(false, 4);
+  struct Case {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      {u"      x", u"\t  x"},
+      {u"   x", u"   x"},
+      {u" \t   x", u"\t\tx"},
+      {u"    ", u"\t"},
+      {u"a\r\n", u"a"},
+      {u"a\nb", u"a\r\nb"},
+      {u"a\rb\u2028c", u"a\r\nb\r\nc"},
+      {u"        a\r\n    b   c", u"\t\ta\r\n\tb   c"},
+      {u"", u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpacesToTabs(c.in), c.out);
+  EXPECT_EQ(SpacesToTabs(std::u16string(u"a\0b", 3)), u"a");  // NUL ends the text
+
+  GlobalFmtOpt->Settabsize(0);
+  EXPECT_EQ(SpacesToTabs(u"        x"), u"        x");
+  EXPECT_EQ(SpacesToTabs(u"  \tx"), u"\t  x");  // a real tab still counts
+  GlobalFmtOpt->Settabsize(-3);
+  EXPECT_EQ(SpacesToTabs(u"      x"), u"      x");
+}
+
+TEST(TextHelpers, LastLineLengthAndTrailingLineFeeds) {
+  EXPECT_EQ(LastLineLength(u""), 0);
+  EXPECT_EQ(LastLineLength(u"abc"), 3);
+  EXPECT_EQ(LastLineLength(u"ab\r\nc"), 1);
+  EXPECT_EQ(LastLineLength(u"ab\r\n"), 0);
+  EXPECT_EQ(LastLineLength(u"ab\rcd"), 2);
+
+  EXPECT_EQ(TrailingLineFeedCount(u""), 0);
+  EXPECT_EQ(TrailingLineFeedCount(u"a\r\n \n\r "), 2);
+  EXPECT_EQ(TrailingLineFeedCount(u"a\n\tb\r"), 0);
+  EXPECT_EQ(TrailingLineFeedCount(u"a\n\t\n"), 1);  // a tab ends the run
+}
+
+TEST(TextHelpers, EnsureLineBreak) {
+  struct Case {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      {u"abc", u"abc\r\n"},
+      {u"abc\r\n  ", u"abc\r\n"},
+      {u"abc  ", u"abc  \r\n"},
+      {u"abc\r", u"abc\r\r\n"},
+      {u"abc\n\n", u"abc\n\n"},
+      {u"", u"\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EnsureLineBreak(c.in), c.out);
+}
+
+TEST(TextHelpers, TrimmingJoiningPadding) {
+  EXPECT_EQ(TrimTrailingBlanks(u"ab \t\x01"), u"ab");
+  EXPECT_EQ(TrimTrailingBlanks(u"ab\r\n  "), u"ab\r\n");
+  EXPECT_EQ(TrimTrailingBlanks(u"   "), u"");
+
+  EXPECT_EQ(TrimQuotedChar(u" \"abc\"\t", u'"'), u"abc");
+  EXPECT_EQ(TrimQuotedChar(u" \" \"  ", u'"'), u"");
+  EXPECT_EQ(TrimQuotedChar(u"\"a\"b\"", u'"'), u"a\"b");
+
+  EXPECT_EQ(JoinWithSpace(u"", u"b"), u"b");
+  EXPECT_EQ(JoinWithSpace(u"a", u""), u"a ");
+  EXPECT_EQ(JoinWithSpace(u"a", u"b"), u"a b");
+
+  EXPECT_EQ(PadToWidth(3, u"OR", false), u" OR");
+  EXPECT_EQ(PadToWidth(3, u"OR", true), u"OR ");
+  EXPECT_EQ(PadToWidth(3, u"NOT", false), u"NOT");
+  EXPECT_EQ(PadToWidth(2, u"NOT", true), u"NOT");
+  EXPECT_EQ(PadToWidth(-1, u"x", true), u"x");
+}
+
+std::vector<std::u16string> Compact(std::vector<std::u16string> in, uint8_t mode, int32_t max) {
+  TTntStringList lines;
+  for (const auto& s : in) lines.Add(s);
+  CompactLines(lines, mode, max);
+  std::vector<std::u16string> out;
+  for (int32_t i = 0; i < lines.Count(); ++i) out.push_back(lines.Strings(i));
+  return out;
+}
+
+using Lines = std::vector<std::u16string>;
+
+TEST(CompactLines, FoldsOnlyInUglyMode) {
+  EXPECT_EQ(Compact({u"abcde", u"fghij"}, cpmugly, 10), Lines{u"abcde fghij"});
+  EXPECT_EQ(Compact({u"abcde", u"fghijk"}, cpmugly, 10), (Lines{u"abcde", u"fghijk"}));
+  EXPECT_EQ(Compact({u"  select a,", u"\t b ", u"", u"from t  "}, cpmugly, 80),
+            Lines{u"select a, b  from t"});  // an empty line joins as a blank
+  EXPECT_EQ(Compact({}, cpmugly, 10), Lines{});
+  EXPECT_EQ(Compact({u"  a  ", u" b"}, cpmnone, 80), (Lines{u"  a  ", u" b"}));
+  EXPECT_EQ(Compact({u"  a  ", u" b"}, cpmpp, 80), (Lines{u"  a  ", u" b"}));
+  EXPECT_EQ(Compact({u"abcdefghijkl", u"x"}, cpmugly, 5), (Lines{u"abcdefghijkl", u"x"}));
+}
+
+TEST(CompactLines, NeverJoinsOntoALineComment) {
+  // Joining would turn the next line into comment text.
+  EXPECT_EQ(Compact({u"select a -- note", u"from t", u"where x"}, cpmugly, 80),
+            (Lines{u"select a -- note", u"from t where x"}));
+  // Dashes inside strings, quoted names and block comments are no comment.
+  EXPECT_EQ(Compact({u"select '--' a", u"from t"}, cpmugly, 80), Lines{u"select '--' a from t"});
+  EXPECT_EQ(Compact({u"select \"a--b\", [c--d]", u"from t"}, cpmugly, 80),
+            Lines{u"select \"a--b\", [c--d] from t"});
+  EXPECT_EQ(Compact({u"/* start", u"-- inside */ a", u"b"}, cpmugly, 80),
+            Lines{u"/* start -- inside */ a b"});
+}
+
+}  // namespace
+}  // namespace qs
