@@ -1,0 +1,270 @@
+#include "nodes/sourcetoken.h"
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+
+namespace {
+
+bool IsBlank(const TSourceToken* t) { return t->TokenType == ttWhitespace; }
+bool IsLineBreak(const TSourceToken* t) { return t->TokenType == ttNewline; }
+bool IsCommentKind(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+bool IsCommentCode(const TSourceToken* t) {
+  return t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment;
+}
+
+// A line comment printed as a block comment must not end or open a comment inside it, or
+// the rest of the output would turn into code or into comment: every '*' and '/' that
+// touch each other get a blank between them.
+std::u16string WrapLineComment(const std::u16string& Text) {
+  std::u16string out = u"/* ";
+  out.reserve(Text.size() + 8);
+  for (size_t i = 0; i < Text.size(); ++i) {
+    out += Text[i];
+    if (i + 1 < Text.size()) {
+      char16_t a = Text[i], b = Text[i + 1];
+      if ((a == u'*' && b == u'/') || (a == u'/' && b == u'*')) out += u' ';
+    }
+  }
+  out += u" */";
+  return out;
+}
+
+std::u16string CasedText(const TSourceToken* t) {
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  std::u16string s = t->Text;
+  if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
+    s = ChangeCase(t->Text, opt->keywordcs);
+  else if (t->TokenType == ttIdentifier && opt->identifiercs != csNoChange)
+    s = ChangeCase(t->Text, opt->identifiercs);
+  if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
+    s = ChangeCase(t->Text, opt->functionnamecs);
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// TSourceToken
+
+TSourceToken::TSourceToken(TComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+TSourceToken::~TSourceToken() = default;
+
+void TSourceToken::AsText(std::u16string& AText) const {
+  if (OwnerList) {
+    AText.clear();
+    OwnerList->GetTokensText(this, SolidCount, AText);
+  } else {
+    AText = Text;
+  }
+}
+
+void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
+
+TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
+                             TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
+                             int32_t ALineNo, int32_t AColumnNo) {
+  auto* t = new TSourceToken(AOwner);
+  t->Text = AText;
+  t->TokenType = ATokenType;
+  t->Category = static_cast<TLzTokenCategory>(ACategory);
+  t->CommentKind = ACommentKind;
+  t->LineNo = ALineNo;
+  t->ColumnNo = AColumnNo;
+  t->DBObjType = dotUnknown;
+  t->TokenCode = 0;
+  return t;
+}
+
+// ---------------------------------------------------------------------------------
+// TSourceTokenList
+
+TSourceTokenList::TSourceTokenList(bool AOwnsTokens) : tokens_(AOwnsTokens) {}
+TSourceTokenList::~TSourceTokenList() = default;
+
+void TSourceTokenList::Clear() { tokens_.Clear(); }
+
+int32_t TSourceTokenList::Add(TSourceToken* Token) { return tokens_.Add(Token); }
+
+TSourceToken* TSourceTokenList::Extract(int32_t Index) {
+  TSourceToken* t = tokens_.Items(Index);
+  bool owns = tokens_.OwnsObjects();
+  tokens_.SetOwnsObjects(false);
+  tokens_.Delete(Index);
+  tokens_.SetOwnsObjects(owns);
+  return t;
+}
+
+void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) { tokens_.Insert(Index, Token); }
+
+int32_t TSourceTokenList::LineBreakAfter(int32_t Index, bool SkipComments) const {
+  if (Index < 0 || Index >= Count() - 1) return 0;
+  for (int32_t i = Index + 1; i < Count(); ++i) {
+    const TSourceToken* t = Items(i);
+    if (IsBlank(t) || (SkipComments && IsCommentKind(t))) continue;
+    return IsLineBreak(t) ? i - Index : 0;
+  }
+  return 0;
+}
+
+bool TSourceTokenList::LineBreakFollows(bool SkipComments) const {
+  return LineBreakAfter(CurPos, SkipComments) > 0;
+}
+
+bool TSourceTokenList::LineBreakPrecedes() const {
+  if (CurPos <= 0 || CurPos > Count() - 1) return false;
+  for (int32_t i = CurPos - 1; i >= 0; --i) {
+    const TSourceToken* t = Items(i);
+    if (IsBlank(t)) continue;
+    return IsLineBreak(t);
+  }
+  return false;
+}
+
+bool TSourceTokenList::PrevTokenIsAt(const std::u16string& AText, int32_t Index,
+                                     bool SkipSpaces, bool SkipComments,
+                                     bool SkipLineBreaks) const {
+  if (Index <= 0 || Index > Count()) return false;
+  for (int32_t i = Index - 1; i >= 0; --i) {
+    const TSourceToken* t = Items(i);
+    if ((SkipSpaces && IsBlank(t)) || (SkipLineBreaks && IsLineBreak(t)) ||
+        (SkipComments && IsCommentCode(t)))
+      continue;
+    if (AText == u"\n") return IsLineBreak(t);
+    return LzLowerCase(AText) == LzLowerCase(t->Text);
+  }
+  return false;
+}
+
+bool TSourceTokenList::PrevTokenIs(const std::u16string& AText, bool SkipSpaces,
+                                   bool SkipComments, bool SkipLineBreaks) const {
+  return PrevTokenIsAt(AText, CurPos, SkipSpaces, SkipComments, SkipLineBreaks);
+}
+
+int32_t TSourceTokenList::SqlplusCmdAfter(int32_t Index) const {
+  if (Index < 0 || Index >= Count() - 1) return 0;
+  for (int32_t i = Index + 1; i < Count(); ++i) {
+    const TSourceToken* t = Items(i);
+    if (IsBlank(t) || IsLineBreak(t) || IsCommentKind(t)) continue;
+    return t->TokenCode == tkSqlplusCmd ? i : 0;
+  }
+  return 0;
+}
+
+bool TSourceTokenList::SqlplusCmdFollows() const { return SqlplusCmdAfter(CurPos) > 0; }
+
+int32_t TSourceTokenList::FindKeywordAhead(int32_t Index, const std::u16string& Keyword,
+                                           int32_t MaxSolid,
+                                           const std::u16string& SkipText) const {
+  if (Index < 0 || Index > Count() - 2) return 0;
+  const bool isTable = LzWideCompareText(Keyword, u"table") == 0;
+  const std::u16string lowerKeyword = LzLowerCase(Keyword);
+  int32_t counter = 0;
+  for (int32_t i = Index + 1; i < Count(); ++i) {
+    const TSourceToken* t = Items(i);
+    if (IsBlank(t) || IsLineBreak(t) || IsCommentCode(t)) continue;
+    if (!SkipText.empty() && t->Text == SkipText) continue;
+    if (isTable && (LzWideCompareText(t->Text, u"TEMPORARY") == 0 ||
+                    LzWideCompareText(t->Text, u"TEMP") == 0 ||
+                    LzWideCompareText(t->Text, u"LOCAL") == 0 ||
+                    LzWideCompareText(t->Text, u"GLOBAL") == 0))
+      continue;
+    if (lowerKeyword == LzLowerCase(t->Text)) return i;
+    ++counter;
+    if (counter >= MaxSolid) break;
+  }
+  return 0;
+}
+
+TSourceToken* TSourceTokenList::NthSolidToken(int32_t Index, int32_t N) const {
+  if (Index < 0 || Index >= Count() || N == 0) return nullptr;
+  if (N > 0) {
+    int32_t found = 0;
+    for (int32_t i = Index + 1; i < Count(); ++i) {
+      TSourceToken* t = Items(i);
+      if (t->IsSolid() && ++found == N) return t;
+    }
+  } else {
+    int32_t found = 0;
+    for (int32_t i = Index - 1; i >= 0; --i) {
+      TSourceToken* t = Items(i);
+      if (t->IsSolid() && ++found == -N) return t;
+    }
+  }
+  return nullptr;
+}
+
+TSourceToken* TSourceTokenList::NthSolidTokenFrom(const TSourceToken* Token, int32_t N) const {
+  if (!Token || Token->PosInList == -1) return nullptr;
+  return NthSolidToken(Token->PosInList, N);
+}
+
+void TSourceTokenList::GetTokensText(const TSourceToken* Token, int32_t ACount,
+                                     std::u16string& AText) const {
+  if (!Token || Token->PosInList == -1 || ACount == 0) return;
+  const int32_t pos = Token->PosInList;
+  if (pos < 0 || pos >= Count()) return;
+  if (ACount > 0) {
+    int32_t found = 1;
+    int32_t last = pos;
+    for (int32_t i = pos + 1; i < Count() && found < ACount; ++i) {
+      if (Items(i)->IsSolid()) {
+        ++found;
+        last = i;
+      }
+    }
+    if (found == ACount) GetRangeText(pos, last, AText);
+  } else {
+    const int32_t want = -ACount;
+    int32_t found = 1;
+    int32_t first = pos;
+    for (int32_t i = pos - 1; i >= 0 && found < want; --i) {
+      if (Items(i)->IsSolid()) {
+        ++found;
+        first = i;
+      }
+    }
+    if (found == want) GetRangeText(first, pos, AText);
+  }
+}
+
+void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string& AText) const {
+  if (!(0 <= First && First <= Last && Last <= Count() - 1)) return;
+
+  std::u16string range;
+  for (int32_t i = First; i <= Last; ++i) range += CasedText(Items(i));
+  AText = range;
+
+  // Comments after the range travel with it; the whitespace around them shrinks to one
+  // blank or one line break.
+  const bool wrapLineComments =
+      GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
+  std::u16string separator;
+  std::u16string comments;
+  for (int32_t i = Last + 1; i < Count(); ++i) {
+    const TSourceToken* t = Items(i);
+    if (t->TokenType == ttWhitespace) {
+      if (TrailingLineFeedCount(separator) == 0) separator = SpaceChar;
+    } else if (t->TokenType == ttNewline) {
+      if (TrailingLineFeedCount(separator) == 0) separator += CrLf;
+    } else if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
+      comments += separator;
+      if (t->TokenType == ttLineComment && wrapLineComments)
+        comments += WrapLineComment(t->Text);
+      else
+        comments += t->Text;
+      separator.clear();
+    } else {
+      break;
+    }
+  }
+  if (!comments.empty()) {
+    comments += separator;
+    AText += comments;
+  }
+}
+
+}  // namespace qs

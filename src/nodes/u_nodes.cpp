@@ -1,0 +1,348 @@
+#include "nodes/u_nodes.h"
+
+#include "nodes/lzhelpers.h"
+#include "printer/custompp.h"
+
+namespace qs {
+
+namespace {
+
+// Finds the first or the last token that a walk of a node reaches.
+class TFirstLastTokenVisitor : public TLzVisitorAbs {
+public:
+  explicit TFirstLastTokenVisitor(bool First) : first_(First) {}
+  QS_CLASS_NAME(TFirstLastTokenVisitor)
+
+  TSourceToken* Found = nullptr;
+
+  void Visit(TLzVisitedAbs* Obj) override {
+    TLzVisitorAbs::Visit(Obj);
+    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
+      Found = t;
+      if (first_) Enabled = 0;
+    }
+  }
+
+private:
+  bool first_;
+};
+
+TSourceToken* ItemSeparator(TLz_List* List, TLzVisitedAbs* Item) {
+  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+    return node->SeparatorToken ? node->SeparatorToken : node->CommaToken;
+  if (auto* token = dynamic_cast<TSourceToken*>(Item))
+    return token->LinkToken ? token->LinkToken : List->CommaToken;
+  return nullptr;
+}
+
+void IterateItems(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  if (!List) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->Items(i);
+    if (!item) continue;
+    if (WithSeparators && i > 0) IterateIf(ItemSeparator(List, item), Visitor);
+    item->Iterate(Visitor);
+  }
+}
+
+// The printed text of an item: formatted for a node, the printed token text for a token.
+std::u16string ItemPrettyText(TLzVisitedAbs* Item) {
+  std::u16string s;
+  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+    node->PrettyText(s);
+  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+    token->AsText(s);
+  return s;
+}
+
+// The separator printed before a later item: its own separator, else its own comma,
+// else a bare ",".
+std::u16string PrintedSeparator(TLzVisitedAbs* Item) {
+  TSourceToken* sep = nullptr;
+  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+    sep = node->SeparatorToken ? node->SeparatorToken : node->CommaToken;
+  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+    sep = token->LinkToken;
+  if (!sep) return u",";
+  std::u16string s;
+  sep->AsText(s);
+  return s;
+}
+
+void JoinPrettyTexts(TLz_List* List, std::u16string& Text) {
+  Text.clear();
+  if (!List) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->Items(i);
+    if (i > 0) Text += PrintedSeparator(item);
+    if (item) Text += ItemPrettyText(item);
+  }
+}
+
+bool IsTrivia(const TSourceToken* t) {
+  return t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
+         t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// TLz_Node
+
+TLz_Node::TLz_Node(TComponent* AOwner)
+    : TLzVisitedAbs(AOwner), Tokens(std::make_unique<TSourceTokenList>(false)) {
+  CommaToken = NewSourceToken(this, u",", ttUnknown, 0, 0, -1, -1);
+  PeriodToken = NewSourceToken(this, u".", ttUnknown, 0, 0, -1, -1);
+  // The printer is attached by CreateNodeByClass once the whole object exists.
+}
+
+TLz_Node::~TLz_Node() { Tokens->Clear(); }
+
+void TLz_Node::CreatePrinter() {}
+
+void TLz_Node::AsText(std::u16string& Text) {
+  TLzAsTextVisitor visitor;
+  visitor.Root = this;
+  visitor.Execute();
+  // A text with parts left out must not pass for the node's source text.
+  if (visitor.DepthExceeded) throw EWalkTooDeep(u"Parse tree nested too deeply");
+  Text = visitor.Text;
+}
+
+void TLz_Node::SetText(const std::u16string& Text) { OverrideText = Text; }
+
+void TLz_Node::PrettyText(std::u16string& Text) {
+  if (!Printer) CreatePrinter();
+  if (Printer)
+    Printer->PrettyText(Text);
+  else
+    AsText(Text);
+}
+
+TSourceToken* TLz_Node::LastToken() {
+  TFirstLastTokenVisitor visitor(false);
+  Iterate(&visitor);
+  return visitor.Found;
+}
+
+TSourceToken* TLz_Node::FirstToken() {
+  TFirstLastTokenVisitor visitor(true);
+  Iterate(&visitor);
+  return visitor.Found;
+}
+
+void TLz_Node::AppendTokenText(TSourceToken* Token, std::u16string& Text) {
+  if (!Token) return;
+  TSourceTokenList* list = Token->OwnerList;
+  if (!list) {
+    Text += SpaceChar;
+    Text += Token->Text;
+    return;
+  }
+  if (Token->PosInList < 0 || Token->PosInList >= list->Count()) return;
+  if (Token->Text == u"%") {
+    while (!Text.empty() && Text.back() <= 32) Text.pop_back();
+  }
+  Text += Token->Text;
+  for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
+    const TSourceToken* t = list->Items(i);
+    if (!IsTrivia(t)) break;
+    Text += t->Text;
+  }
+}
+
+TLz_Node* CreateNodeByClass(TLzNodeClass NodeClass) {
+  if (!NodeClass) return nullptr;
+  TLz_Node* node = NodeClass();
+  node->CreatePrinter();
+  return node;
+}
+
+// ---------------------------------------------------------------------------------
+// TLz_List and its walks and texts
+
+TLz_List::TLz_List(TComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkList; }
+TLz_List::~TLz_List() = default;
+
+int32_t TLz_List::Add(TLzVisitedAbs* Item) { return items_.Add(Item); }
+void TLz_List::Clear() { items_.Clear(); }
+void TLz_List::AsText(std::u16string& Text) { Text = OverrideText; }
+
+void TLz_List::PrettyTextSeparated(std::u16string& Text) { qs::PrettyTextSeparated(this, Text); }
+void TLz_List::PrettyTextCommaSeparated(std::u16string& Text) {
+  qs::PrettyTextCommaSeparated(this, Text);
+}
+void TLz_List::AsTextCommaSeparated(std::u16string& Text) { qs::AsTextCommaSeparated(this, Text); }
+
+void SetItemSeparator(TLzVisitedAbs* Item, TSourceToken* Separator) {
+  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+    node->SeparatorToken = Separator;
+  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+    token->LinkToken = Separator;
+}
+
+void IterateNodeList(TLz_List* List, TLzVisitorAbs* Visitor) {
+  IterateItems(List, Visitor, true);
+}
+
+void IterateExprList(TLz_List* List, TLzVisitorAbs* Visitor) {
+  IterateItems(List, Visitor, true);
+}
+
+void IterateTokenList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  IterateItems(List, Visitor, WithSeparators);
+}
+
+void PrettyTextSeparated(TLz_List* List, std::u16string& Text) { JoinPrettyTexts(List, Text); }
+
+void PrettyTextCommaSeparated(TLz_List* List, std::u16string& Text) {
+  JoinPrettyTexts(List, Text);
+}
+
+void AsTextCommaSeparated(TLz_List* List, std::u16string& Text) {
+  Text.clear();
+  if (!List) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    if (i > 0) Text += u",";
+    std::u16string s;
+    TLzVisitedAbs* item = List->Items(i);
+    if (auto* node = dynamic_cast<TLz_Node*>(item))
+      node->AsText(s);
+    else if (auto* token = dynamic_cast<TSourceToken*>(item))
+      token->AsText(s);
+    Text += s;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// TLzValue, TLzValueList, TLzInspectDBObj
+
+TLzValue::TLzValue(TComponent* AOwner) : TLz_Node(AOwner) {}
+TLzValue::~TLzValue() = default;
+
+void TLzValue::AsText(std::u16string& Text) { Text = Value; }
+
+TLzValue* CreateValueNode(TSourceToken* Token) {
+  auto* value = CreateNodeByClass<TLzValue>();
+  value->NodeKind = nkValue;
+  value->Token = Token;
+  return value;
+}
+
+TLzValueList::TLzValueList(bool AOwnsValues) : values_(AOwnsValues) {}
+TLzValueList::~TLzValueList() = default;
+
+TLzInspectDBObj::TLzInspectDBObj() : Occurrences(std::make_unique<TSourceTokenList>(false)) {}
+TLzInspectDBObj::~TLzInspectDBObj() = default;
+
+// ---------------------------------------------------------------------------------
+// TLzAsTextVisitor
+//
+// Besides NodeStack the visitor records the walk depth of each entry. A failure inside a
+// walk skips the failing node's PostVisit; the recorded depths let the next call drop
+// such an entry, so the rest of the text is built as if that node had ended normally.
+
+TLzAsTextVisitor::TLzAsTextVisitor() = default;
+TLzAsTextVisitor::~TLzAsTextVisitor() = default;
+
+void TLzAsTextVisitor::Execute() {
+  if (!Root) return;
+  Text.clear();
+  Root->Iterate(this);
+}
+
+TLz_Node* TLzAsTextVisitor::StackTop() const {
+  return NodeStack.Count() > 0 ? NodeStack.Last() : nullptr;
+}
+
+void TLzAsTextVisitor::DropEntriesFrom(int32_t FromDepth) {
+  if (static_cast<size_t>(NodeStack.Count()) != stackDepths_.size()) return;
+  bool dropped = false;
+  while (!stackDepths_.empty() && stackDepths_.back() >= FromDepth) {
+    stackDepths_.pop_back();
+    NodeStack.Delete(NodeStack.Count() - 1);
+    dropped = true;
+  }
+  if (dropped) {
+    TopNode = StackTop();
+    Collecting = TopNode ? TopNode->UseTokenText : 1;
+  }
+}
+
+bool TLzAsTextVisitor::Ignoring(TLzVisitedAbs* Obj) {
+  if (!ignored_) return false;
+  if (Depth > ignoredDepth_ || Obj == ignored_) return true;
+  ignored_ = nullptr;  // a sibling: the ignored object failed and its walk is over
+  return false;
+}
+
+bool TLzAsTextVisitor::IsTarget() {
+  return dynamic_cast<TSourceToken*>(Current) != nullptr && Collecting != 0;
+}
+
+void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  if (!Obj || dynamic_cast<TSourceToken*>(Obj)) return;
+  if (Ignoring(Obj)) return;
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (!node) {
+    // Not a node (a constraint list): it and everything under it add nothing.
+    ignored_ = Obj;
+    ignoredDepth_ = Depth;
+    return;
+  }
+  DropEntriesFrom(Depth);
+  TopNode = StackTop();
+  node->UseTokenText = TopNode ? TopNode->UseTokenText : 1;
+  if (!node->OverrideText.empty() || node->HasOwnPlainText()) node->UseTokenText = 0;
+  Collecting = node->UseTokenText;
+  NodeStack.Add(node);
+  stackDepths_.push_back(Depth);
+}
+
+void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  if (Ignoring(Obj)) return;
+  DropEntriesFrom(Depth);
+  if (IsTarget()) {
+    TopNode = StackTop();
+    if (TopNode) TopNode->AppendTokenText(static_cast<TSourceToken*>(Obj), Text);
+  }
+}
+
+void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (!Obj || dynamic_cast<TSourceToken*>(Obj)) return;
+  if (ignored_ == Obj && Depth == ignoredDepth_) {
+    ignored_ = nullptr;
+    return;
+  }
+  if (Ignoring(Obj)) return;
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (!node) return;
+  DropEntriesFrom(Depth + 1);
+  if (NodeStack.Count() > 0) {
+    NodeStack.Delete(NodeStack.Count() - 1);
+    if (!stackDepths_.empty()) stackDepths_.pop_back();
+  }
+  TopNode = StackTop();
+  Collecting = TopNode ? TopNode->UseTokenText : 1;
+  if (!Collecting) return;
+  if (node->HasOwnPlainText()) {
+    // The root asking for its own text would come straight back here.
+    if (node == Root) return;
+    std::u16string own;
+    try {
+      node->AsText(own);
+    } catch (const EWalkTooDeep&) {
+      DepthExceeded = 1;  // the enclosing text is incomplete too
+      throw;
+    }
+    Text += SpaceChar + own + SpaceChar;
+  } else if (!node->OverrideText.empty()) {
+    if (Text.empty())
+      Text = node->OverrideText;
+    else
+      Text += SpaceChar + node->OverrideText;
+  }
+}
+
+}  // namespace qs

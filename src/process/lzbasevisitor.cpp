@@ -1,0 +1,100 @@
+#include "process/lzbasevisitor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "rtl/objectlist.h"
+
+namespace qs {
+
+void LzAssertionFailure(const std::u16string& Message, const char* File, int Line) {
+  // The unit is named from the source folder on, as in "nodes/u_nodes.cpp".
+  std::string file = File ? File : "";
+  size_t src = file.rfind("src/");
+  if (src != std::string::npos) file = file.substr(src + 4);
+  std::u16string where;
+  for (char c : file) where += static_cast<char16_t>(static_cast<unsigned char>(c));
+  std::u16string line;
+  for (char c : std::to_string(Line)) line += static_cast<char16_t>(c);
+  throw EAssertionFailed(Message + u" (" + where + u", line " + line + u")");
+}
+
+// ---------------------------------------------------------------------------------
+// TComponent
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  // Owned components go first, last made first; each leaves without touching this list.
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    components_.pop_back();
+    c->owner_ = nullptr;
+    delete c;
+  }
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount()) ThrowListIndexError(Index);
+  return components_[static_cast<size_t>(Index)];
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->owner_ == this) return;
+  if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
+  components_.push_back(AComponent);
+  AComponent->owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+  if (!AComponent || AComponent->owner_ != this) return;
+  auto it = std::find(components_.begin(), components_.end(), AComponent);
+  if (it != components_.end()) components_.erase(it);
+  AComponent->owner_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------------
+// TLzVisitorAbs
+
+TLzVisitorAbs::TLzVisitorAbs() = default;
+TLzVisitorAbs::~TLzVisitorAbs() = default;
+
+bool TLzVisitorAbs::IsTarget() { return true; }
+TLzVisitedAbs* TLzVisitorAbs::GetCurrent() { return Current; }
+void TLzVisitorAbs::SetCurrent(TLzVisitedAbs* Obj) { Current = Obj; }
+void TLzVisitorAbs::Visit(TLzVisitedAbs* Obj) { Current = Obj; }
+void TLzVisitorAbs::PreVisit(TLzVisitedAbs*) {}
+void TLzVisitorAbs::PostVisit(TLzVisitedAbs*) {}
+
+// ---------------------------------------------------------------------------------
+// TLzVisitedAbs
+
+TLzVisitedAbs::TLzVisitedAbs(TComponent* AOwner) : TComponent(AOwner) {}
+TLzVisitedAbs::~TLzVisitedAbs() = default;
+
+bool TLzVisitedAbs::BeginIterate(TLzVisitorAbs* Visitor, const char* File, int Line) {
+  if (!Visitor) LzAssertionFailure(u"Visitor unassigned", File, Line);
+  if (Visitor->Enabled == 0) return false;
+  if (Visitor->Depth >= MaxWalkDepth) {
+    Visitor->DepthExceeded = 1;
+    return false;
+  }
+  return true;
+}
+
+void TLzVisitedAbs::Iterate(TLzVisitorAbs* Visitor) {
+  if (!BeginIterate(Visitor, __FILE__, __LINE__)) return;
+  DepthGuard guard(Visitor);
+  try {
+    Visitor->PreVisit(this);
+    Visitor->Visit(this);
+    Visitor->PostVisit(this);
+  } catch (...) {
+    // Absorbed: the walk goes on with the next sibling.
+  }
+}
+
+}  // namespace qs

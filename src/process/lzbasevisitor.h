@@ -1,0 +1,138 @@
+// The visitor protocol: every walk over tokens, nodes and statements is a visitor handed to
+// the root's Iterate. Also the component base that gives objects an owner which frees them.
+#pragma once
+
+#include <cstdint>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "rtl/exceptions.h"
+
+namespace qs {
+
+// Answers ClassName() with the class's own name; messages print it.
+#define QS_CLASS_NAME(Name) \
+  const char16_t* ClassName() const noexcept override { return u"" #Name; }
+
+// Raises an assertion failure as a library exception; the message names the source and line.
+[[noreturn]] void LzAssertionFailure(const std::u16string& Message, const char* File, int Line);
+
+#define QS_LZ_ASSERT(Condition, Message) \
+  do {                                   \
+    if (!(Condition)) ::qs::LzAssertionFailure(Message, __FILE__, __LINE__); \
+  } while (0)
+
+// An object with an optional owner. The owner frees what it owns when it is destroyed;
+// an owned object destroyed first leaves its owner's list.
+class TComponent {
+public:
+  explicit TComponent(TComponent* AOwner = nullptr);
+  virtual ~TComponent();
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  virtual const char16_t* ClassName() const noexcept { return u"TComponent"; }
+
+  TComponent* GetOwner() const noexcept { return owner_; }
+  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  TComponent* Components(int Index) const;
+
+  void InsertComponent(TComponent* AComponent);
+  void RemoveComponent(TComponent* AComponent);
+
+private:
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+};
+
+class TLzVisitedAbs;
+
+// A walk that had to leave out objects nested deeper than MaxWalkDepth.
+QS_DECLARE_EXCEPTION(EWalkTooDeep, Exception);
+
+// Walks recurse once per tree level; a tree deeper than this (a very long AND chain, say)
+// is cut off rather than exhausting the stack.
+inline constexpr int32_t MaxWalkDepth = 1000;
+
+// The walker. A visitor is made for one walk and freed by whoever made it.
+class TLzVisitorAbs {
+public:
+  TLzVisitorAbs();
+  virtual ~TLzVisitorAbs();
+  TLzVisitorAbs(const TLzVisitorAbs&) = delete;
+  TLzVisitorAbs& operator=(const TLzVisitorAbs&) = delete;
+
+  virtual const char16_t* ClassName() const noexcept { return u"TLzVisitorAbs"; }
+
+  // While 0 every Iterate that is entered returns at once; a visitor clears it to stop a walk.
+  uint8_t Enabled = 1;
+  // Raised by one on entry into an enabled Iterate and lowered on its exit in every case.
+  int32_t Depth = 0;
+  // The object most recently handed to Visit or SetCurrent.
+  TLzVisitedAbs* Current = nullptr;
+  // Set when a walk reached MaxWalkDepth and left the deeper objects out; the one who
+  // started the walk reports it, since a partial result must not pass as complete.
+  uint8_t DepthExceeded = 0;
+
+  virtual bool IsTarget();
+  virtual TLzVisitedAbs* GetCurrent();
+  virtual void SetCurrent(TLzVisitedAbs* Obj);
+  virtual void Visit(TLzVisitedAbs* Obj);
+  virtual void PreVisit(TLzVisitedAbs* Obj);
+  virtual void PostVisit(TLzVisitedAbs* Obj);
+};
+
+// Anything a visitor can walk: tokens, token lists, nodes, statements and a few lists.
+class TLzVisitedAbs : public TComponent {
+public:
+  explicit TLzVisitedAbs(TComponent* AOwner = nullptr);
+  ~TLzVisitedAbs() override;
+  QS_CLASS_NAME(TLzVisitedAbs)
+
+  // Set and read by the plain-text visitor on nodes; other visitors ignore it.
+  uint8_t UseTokenText = 1;
+
+  // A leaf hands itself to PreVisit, Visit and PostVisit. Compound objects override this
+  // with IterateCompound and walk their children in source order.
+  virtual void Iterate(TLzVisitorAbs* Visitor);
+
+protected:
+  // The shape every compound Iterate has: PreVisit(this), Content(), PostVisit(this), with
+  // Depth kept and any failure inside absorbed here so that the enclosing walk goes on.
+  // A missing visitor is reported with the place of the overriding Iterate.
+  template <class Content>
+  void IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
+                       std::source_location Where = std::source_location::current());
+
+  // Checks the visitor ("Visitor unassigned" reaches the caller) and whether it is enabled.
+  static bool BeginIterate(TLzVisitorAbs* Visitor, const char* File, int Line);
+
+private:
+  struct DepthGuard {
+    explicit DepthGuard(TLzVisitorAbs* v) : v_(v) { ++v_->Depth; }
+    ~DepthGuard() { --v_->Depth; }
+    TLzVisitorAbs* v_;
+  };
+};
+
+template <class Content>
+void TLzVisitedAbs::IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
+                                    std::source_location Where) {
+  if (!BeginIterate(Visitor, Where.file_name(), static_cast<int>(Where.line()))) return;
+  DepthGuard guard(Visitor);
+  try {
+    Visitor->PreVisit(this);
+    content();
+    Visitor->PostVisit(this);
+  } catch (...) {
+    // One failing object never ends the walk of its siblings or parents.
+  }
+}
+
+// Iterate of an object that may be absent: absent children are passed over.
+inline void IterateIf(TLzVisitedAbs* Obj, TLzVisitorAbs* Visitor) {
+  if (Obj) Obj->Iterate(Visitor);
+}
+
+}  // namespace qs

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include "nodes/lzhelpers.h"
+#include "nodes_fixture.h"
+#include "printer/custompp.h"
+
+namespace qs::test {
+namespace {
+
+// A model object whose plain text is its own (as tables, fields and sub-selects are).
+class TOwnTextNode : public TTestNode {
+public:
+  explicit TOwnTextNode(TComponent* AOwner = nullptr) : TTestNode(AOwner) {}
+  QS_CLASS_NAME(TOwnTextNode)
+  bool HasOwnPlainText() const override { return true; }
+  void AsText(std::u16string& Text) override { Text = u"T"; }
+};
+
+// A node class with a printer that prints it as written.
+class TPrintedNode : public TTestNode {
+public:
+  explicit TPrintedNode(TComponent* AOwner = nullptr) : TTestNode(AOwner) {
+    NodeKind = nkDummyNode;
+  }
+  QS_CLASS_NAME(TPrintedNode)
+  void CreatePrinter() override {
+    if (!Printer) Printer = new TDummyPP(this);
+  }
+};
+
+// ---------------------------------------------------------------------------------
+// Plain text
+
+TEST(PlainText, ReproducesSourceTokensWithWhitespaceAndComments) {
+  OptionsGuard guard;
+  GlobalFmtOpt->keywordcs = csUppercase;
+  GlobalFmtOpt->identifiercs = csUppercase;
+  TokenFixture f;
+  f.Lex(u"aB + b -- c\r\n");
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make()->With({f.Find(u"aB"), f.Find(u"+"), f.Find(u"b")});
+  EXPECT_EQ(PlainText(n), u"aB + b -- c\r\n");
+}
+
+TEST(PlainText, PercentRemovesTheWhitespaceBeforeIt) {
+  TokenFixture f;
+  f.Lex(u"x \r\n % y");
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make()->With({f.Find(u"x"), f.Find(u"%"), f.Find(u"y")});
+  EXPECT_EQ(PlainText(n), u"x% y");
+}
+
+TEST(PlainText, OverrideTextStandsForTheNode) {
+  TokenFixture f;
+  f.Lex(u"a b c");
+  NodeOwner nodes;
+  TTestNode* child = nodes.Make()->With({f.Find(u"b")});
+  TTestNode* parent = nodes.Make()->With({f.Find(u"a"), child, f.Find(u"c")});
+  EXPECT_EQ(PlainText(parent), u"a b c");
+  child->SetText(u"x");
+  EXPECT_EQ(PlainText(child), u"x");
+  EXPECT_EQ(PlainText(parent), u"a  xc");  // one blank before the override, b's blank gone
+
+  TTestNode* first = nodes.Make()->With({f.Find(u"a")});
+  first->SetText(u"y");
+  TTestNode* parent2 = nodes.Make()->With({first, f.Find(u"c")});
+  EXPECT_EQ(PlainText(parent2), u"yc");  // nothing before: no blank
+}
+
+TEST(PlainText, NodesWithoutOwnWalkOrListsHaveNoTextOfTheirOwn) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TLz_Node* plain = nodes.Make<TLz_Node>();
+  plain->Tokens->Add(f.At(0));
+  EXPECT_EQ(PlainText(plain), u"");
+  plain->SetText(u"o");
+  EXPECT_EQ(PlainText(plain), u"o");
+
+  TLz_List* list = nodes.Make<TLz_List>();
+  list->Add(f.At(0));
+  EXPECT_EQ(PlainText(list), u"");
+  list->SetText(u"l");
+  EXPECT_EQ(PlainText(list), u"l");
+}
+
+TEST(PlainText, SyntheticTokensAddABlankAndTheirText) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make();
+  n->With({f.Find(u"a"), n->CommaToken, f.Find(u"b")});
+  EXPECT_EQ(PlainText(n), u"a  ,b");
+}
+
+TEST(PlainText, TablesFieldsAndSubSelectsContributeTheirOwnText) {
+  TokenFixture f;
+  f.Lex(u"a z c");
+  NodeOwner nodes;
+  auto* own = nodes.Make<TOwnTextNode>()->With({f.Find(u"z")});
+  TTestNode* parent = nodes.Make()->With({f.Find(u"a"), own, f.Find(u"c")});
+  EXPECT_EQ(PlainText(parent), u"a  T c");
+}
+
+TEST(PlainText, FailingChildLosesOnlyItsOwnPart) {
+  TokenFixture f;
+  f.Lex(u"a b1 b2 c");
+  NodeOwner nodes;
+  TTestNode* failing = nodes.Make()->With({f.Find(u"b1"), f.Find(u"b2")});
+  failing->AfterChild = [&](size_t i) {
+    if (i == 0) throw EListError(u"List index out of bounds (5)");
+  };
+  TTestNode* parent = nodes.Make()->With({f.Find(u"a"), failing, f.Find(u"c")});
+  EXPECT_EQ(PlainText(parent), u"a b1 c");
+
+  // Under a node that contributes its own text the failure must not swallow the rest.
+  auto* own = nodes.Make<TOwnTextNode>()->With({failing});
+  TTestNode* parent2 = nodes.Make()->With({f.Find(u"a"), own, f.Find(u"c")});
+  EXPECT_EQ(PlainText(parent2), u"a  T c");
+}
+
+TEST(PlainText, NonNodeObjectsAddNothing) {
+  TokenFixture f;
+  f.Lex(u"a b c");
+  NodeOwner nodes;
+  TTestNode* parent = nodes.Make()->With({f.Find(u"a"), f.Find(u"c")});
+  TLzValueList values(false);  // a visited object that is not a node
+  parent->Children.insert(parent->Children.begin() + 1, &values);
+  EXPECT_EQ(PlainText(parent), u"a c");
+}
+
+// ---------------------------------------------------------------------------------
+// First and last token
+
+TEST(NodeTokens, FirstAndLastTokenOfAWalk) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TTestNode* inner = nodes.Make()->With({f.Find(u"b")});
+  TTestNode* n = nodes.Make();
+  n->With({n->CommaToken, f.Find(u"a"), inner});
+  EXPECT_EQ(n->FirstToken(), n->CommaToken);
+  EXPECT_EQ(n->LastToken(), f.Find(u"b"));
+  EXPECT_EQ(nodes.Make()->FirstToken(), nullptr);
+  EXPECT_EQ(nodes.Make()->LastToken(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------
+// Lists: walks and texts
+
+TEST(ListWalks, SeparatorsBetweenItems) {
+  TokenFixture f;
+  f.Lex(u"t1 , t2 t3");
+  NodeOwner nodes;
+
+  TLz_List* tokens = nodes.Make<TLz_List>();
+  tokens->Add(f.Find(u"t1"));
+  tokens->Add(f.Find(u"t2"));
+  tokens->Add(f.Find(u"t3"));
+  SetItemSeparator(f.Find(u"t2"), f.Find(u","));
+  EXPECT_EQ(f.Find(u"t2")->LinkToken, f.Find(u","));
+
+  struct Collector : TLzVisitorAbs {
+    std::u16string seen;
+    void Visit(TLzVisitedAbs* Obj) override {
+      seen += static_cast<TSourceToken*>(Obj)->Text + u"|";
+    }
+  };
+  Collector with, without;
+  IterateTokenList(tokens, &with, true);
+  IterateTokenList(tokens, &without, false);
+  EXPECT_EQ(with.seen, u"t1|,|t2|,|t3|");  // the last "," is the list's own
+  EXPECT_EQ(without.seen, u"t1|t2|t3|");
+
+  TLz_List* items = nodes.Make<TLz_List>();
+  TTestNode* n1 = nodes.Make()->With({f.Find(u"t1")});
+  TTestNode* n2 = nodes.Make()->With({f.Find(u"t2")});
+  TTestNode* n3 = nodes.Make()->With({f.Find(u"t3")});
+  SetItemSeparator(n2, f.Find(u","));
+  EXPECT_EQ(n2->SeparatorToken, f.Find(u","));
+  items->Add(n1);
+  items->Add(n2);
+  items->Add(n3);
+  Collector nodeWalk, exprWalk;
+  IterateNodeList(items, &nodeWalk);
+  IterateExprList(items, &exprWalk);
+  EXPECT_EQ(nodeWalk.seen, u"t1|,|t2|,|t3|");
+  EXPECT_EQ(exprWalk.seen, nodeWalk.seen);
+
+  Collector none;
+  IterateNodeList(nullptr, &none);
+  IterateTokenList(nullptr, &none, true);
+  EXPECT_EQ(none.seen, u"");
+}
+
+TEST(ListTexts, JoinedTextsOfItems) {
+  OptionsGuard guard;
+  GlobalFmtOpt->keywordcs = csUppercase;
+  TokenFixture f;
+  f.Lex(u"or");
+  NodeOwner nodes;
+  TLz_List* list = nodes.Make<TLz_List>();
+  for (const char16_t* text : {u"a", u"b", u"c"}) {
+    TTestNode* n = nodes.Make();
+    n->SetText(text);
+    list->Add(n);
+  }
+  std::u16string text = u"old";
+  PrettyTextCommaSeparated(list, text);
+  EXPECT_EQ(text, u"a,b,c");
+  AsTextCommaSeparated(list, text);
+  EXPECT_EQ(text, u"a,b,c");
+
+  static_cast<TLz_Node*>(list->Items(1))->SeparatorToken = f.At(0);
+  PrettyTextSeparated(list, text);
+  EXPECT_EQ(text, u"aORb,c");  // printed separator; a missing one falls back to ","
+  PrettyTextCommaSeparated(list, text);
+  EXPECT_EQ(text, u"aORb,c");
+
+  for (auto fn : {PrettyTextSeparated, PrettyTextCommaSeparated, AsTextCommaSeparated}) {
+    text = u"old";
+    fn(nullptr, text);
+    EXPECT_EQ(text, u"");
+  }
+}
+
+TEST(ListNode, ItemsAreNotOwned) {
+  TokenFixture f;
+  f.Lex(u"a");
+  NodeOwner nodes;
+  auto* list = nodes.Make<TLz_List>();
+  auto* item = nodes.Make();
+  EXPECT_EQ(list->NodeKind, nkList);
+  EXPECT_EQ(list->Add(item), 0);
+  EXPECT_EQ(list->Add(f.At(0)), 1);
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->Items(1), f.At(0));
+  EXPECT_THROW(list->Items(2), EListError);
+  list->Clear();
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_EQ(ListCount(nullptr), 0);
+  EXPECT_EQ(PlainText(item), u"");  // still alive: the sanitizer would catch a free
+}
+
+// ---------------------------------------------------------------------------------
+// Factory, values, ownership
+
+TEST(NodeFactory, CreatesWithDefaultsAndAttachesThePrinter) {
+  TokenFixture f;
+  f.Lex(u"x  y");
+  TLz_Node* node = CreateNodeByClass(NodeClassOf<TPrintedNode>);
+  auto* printed = static_cast<TPrintedNode*>(node);
+  printed->With({f.Find(u"x"), f.Find(u"y")});
+  EXPECT_EQ(node->NodeKind, nkDummyNode);
+  EXPECT_EQ(node->Statement, nullptr);
+  EXPECT_EQ(node->Parser, nullptr);
+  EXPECT_EQ(node->DbVendor, dbvMssql);
+  EXPECT_EQ(node->EndTokenIndex, -1);
+  ASSERT_NE(node->Printer, nullptr);
+  EXPECT_EQ(node->Printer->GetOwner(), node);
+  EXPECT_EQ(node->CommaToken->Text, u",");
+  EXPECT_EQ(node->PeriodToken->Text, u".");
+  std::u16string pretty;
+  node->PrettyText(pretty);
+  EXPECT_EQ(pretty, u"x  y");
+  delete node;  // frees its printer and synthetic tokens, not its source tokens
+  EXPECT_EQ(f.Find(u"x")->Text, u"x");
+
+  EXPECT_EQ(CreateNodeByClass(nullptr), nullptr);
+}
+
+TEST(NodeOwnership, RepointedCommaStaysOwnedBySource) {
+  TokenFixture f;
+  f.Lex(u",");
+  auto* node = CreateNodeByClass<TLz_Node>();
+  node->CommaToken = f.At(0);  // a grammar action points it at the source's comma
+  delete node;                 // the node's own comma is freed, the source's is not
+  EXPECT_EQ(f.At(0)->Text, u",");
+}
+
+TEST(NodeOwnership, PrettyTextWithoutPrinterIsThePlainText) {
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make();
+  n->SetText(u"plain");
+  std::u16string text;
+  n->PrettyText(text);
+  EXPECT_EQ(text, u"plain");
+  EXPECT_EQ(n->Printer, nullptr);
+}
+
+TEST(ValueNodes, CreateValueNodeAndValueLists) {
+  TokenFixture f;
+  f.Lex(u":v");
+  std::unique_ptr<TLzValue> value(CreateValueNode(f.At(0)));
+  EXPECT_EQ(value->NodeKind, nkValue);
+  EXPECT_EQ(value->Token, f.At(0));
+  EXPECT_EQ(PlainText(value.get()), u"");
+  value->SetName(u":v");
+  value->SetValue(u"42");
+  EXPECT_EQ(PlainText(value.get()), u"42");
+
+  TLzValue plain;
+  EXPECT_EQ(plain.NodeKind, nkUnknown);
+
+  {
+    TLzValueList owning(true);
+    owning.Add(new TLzValue());
+    owning.Add(new TLzValue());
+    EXPECT_EQ(owning.Count(), 2);
+  }  // frees both (a leak would fail under the sanitizer)
+  {
+    TLzValueList referring(false);
+    referring.Add(value.get());
+    referring.Clear();
+  }
+  EXPECT_EQ(value->Value, u"42");
+}
+
+TEST(InspectDBObj, DefaultsAndReferringOccurrences) {
+  TokenFixture f;
+  f.Lex(u"t");
+  {
+    TLzInspectDBObj obj;
+    EXPECT_EQ(obj.Kind, 0);
+    EXPECT_FALSE(obj.Occurrences->OwnsTokens());
+    obj.Occurrences->Add(f.At(0));
+  }
+  EXPECT_EQ(f.At(0)->Text, u"t");
+}
+
+TEST(ClassNames, EveryClassAnswersItsName) {
+  TSourceToken token;
+  TSourceTokenList list(false);
+  TLz_Node node;
+  TLz_List lnode;
+  TLzValue value;
+  TLzValueList values(false);
+  TLzAsTextVisitor visitor;
+  TCustomPP pp(nullptr);
+  TDummyPP dummy(nullptr);
+  TFmtOptPP fmt(nullptr);
+  const std::pair<const char16_t*, std::u16string> cases[] = {
+      {token.ClassName(), u"TSourceToken"},   {list.ClassName(), u"TSourceTokenList"},
+      {node.ClassName(), u"TLz_Node"},        {lnode.ClassName(), u"TLz_List"},
+      {value.ClassName(), u"TLzValue"},       {values.ClassName(), u"TLzValueList"},
+      {visitor.ClassName(), u"TLzAsTextVisitor"}, {pp.ClassName(), u"TCustomPP"},
+      {dummy.ClassName(), u"TDummyPP"},       {fmt.ClassName(), u"TFmtOptPP"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(std::u16string(got), want);
+}
+
+}  // namespace
+}  // namespace qs::test
