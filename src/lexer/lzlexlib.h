@@ -1,0 +1,235 @@
+// The runtime shared by the generated dialect lexers: line reading from a UTF-16 memory
+// stream, the push-back and token buffers, the table-driven scan loop (longest match, the
+// earliest rule wins a tie), start conditions, line and column counting, and the mapping of
+// a token code to the kind, category and comment kind of a source token.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rtl/exceptions.h"
+
+namespace qs {
+
+class TMemoryStream;
+class TSourceToken;
+
+// A fixed limit of the lexer was reached; the tokenizing of the text ends.
+QS_DECLARE_EXCEPTION(ELzLexerError, Exception);
+
+// Fixed limits of the scanner.
+inline constexpr int32_t LzMaxPushBack = 655360;   // characters waiting to be read again
+inline constexpr int32_t LzMaxRules = 5120;        // rule numbers that can be marked
+inline constexpr int32_t LzMaxMatches = 204800;    // matches pushed while scanning one token
+
+// Start conditions every dialect shares; a dialect may add more (even numbers).
+inline constexpr int32_t scInitial = 0;
+inline constexpr int32_t scNormal = 2;
+inline constexpr int32_t scComment = 4;
+inline constexpr int32_t scQuotedIdent = 6;
+inline constexpr int32_t scString = 8;
+
+// One transition of an automaton state: the set of character classes (a 256-bit set) that
+// leads to NextState.
+struct TLzLexTransition {
+  uint64_t Classes[4];
+  int32_t NextState;
+
+  bool Holds(uint8_t Class) const noexcept { return (Classes[Class >> 6] >> (Class & 63)) & 1u; }
+};
+
+// The automaton of one dialect, generated from its rule table. The flat arrays are indexed
+// from 0; for each state (from 0) the Low/High arrays give its inclusive slice of a flat
+// array, empty when High < Low. State c is the start state of start condition c, and c + 1
+// the one used at the start of a line.
+struct TLzLexTables {
+  int32_t StateCount;
+  int32_t RuleCount;
+  const int32_t* MarkRules;
+  const int32_t* MatchRules;
+  const TLzLexTransition* Transitions;
+  const int32_t* MarkLow;
+  const int32_t* MarkHigh;
+  const int32_t* MatchLow;
+  const int32_t* MatchHigh;
+  const int32_t* TransLow;
+  const int32_t* TransHigh;
+};
+
+// A growable array of UTF-16 units. Making room for an index doubles the capacity (at
+// least to 16,384) until the index fits.
+class TCharArray {
+public:
+  TCharArray();
+  void MakeRoom(int32_t Index);
+  int32_t Capacity() const noexcept { return capacity_; }
+  char16_t& operator[](int32_t Index) { return data_[static_cast<size_t>(Index)]; }
+  char16_t operator[](int32_t Index) const { return data_[static_cast<size_t>(Index)]; }
+  const char16_t* Data() const noexcept { return data_.data(); }
+
+private:
+  std::vector<char16_t> data_;
+  int32_t capacity_ = 0;
+};
+
+class TLzCustomLexer {
+public:
+  TLzCustomLexer();
+  virtual ~TLzCustomLexer();
+  TLzCustomLexer(const TLzCustomLexer&) = delete;
+  TLzCustomLexer& operator=(const TLzCustomLexer&) = delete;
+
+  // Clears the reading state before a new text; streams, flags and a dialect's literal
+  // state are left alone.
+  void Reset();
+  // The next token code without a token object; 0 at the end of the input.
+  virtual int32_t ScanToken();
+  // Fills Token with the next token and returns its code; 0 at the end of the input.
+  virtual int32_t GetToken(TSourceToken& Token);
+
+  // --- set from outside ---
+  // 1 while a SQL*Plus command line is read: a line break ends an open literal.
+  uint8_t LineMode = 0;
+  // 1: an operator token "?" is delivered as an identifier.
+  uint8_t QuestionMarkIdent = 1;
+  // UTF-16LE text; its first code unit (the byte-order mark) is skipped. Not owned.
+  TMemoryStream* InputStream = nullptr;
+  // Receives characters that no rule matches. Not owned.
+  TMemoryStream* EchoStream = nullptr;
+  // Kept for the facade; the lexer does not use it. Not owned.
+  TMemoryStream* AuxStream = nullptr;
+
+  // --- state ---
+  std::u16string MatchText;     // text of the current match, as delivered
+  int32_t StartCondition = 0;   // an even number
+  uint8_t AtLineStart = 0;
+  std::u16string LineText;      // the line last read
+  int32_t LineNo = 0;           // lines read since Reset (first line 1)
+  int32_t ColumnNo = 0;         // 1 + characters of the current line consumed
+
+  // --- used by rule actions ---
+  char16_t GetChar();
+  void UngetChar(char16_t C);
+  // Keeps the first N characters of the match and pushes the rest back.
+  void Less(int32_t N);
+  void ReturnToken(int32_t Code);
+  void ReturnChar(char16_t C);
+  void SetStartCondition(int32_t C) noexcept { StartCondition = C; }
+  int32_t GetStartCondition() const noexcept { return StartCondition; }
+  void GetTokenText(std::u16string& Text) const;
+  int32_t TokenLength() const noexcept { return TokenLength_; }
+  int32_t PushBackCount() const noexcept { return PushBackCount_; }
+
+protected:
+  // The scan loop over a dialect's automaton; calls RuleAction for the matched rule.
+  int32_t ScanWithTables(const TLzLexTables& Tables);
+  // The action of a rule (generated from the dialect's rule table).
+  virtual void RuleAction(int32_t Rule);
+  // Called when the input ends; a dialect delivers a literal or comment still open there
+  // by returning its code (MatchText set). 0: nothing open.
+  virtual int32_t EndOfInput();
+  // The common mapping of a code to the token's text, kind, category and comment kind,
+  // plus the re-coding of operators. BracketIdent: "[" starts a bracketed identifier;
+  // SqlVar: code 274 is an at-sign variable.
+  int32_t FillToken(TSourceToken& Token, int32_t Code, bool BracketIdent, bool SqlVar);
+
+  bool ReadLine(TMemoryStream* Stream, std::u16string& Line);
+  bool EndOfStream(TMemoryStream* Stream) const;
+  void NewToken();
+  void ScanChar();
+  void ClassifyChar() noexcept { CharClass = CurrentChar > 0xFF ? 0xFF : static_cast<uint8_t>(CurrentChar); }
+  void MarkRule(int32_t N);
+  void PushMatch(int32_t N);
+  bool FindMatch(int32_t& Rule);
+  // Reads one character that no rule takes; true at the end of the input.
+  bool DefaultAction();
+  bool Wrap() const noexcept { return true; }
+  void PutChar(char16_t C);
+  [[noreturn]] void Fatal(const std::u16string& Message);
+
+  int32_t ScanState = 0;
+  char16_t CurrentChar = 0;
+  char16_t LastChar = 0;
+  int32_t MatchedRule = 0;
+  uint8_t RejectFlag = 0;
+  uint8_t DoneFlag = 0;
+  int32_t ReturnValue = 0;
+  uint8_t CharClass = 0;
+
+private:
+  TCharArray TokenBuffer_;
+  int32_t TokenLength_ = 0;
+  TCharArray PushBackBuffer_;
+  int32_t PushBackCount_ = 0;   // entries 1..PushBackCount_ (stored at 0..count-1)
+  std::vector<int32_t> MatchStack_;
+  int32_t MatchCount_ = 0;
+  std::vector<int32_t> RuleMarks_;  // index = rule number; 0 means no mark
+  // Set by a fatal error or a literal delivered at the end: the next scan ends the text.
+  bool StopPending_ = false;
+};
+
+// The literal buffer, the comment level and the action steps shared by the SQL dialects;
+// the generated rule actions call these.
+class TLzSqlLexer : public TLzCustomLexer {
+public:
+  int32_t CommentLevel = 0;
+
+  void ClearLiteral() { Literal.clear(); }
+  void AppendLiteral(const std::u16string& Text, int32_t N);
+  void AppendLiteralChar(char16_t C) { Literal.push_back(C); }
+  void GetLiteral(std::u16string& Text) const { Text = Literal; }
+  int32_t LiteralLength() const noexcept { return static_cast<int32_t>(Literal.size()); }
+
+  static bool IsOperatorChar(char16_t C) noexcept;
+  static bool IsDelimiterChar(char16_t C) noexcept;
+
+protected:
+  // A start condition whose text is gathered into the literal: string, quoted identifier
+  // and the dialect's own (bracket, backquote). The comment condition is not one of them.
+  virtual bool InLiteralCondition() const noexcept;
+
+  // Sets MatchText to the literal and returns Code.
+  void DeliverLiteral(int32_t Code);
+
+  // "*/" (or "**/") in a comment: closes one nesting level or the comment.
+  void CommentClose();
+  // "/*" inside a comment: one level deeper.
+  void CommentNest();
+  // "/*" anywhere: opens a comment, or is content of an open literal.
+  void CommentOpen();
+  // A match that is gathered as it stands.
+  void AppendMatch() { AppendLiteral(MatchText, static_cast<int32_t>(MatchText.size())); }
+  // Opens a literal in condition C with the match as its first text; inside another
+  // literal the match is content.
+  void LiteralOpen(int32_t C);
+  // The closing delimiter: appends it and delivers the literal as Code.
+  void LiteralClose(int32_t Code);
+  // N'...': opens a string; inside a string only the N is content.
+  void NStringOpen();
+  // A single quote: opens a string; quote, backslash, quote is a whole string.
+  void StringOpen();
+  // Literal content up to a line end: with LineMode 1 the open literal ends there and is
+  // delivered as a string; otherwise the line feed joins the literal.
+  void ContentLineEnd();
+  // A run of line breaks inside an open literal: with LineMode 1 the literal ends before
+  // it and is delivered as a string; otherwise the run joins the literal.
+  void LineBreakRun();
+  // Line breaks: a token of their own, or inside an open name the same as LineBreakRun,
+  // so that a line break never leaves the name it stands in.
+  void BreakRun();
+  // "--": a line comment, or in a literal or comment only its first '-' is content.
+  void LineComment();
+  // Digits with a point: "1..5" leaves the "..".
+  void NumberWithPoint();
+  // A run of operator characters: split as the dialect's options say.
+  // VarSign: the variable prefix that starts the next token after an operator ('@' or
+  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'.
+  void OperatorRun(char16_t VarSign, bool SplitAtSign);
+
+  int32_t EndOfInput() override;
+
+  std::u16string Literal;
+};
+
+}  // namespace qs

@@ -1,0 +1,66 @@
+#include "lexer/mssql/lzlexmssql.h"
+
+#include "nodes/sourcetoken.h"
+
+namespace qs {
+
+extern const TLzLexTables LzMssqlTables;
+
+#define QS_KEYWORD(word, code) TRWord{u"" #word, code},
+const TRWord MssqlKeywords[MssqlKeywordCount] = {
+#include "lexer/mssql/lzlexmssql_keywords.def"
+};
+
+#define QS_SYSVAR(name, code) TRWord{u"" #name, code},
+const TRWord MssqlSystemVariables[MssqlSystemVariableCount] = {
+#include "lexer/mssql/lzlexmssql_keywords.def"
+};
+
+int32_t TLzLexerMssql::ScanToken() { return ScanWithTables(LzMssqlTables); }
+
+int32_t TLzLexerMssql::GetToken(TSourceToken& Token) {
+  return FillToken(Token, ScanToken(), /*BracketIdent=*/true, /*SqlVar=*/true);
+}
+
+bool TLzLexerMssql::InLiteralCondition() const noexcept {
+  return StartCondition == scQuotedIdent || StartCondition == scString ||
+         StartCondition == scBracket;
+}
+
+int32_t TLzLexerMssql::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
+                                         int32_t& Code) {
+  if (Low < 1) Low = 1;
+  if (High > MssqlKeywordCount) High = MssqlKeywordCount;
+  try {
+    while (Low <= High) {
+      int32_t Middle = (Low + High) / 2;
+      const TRWord& Entry = MssqlKeywords[Middle - 1];
+      int32_t c = LzWideCompareText(Text, Entry.Text);
+      if (c == 0) {
+        Code = Entry.Code;
+        return 0;
+      }
+      if (c < 0) High = Middle - 1;
+      else Low = Middle + 1;
+    }
+  } catch (...) {
+  }
+  return -1;
+}
+
+bool TLzLexerMssql::FindKeyword(const std::u16string& Text, int32_t& Code) {
+  return SearchKeywordList(1, MssqlKeywordCount, Text, Code) == 0;
+}
+
+bool TLzLexerMssql::FindSystemVariable(const std::u16string& Text, int32_t& Code) {
+  if (Text.size() < 3 || Text[0] != u'@' || Text[1] != u'@') return false;
+  std::u16string_view Name = std::u16string_view(Text).substr(2);
+  for (const TRWord& Entry : MssqlSystemVariables)
+    if (LzWideCompareText(Name, Entry.Text) == 0) {
+      Code = Entry.Code;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace qs
