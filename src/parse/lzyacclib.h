@@ -1,0 +1,170 @@
+// The base of the generated LALR parsers: the token list and cursor, the lookahead, the
+// nodes a parse makes and owns, the handlers through which a parser talks to its caller,
+// the token fetch, and the builders with which grammar actions make nodes and lists.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "nodes/lzhelpers.h"
+#include "process/lzbasevisitor.h"
+#include "rtl/objectlist.h"
+
+namespace qs {
+
+class TCustomSqlStatement;
+class TLzCustomParser;
+class TLz_DummyNode;
+class TLz_List;
+class TLz_Node;
+class TLz_SelectStmt;
+class TLz_TypeName;
+class TLzValue;
+class TSourceToken;
+class TSourceTokenList;
+enum TLzOpType : uint8_t;
+enum TLzSetOpType : uint8_t;
+using TLzNodeClass = TLz_Node* (*)();
+
+// Every problem a parser meets goes through this one handler; parsers pass stySyntax.
+// The result is not read.
+using TOnSyntaxErrorEvent =
+    std::function<bool(uint8_t ErrorType, const std::u16string& Hint,
+                       const std::u16string& TokenText, int32_t Line, int32_t Column)>;
+// Sees every token before the grammar does; may put another token in its place or set
+// its Status to 1 so that the grammar never sees it.
+using TOnParserTokenEvent =
+    std::function<void(TComponent* sender, TSourceToken*& pToken, int32_t pDbVendor)>;
+// Asked for a repair when a token cannot be parsed.
+using TOnParserTokenErrorEvent = std::function<void(
+    TComponent* sender, TSourceToken*& pToken, int32_t pDbVendor,
+    const std::u16string& pExpectedTokens, TActionOnParseError& pAction,
+    int32_t& pRollbackTokens, bool& pRollbackState)>;
+using TOnBindVarEvent = std::function<void(TComponent* sender, const std::u16string& bindvarname,
+                                           std::u16string& replacestr)>;
+using TOnSqlVarEvent = std::function<void(TComponent* sender, const std::u16string& sqlvarname,
+                                          std::u16string& replacestr)>;
+using TOnGetRawSqlStatementEvent =
+    std::function<void(TComponent* sender, TSqlStatementType sqltype, int32_t StartPos,
+                       int32_t EndPos)>;
+using TOnStatementParsedEvent = std::function<void(TComponent* Sender, TLz_Node* StmtNode)>;
+
+// The statement model sits above the parse engine, yet the builders wrap raw selects into
+// select statements and make expression nodes. It plugs those in here when it starts up;
+// until then a raw select stays unwrapped and MakeExpression fails with an exception.
+struct TLzStatementModelHooks {
+  // A new select statement of the parser's dialect over RawSelect, already analysed, in no
+  // list (the parser puts it into its NodeList).
+  TLz_Node* (*WrapSelect)(TLzCustomParser& Parser, TLz_Node* RawSelect) = nullptr;
+  // Parses and analyses a select statement that exists already; 0 on success.
+  int32_t (*ParseAndAnalyze)(TLz_Node* SelectStatement) = nullptr;
+  // The expression class, and how its kind, operator and operands are set.
+  TLzNodeClass ExpressionClass = nullptr;
+  void (*SetExpression)(TLz_Node* Expression, TLzOpType OpType, TSourceToken* OperatorToken,
+                        TLz_Node* Left, TLz_Node* Right) = nullptr;
+  // Records a variable value in the statement's BindVars or SqlVars, which then own it.
+  void (*AddBindVar)(TCustomSqlStatement* Statement, TLzValue* Value) = nullptr;
+  void (*AddSqlVar)(TCustomSqlStatement* Statement, TLzValue* Value) = nullptr;
+};
+extern TLzStatementModelHooks LzStatementModelHooks;
+
+// The MSSQL grammar's semantic value. Only Token is set for a terminal.
+struct mssqlYYSType {
+  TLz_DummyNode* HolderNode = nullptr;
+  TLz_Node* Node = nullptr;
+  TLz_TypeName* TypeName = nullptr;
+  TLz_List* List = nullptr;
+  TSourceToken* Token = nullptr;
+  std::u16string Text;
+};
+
+class TLzCustomParser : public TComponent {
+public:
+  TLzCustomParser();
+  ~TLzCustomParser() override;
+  const char16_t* ClassName() const noexcept override { return u"TLzCustomParser"; }
+
+  TLz_Node* RootNode = nullptr;
+  TSourceToken* CurrentToken = nullptr;
+  TSourceTokenList* TokenList = nullptr;  // not owned
+  TOnSyntaxErrorEvent OnSyntaxError;
+  TSourceTokenList* AuxTokenList = nullptr;  // not owned
+  TOnBindVarEvent OnBindVar;
+  TOnParserTokenErrorEvent OnParserTokenError;
+  TOnParserTokenEvent OnParserToken;
+  TOnSqlVarEvent OnSqlVar;
+  TOnGetRawSqlStatementEvent OnGetRawSqlStatement;
+  TOnStatementParsedEvent OnStatementParsed;
+  // Set by a semantic action for the loop: 1 accept now, 2 abort, 3 error.
+  uint8_t ActionFlag = 0;
+  // Every node of the last parse; emptied at the start of every Parse.
+  TObjectList<TLz_Node> NodeList{true};
+  // The MSSQL grammar's top-level statement nodes; they belong to NodeList.
+  TObjectList<TLz_Node> StatementNodes{false};
+  TDbVendor DbVendor = dbvMssql;
+  TSourceToken* TempToken = nullptr;
+  TSourceToken* LastShiftedToken = nullptr;
+  int32_t RawStatementStart = -1;
+  int32_t LastShiftedIndex = 0;
+  int32_t LookaheadCode = -1;
+  std::u16string ErrorText;
+  int32_t TokenCursor = 0;
+  TCustomSqlStatement* Statement = nullptr;  // not owned
+  TSourceToken* PushedBackToken = nullptr;
+  TLz_Node* TempNode1 = nullptr;
+  TLz_Node* TempNode2 = nullptr;
+  // Which grammar: MSSQL 5, Oracle SQL 1, MySQL 7, MS Access 8, PL/SQL 10. Nothing reads it.
+  uint8_t ParserKind = 0;
+
+  // The base part resets the parser for a new parse: -1 when the tokens hold nothing but
+  // blanks, line breaks and comments, else 0. A grammar's loop returns 0 when the input
+  // was accepted and 1 when it failed.
+  virtual int32_t Parse();
+
+  void SetAuxTokenList(TSourceTokenList* List) noexcept { AuxTokenList = List; }
+  void SetOnBindVar(TOnBindVarEvent Handler) { OnBindVar = std::move(Handler); }
+  void SetOnParserTokenError(TOnParserTokenErrorEvent Handler) { OnParserTokenError = std::move(Handler); }
+  void SetOnParserToken(TOnParserTokenEvent Handler) { OnParserToken = std::move(Handler); }
+  void SetOnSqlVar(TOnSqlVarEvent Handler) { OnSqlVar = std::move(Handler); }
+  void SetOnGetRawSqlStatement(TOnGetRawSqlStatementEvent Handler) { OnGetRawSqlStatement = std::move(Handler); }
+  void SetOnStatementParsed(TOnStatementParsedEvent Handler) { OnStatementParsed = std::move(Handler); }
+
+  // The next token for the grammar from TokenCursor on, or nil at the end of the list.
+  TSourceToken* NextToken(bool SkipTrivia);
+
+  // Node factory of the grammar actions.
+  TLz_Node* CreateNode(TLzNodeClass NodeClass, bool AddToNodeList);
+  template <class T>
+  T* CreateNode(bool AddToNodeList = true);
+
+  // Item is a node or a token. With WrapSelect a raw select item becomes a select statement.
+  TLz_List* NewList(TLzVisitedAbs* Item, TLz_List* MoreItems, bool WrapSelect);
+  TLz_List* MakeList(TLzVisitedAbs* Item, bool WrapSelect);
+  TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool WrapSelect);
+  TLz_List* ConcatLists(TLz_List* List, TLz_List* More);
+  TLz_Node* MakeExpression(TLzOpType OpType, TSourceToken* OperatorToken, TLz_Node* Left,
+                           TLz_Node* Right);
+  TLz_SelectStmt* MakeSetOperation(TLzSetOpType SetOpType, TSourceToken* OperatorToken,
+                                   TLz_Node* Left, TLz_Node* Right);
+  TLz_Node* MakeConstExpression(TSourceToken* Token);
+
+protected:
+  // An end-of-input token owned by the parser, appended to TokenList. It stays there
+  // until the next Parse or the parser's end, which take it out of its list and free it.
+  TSourceToken* AppendEndToken();
+  // Called for each end token just before it is freed, so that no slot keeps it.
+  virtual void ForgetToken(TSourceToken* Token);
+
+private:
+  TLz_Node* WrapRawSelect(TLz_Node* Node);
+  void FreeEndTokens();
+};
+
+template <class T>
+T* TLzCustomParser::CreateNode(bool AddToNodeList) {
+  return static_cast<T*>(CreateNode(+[]() -> TLz_Node* { return new T(nullptr); }, AddToNodeList));
+}
+
+}  // namespace qs

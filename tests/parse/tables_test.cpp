@@ -1,0 +1,55 @@
+// The unpacked LALR tables of the test grammar keep the layout the loop relies on.
+#include <gtest/gtest.h>
+
+#include "parse/scriptparser.h"
+
+namespace qs {
+namespace {
+
+TEST(GrammarTables, LayoutOfTheUnpackedTables) {
+  const TLzGrammarTables& t = TScriptParser::Mssql().Tables;
+  int accepts = 0;
+  for (int32_t s = 0; s < t.StateCount(); ++s) {
+    const TYyActionEntry* b = t.ActionsBegin(s);
+    const TYyActionEntry* e = t.ActionsEnd(s);
+    // A state that reduces by default has no entries and reads no token.
+    if (t.DefaultReduction(s) != 0) {
+      EXPECT_EQ(b, e) << "state " << s;
+    }
+    for (const TYyActionEntry* a = b; a != e; ++a) {
+      if (a + 1 != e) {
+        EXPECT_LT(a->Symbol, (a + 1)->Symbol) << "state " << s;
+      }
+      if (a->Action == 0) {
+        ++accepts;
+        EXPECT_EQ(a->Symbol, 0);
+      }
+    }
+  }
+  EXPECT_EQ(accepts, 1);
+
+  // Rules keep the grammar's numbering: rule 1 is script : items, of the start symbol -2.
+  EXPECT_EQ(t.RuleCount(), 51);
+  EXPECT_EQ(t.Rule(1).Length, 1);
+  EXPECT_EQ(t.Rule(1).LeftSide, -2);
+  EXPECT_EQ(t.Rule(0).Length, 0);  // out of range: an empty entry
+  int32_t next = -1;
+  EXPECT_TRUE(t.LookupGoto(0, -2, next));
+  int32_t action = 0;
+  EXPECT_TRUE(t.LookupAction(next, 0, action));
+  EXPECT_EQ(action, 0);
+  EXPECT_FALSE(t.LookupAction(t.StateCount(), 0, action));
+}
+
+TEST(GrammarTables, SemanticActionIgnoresUnknownRules) {
+  TScriptParser p(TScriptParser::Mssql());
+  mssqlYYSType stack[2];
+  mssqlYYSType result;
+  p.SemanticAction(0, &stack[1], result);
+  p.SemanticAction(10000, &stack[1], result);
+  EXPECT_TRUE(p.Log.empty());
+  EXPECT_EQ(p.NodeList.Count(), 0);
+}
+
+}  // namespace
+}  // namespace qs
