@@ -114,11 +114,18 @@ public:
 
   std::u16string Read(const char* key, std::u16string_view def) {
     std::string bytes = ini_.ReadString(kSection, key, ToBytes(std::u16string(def)));
-    std::u16string text = StringToWideCP(bytes, codePage_);
-    // UTF-8 decoding reports malformed bytes as an empty text.
-    if (text.empty() && !bytes.empty())
-      throw EEncodingError(u"Invalid text in " + ini_.FileName());
-    return text;
+    if (bytes.size() == TIniFile::MaxValueLength) {
+      // The cut at the length limit may split the last character of a multi-byte code
+      // page; that character is dropped rather than the whole value refused.
+      for (size_t drop = 1; drop <= 3; ++drop) {
+        try {
+          return StringToWideCP(bytes, codePage_);
+        } catch (const EEncodingError&) {
+          bytes.pop_back();
+        }
+      }
+    }
+    return StringToWideCP(bytes, codePage_);
   }
 
   int32_t ReadInteger(const char* key, int32_t def) {

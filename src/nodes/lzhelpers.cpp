@@ -66,39 +66,14 @@ std::u16string WithoutBlanks(std::u16string_view s) {
   return r;
 }
 
-// Lines as the wide string lists split them: CR, LF, CR LF and U+2028 end a line, a
-// final line break adds no line, and a NUL ends the text.
-std::vector<std::u16string> SplitLines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n && text[i] != 0) {
-    size_t start = i;
-    while (i < n && text[i] != 0 && text[i] != u'\r' && text[i] != u'\n' && text[i] != 0x2028)
-      ++i;
-    lines.emplace_back(text, start, i - start);
-    if (i < n && text[i] == u'\r') {
-      ++i;
-      if (i < n && text[i] == u'\n') ++i;
-    } else if (i < n && (text[i] == u'\n' || text[i] == 0x2028)) {
-      ++i;
-    }
-  }
-  return lines;
-}
-
-std::u16string TrimControl(const std::u16string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] <= 32) ++b;
-  while (e > b && s[e - 1] <= 32) --e;
-  return s.substr(b, e - b);
-}
-
 // Tracks, line by line, whether the text so far ends inside a "--" comment, so that
 // folding never pulls the next line into a comment. Quotes and block comments carry
 // over line ends; a line comment ends with its line.
 class LineCommentTracker {
 public:
+  // Backquoted names exist only in MySQL; elsewhere a backquote is a character of its own.
+  explicit LineCommentTracker(bool backquotes) : backquotes_(backquotes) {}
+
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
     const size_t n = line.size();
@@ -117,7 +92,7 @@ public:
             state_ = kDouble;
           } else if (c == u'[') {
             state_ = kBracket;
-          } else if (c == u'`') {
+          } else if (c == u'`' && backquotes_) {
             state_ = kBack;
           }
           break;
@@ -146,6 +121,7 @@ public:
 
 private:
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
+  bool backquotes_;
 };
 
 }  // namespace
@@ -201,7 +177,7 @@ std::u16string SpacesToTabs(const std::u16string& Text) {
   std::u16string result;
   result.reserve(Text.size());
   bool first = true;
-  for (const std::u16string& line : SplitLines(Text)) {
+  for (const std::u16string& line : SplitTextLines(Text)) {
     if (!first) result += CrLf;
     first = false;
     int32_t tabs = 0, blanks = 0;
@@ -299,12 +275,13 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   const int32_t count = Lines.Count();
   if (count == 0) return;
   std::vector<std::u16string> out;
-  LineCommentTracker comments;
+  LineCommentTracker comments(GlobalFmtOpt->database == dbvMysql);
   // Whether the last output line ends inside a line comment; nothing is joined onto it.
   bool lastInComment = false;
   for (int32_t i = 0; i < count; ++i) {
     const std::u16string raw = Lines.Get(i);
-    const std::u16string line = TrimControl(raw);
+    // Units at most 32 go from both ends (the blank is one of them).
+    const std::u16string line = TrimQuotedChar(raw, u' ');
     const bool inComment = comments.Feed(raw);
     if (!out.empty() && !lastInComment &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "text/textconv.h"
 
 namespace qs {
 
@@ -63,13 +62,5 @@ fs::path SettingsFilePath() {
 }
 
 void SetSideFileFolder(const fs::path& Folder) { FolderOverride() = Folder; }
-
-fs::path WideToPath(const std::u16string& Name) {
-  return fs::path(WideToStringCP(Name, GetDefaultCodePage()));
-}
-
-std::u16string PathToWide(const fs::path& Path) {
-  return StringToWideCP(Path.native(), GetDefaultCodePage());
-}
 
 }  // namespace qs

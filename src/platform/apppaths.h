@@ -1,9 +1,10 @@
-// Where the files that belong beside the program (settings, batch log, preview) live,
-// and the conversion of file names between UTF-16 text and the file system.
+// Where the files that belong beside the program (settings, batch log, preview) live.
 #pragma once
 
 #include <filesystem>
 #include <string>
+
+#include "text/filenames.h"
 
 namespace qs {
 
@@ -23,10 +24,5 @@ std::filesystem::path SettingsFilePath();
 
 // Puts every side file into Folder (tests); an empty path restores the rule above.
 void SetSideFileFolder(const std::filesystem::path& Folder);
-
-// File names in the default code page of the text conversions; unrepresentable
-// characters raise EEncodingError.
-std::filesystem::path WideToPath(const std::u16string& Name);
-std::u16string PathToWide(const std::filesystem::path& Path);
 
 }  // namespace qs

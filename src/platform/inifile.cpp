@@ -122,6 +122,37 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// Where a key stands: the header of the first section of that name, the key's line in
+// that section, and the section's last non-empty line. Reading and writing both go by it,
+// so a value is read from the very line a write would replace.
+struct Location {
+  std::optional<size_t> header, keyLine;
+  size_t lastInSection = 0;
+};
+
+Location Locate(const std::vector<std::string>& lines, std::string_view section,
+                std::string_view key) {
+  Location at;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (auto name = SectionOf(lines[i])) {
+      if (at.header) break;
+      if (SameName(*name, section)) {
+        at.header = i;
+        at.lastInSection = i;
+      }
+      continue;
+    }
+    if (!at.header) continue;
+    if (!Trim(lines[i]).empty()) at.lastInSection = i;
+    auto k = KeyOf(lines[i]);
+    if (k && SameName(*k, key)) {
+      at.keyLine = i;
+      break;
+    }
+  }
+  return at;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(std::u16string FileName) : fileName_(std::move(FileName)) {}
@@ -130,20 +161,12 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
                                  std::string_view Default) const {
   std::optional<std::string> bytes = ReadFile(WideToPath(fileName_), fileName_, u"Unable to read ");
   if (!bytes) return std::string(Default);
-  bool inSection = false;
-  for (const std::string& line : SplitLines(*bytes)) {
-    if (auto section = SectionOf(line)) {
-      inSection = SameName(*section, Section);
-      continue;
-    }
-    if (!inSection) continue;
-    auto key = KeyOf(line);
-    if (key && SameName(*key, Key)) {
-      std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
-      return std::string(value.substr(0, MaxValueLength));
-    }
-  }
-  return std::string(Default);
+  const std::vector<std::string> lines = SplitLines(*bytes);
+  const Location at = Locate(lines, Section, Key);
+  if (!at.keyLine) return std::string(Default);
+  const std::string& line = lines[*at.keyLine];
+  std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
+  return std::string(value.substr(0, MaxValueLength));
 }
 
 void TIniFile::WriteString(std::string_view Section, std::string_view Key,
@@ -154,27 +177,9 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key,
   fs::path path = WideToPath(fileName_);
   std::optional<std::string> bytes = ReadFile(path, fileName_, u"Unable to write to ");
   std::vector<std::string> lines = bytes ? SplitLines(*bytes) : std::vector<std::string>();
-
-  // Find the section, the key's line in it, and the last non-empty line of the section.
-  std::optional<size_t> header, keyLine;
-  size_t lastInSection = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (auto section = SectionOf(lines[i])) {
-      if (header) break;
-      if (SameName(*section, Section)) {
-        header = i;
-        lastInSection = i;
-      }
-      continue;
-    }
-    if (!header) continue;
-    if (!Trim(lines[i]).empty()) lastInSection = i;
-    auto key = KeyOf(lines[i]);
-    if (key && SameName(*key, Key)) {
-      keyLine = i;
-      break;
-    }
-  }
+  const Location at = Locate(lines, Section, Key);
+  const std::optional<size_t> header = at.header, keyLine = at.keyLine;
+  const size_t lastInSection = at.lastInSection;
 
   if (keyLine) {
     // Keep the key as it is spelt in the file; only the value changes.

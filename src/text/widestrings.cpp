@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <system_error>
 
 #include "rtl/memorystream.h"
+#include "text/filenames.h"
 #include "text/textconv.h"
 
 namespace qs {
@@ -59,33 +59,46 @@ struct FileName {
   std::u16string fullText;  // the full path, for messages
 };
 
-// File names are UTF-16 in the API and UTF-8 bytes on disk.
-FileName ResolveFileName(const std::u16string& name) {
+[[noreturn]] void RaiseOpen(const std::u16string& fullText, const std::u16string& reason) {
+  throw EFOpenError(u"Cannot open file \"" + fullText + u"\". " + reason);
+}
+
+[[noreturn]] void RaiseCreate(const std::u16string& fullText, const std::u16string& reason) {
+  throw EFCreateError(u"Cannot create file \"" + fullText + u"\". " + reason);
+}
+
+[[noreturn]] void RaiseOpen(const FileName& f, int code) { RaiseOpen(f.fullText, ErrorText(code)); }
+
+[[noreturn]] void RaiseCreate(const FileName& f, int code) { RaiseCreate(f.fullText, ErrorText(code)); }
+
+// The file system spells a UTF-16 name in the default code page; a name it cannot spell
+// can be neither opened nor created.
+FileName ResolveFileName(const std::u16string& name, bool forCreate) {
   FileName f;
-  std::string bytes;
   try {
-    bytes = WideToUtf8(name);
-  } catch (const EEncodingError&) {
-    bytes = DiagnosticUtf8(name);
+    f.path = WideToPath(name);
+  } catch (const EEncodingError& e) {
+    if (forCreate) RaiseCreate(name, e.Message());
+    RaiseOpen(name, e.Message());
   }
-  f.path = std::filesystem::path(bytes);
   std::error_code ec;
   std::filesystem::path full = std::filesystem::absolute(f.path, ec);
-  f.fullText = LenientText((ec ? f.path : full.lexically_normal()).string());
+  if (!ec) full = full.lexically_normal();
+  try {
+    f.fullText = PathToWide(ec ? f.path : full);
+  } catch (const EEncodingError&) {
+    f.fullText = LenientText((ec ? f.path : full).string());
+  }
   return f;
-}
-
-[[noreturn]] void RaiseOpen(const FileName& f, int code) {
-  throw EFOpenError(u"Cannot open file \"" + f.fullText + u"\". " + ErrorText(code));
-}
-
-[[noreturn]] void RaiseCreate(const FileName& f, int code) {
-  throw EFCreateError(u"Cannot create file \"" + f.fullText + u"\". " + ErrorText(code));
 }
 
 std::string ReadFileBytes(const FileName& f) {
   std::error_code ec;
-  if (std::filesystem::is_directory(f.path, ec)) RaiseOpen(f, EISDIR);
+  const std::filesystem::file_status st = std::filesystem::status(f.path, ec);
+  if (st.type() == std::filesystem::file_type::directory) RaiseOpen(f, EISDIR);
+  // A pipe or a device could block the open or never end; only a file's text is input.
+  if (!ec && std::filesystem::exists(st) && st.type() != std::filesystem::file_type::regular)
+    RaiseOpen(f.fullText, u"Not a regular file");
   errno = 0;
   std::ifstream in(f.path, std::ios::binary);
   if (!in) RaiseOpen(f, errno ? errno : ENOENT);
@@ -150,26 +163,56 @@ std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
   }
 }
 
-const icu::Collator* CaseInsensitiveCollator() {
-  static std::unique_ptr<icu::Collator> collator;
-  static std::once_flag once;
-  std::call_once(once, [] {
+// The locale's collation: at the secondary strength letter case is ignored, at the
+// tertiary strength it counts.
+std::unique_ptr<icu::Collator> MakeCollator(icu::Collator::ECollationStrength strength) {
+  UErrorCode err = U_ZERO_ERROR;
+  // The C locale reaches ICU as en_US_POSIX, whose code-point order sets letter case apart
+  // even at the secondary strength; the root order is its locale-neutral counterpart.
+  icu::Locale locale = icu::Locale::getDefault();
+  if (std::strcmp(locale.getVariant(), "POSIX") == 0) locale = icu::Locale::getRoot();
+  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, err));
+  if (U_FAILURE(err)) return nullptr;
+  collator->setStrength(strength);
+  return collator;
+}
+
+int32_t LocaleCompare(const std::u16string& s1, const std::u16string& s2, bool caseSensitive) {
+  static const std::unique_ptr<icu::Collator> ignoringCase = MakeCollator(icu::Collator::SECONDARY);
+  static const std::unique_ptr<icu::Collator> withCase = MakeCollator(icu::Collator::TERTIARY);
+  if (const icu::Collator* coll = caseSensitive ? withCase.get() : ignoringCase.get()) {
     UErrorCode err = U_ZERO_ERROR;
-    // The C locale reaches ICU as en_US_POSIX, whose code-point order sets letter case apart
-    // even at the secondary strength; the root order is its locale-neutral counterpart.
-    icu::Locale locale = icu::Locale::getDefault();
-    if (std::strcmp(locale.getVariant(), "POSIX") == 0) locale = icu::Locale::getRoot();
-    collator.reset(icu::Collator::createInstance(locale, err));
-    if (U_FAILURE(err)) {
-      collator.reset();
-      return;
-    }
-    collator->setStrength(icu::Collator::SECONDARY);
-  });
-  return collator.get();
+    UCollationResult r = coll->compare(reinterpret_cast<const UChar*>(s1.data()),
+                                       static_cast<int32_t>(s1.size()),
+                                       reinterpret_cast<const UChar*>(s2.data()),
+                                       static_cast<int32_t>(s2.size()), err);
+    if (U_SUCCESS(err)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+  }
+  const UChar* p1 = reinterpret_cast<const UChar*>(s1.data());
+  const UChar* p2 = reinterpret_cast<const UChar*>(s2.data());
+  const auto n1 = static_cast<int32_t>(s1.size());
+  const auto n2 = static_cast<int32_t>(s2.size());
+  if (caseSensitive) return u_strCompare(p1, n1, p2, n2, true);
+  UErrorCode err = U_ZERO_ERROR;
+  return u_strCaseCompare(p1, n1, p2, n2, U_FOLD_CASE_DEFAULT, &err);
 }
 
 }  // namespace
+
+std::vector<std::u16string> SplitTextLines(const std::u16string& Text) {
+  std::vector<std::u16string> lines;
+  const size_t n = Text.size();
+  size_t i = 0;
+  while (i < n && Text[i] != u'\0') {
+    const size_t start = i;
+    while (i < n && Text[i] != u'\0' && Text[i] != CR && Text[i] != LF && Text[i] != LineSeparator) ++i;
+    lines.emplace_back(Text, start, i - start);
+    if (i < n && Text[i] == CR) ++i;
+    if (i < n && Text[i] == LF) ++i;
+    if (i < n && Text[i] == LineSeparator) ++i;
+  }
+  return lines;
+}
 
 TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream) {
   const int64_t start = Stream.Position();
@@ -236,16 +279,7 @@ void TWideStrings::SetCapacity(int32_t) {}
 void TWideStrings::SetTextStr(const std::u16string& Text) {
   UpdateScope update(*this);
   Clear();
-  const size_t n = Text.size();
-  size_t i = 0;
-  while (i < n && Text[i] != u'\0') {
-    const size_t start = i;
-    while (i < n && Text[i] != u'\0' && Text[i] != CR && Text[i] != LF && Text[i] != LineSeparator) ++i;
-    Add(Text.substr(start, i - start));
-    if (i < n && Text[i] == CR) ++i;
-    if (i < n && Text[i] == LF) ++i;
-    if (i < n && Text[i] == LineSeparator) ++i;
-  }
+  for (const std::u16string& line : SplitTextLines(Text)) Add(line);
 }
 
 void TWideStrings::SetText(const char16_t* Text) { SetTextStr(Text ? std::u16string(Text) : std::u16string()); }
@@ -253,17 +287,7 @@ void TWideStrings::SetText(const char16_t* Text) { SetTextStr(Text ? std::u16str
 void TWideStrings::SetUpdateState(bool) {}
 
 int32_t TWideStrings::CompareItems(const std::u16string& S1, const std::u16string& S2) const {
-  if (const icu::Collator* coll = CaseInsensitiveCollator()) {
-    UErrorCode err = U_ZERO_ERROR;
-    UCollationResult r = coll->compare(reinterpret_cast<const UChar*>(S1.data()),
-                                       static_cast<int32_t>(S1.size()),
-                                       reinterpret_cast<const UChar*>(S2.data()),
-                                       static_cast<int32_t>(S2.size()), err);
-    if (U_SUCCESS(err)) return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
-  }
-  return u_strCaseCompare(reinterpret_cast<const UChar*>(S1.data()), static_cast<int32_t>(S1.size()),
-                          reinterpret_cast<const UChar*>(S2.data()), static_cast<int32_t>(S2.size()),
-                          U_FOLD_CASE_DEFAULT, nullptr);
+  return LocaleCompare(S1, S2, false);
 }
 
 int32_t TWideStrings::Add(const std::u16string& S) { return AddObject(S, nullptr); }
@@ -354,7 +378,7 @@ bool TWideStrings::Equals(const TWideStrings& Other) const {
 // ---- TTntStrings -------------------------------------------------------------------------
 
 void TTntStrings::LoadFromFile(const std::u16string& FileName) {
-  const qs::FileName f = ResolveFileName(FileName);
+  const qs::FileName f = ResolveFileName(FileName, false);
   const std::string bytes = ReadFileBytes(f);
   TMemoryStream stream;
   stream.Write(bytes.data(), bytes.size());
@@ -385,14 +409,14 @@ void TTntStrings::LoadFromStreamCharSet(TMemoryStream& Stream, bool Detect) {
 }
 
 void TTntStrings::SaveToFile(const std::u16string& FileName) {
-  const qs::FileName f = ResolveFileName(FileName);
+  const qs::FileName f = ResolveFileName(FileName, true);
   TMemoryStream stream;
   SaveToStreamBOM(stream, true);
   WriteFileBytes(f, stream.Memory(), static_cast<size_t>(stream.Size()));
 }
 
 void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
-  const qs::FileName f = ResolveFileName(FileName);
+  const qs::FileName f = ResolveFileName(FileName, true);
   // Converted before the file is opened, so a failed conversion leaves the file as it was.
   const std::string bytes = WideToStringCP(GetTextStr(), CodePage);
   WriteFileBytes(f, bytes.data(), bytes.size());
@@ -414,8 +438,22 @@ void TTntStrings::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
 
 // ---- TTntStringList ----------------------------------------------------------------------
 
+namespace {
+constexpr const char16_t* kIndexError = u"List index out of bounds (%d)";
+constexpr const char16_t* kSortedListError = u"Operation not allowed on sorted list";
+constexpr const char16_t* kDuplicateError = u"String list does not allow duplicates";
+}  // namespace
+
 void TTntStringList::CheckIndex(int32_t Index) const {
-  if (Index < 0 || Index >= GetCount()) Error(u"List index out of bounds (%d)", Index);
+  if (Index < 0 || Index >= GetCount()) Error(kIndexError, Index);
+}
+
+void TTntStringList::NotifyChanged() {
+  if (!Updating && OnChange) OnChange(this);
+}
+
+void TTntStringList::NotifyChanging() {
+  if (!Updating && OnChanging) OnChanging(this);
 }
 
 std::u16string TTntStringList::Get(int32_t Index) const {
@@ -433,13 +471,18 @@ void* TTntStringList::GetObject(int32_t Index) const {
 }
 
 void TTntStringList::Put(int32_t Index, const std::u16string& S) {
+  if (sorted_) Error(kSortedListError, 0);
   CheckIndex(Index);
+  NotifyChanging();
   Entries[static_cast<size_t>(Index)].Text = S;
+  NotifyChanged();
 }
 
 void TTntStringList::PutObject(int32_t Index, void* Obj) {
   CheckIndex(Index);
+  NotifyChanging();
   Entries[static_cast<size_t>(Index)].Object = Obj;
+  NotifyChanged();
 }
 
 void TTntStringList::SetCapacity(int32_t NewCapacity) {
@@ -448,35 +491,101 @@ void TTntStringList::SetCapacity(int32_t NewCapacity) {
   Capacity = NewCapacity;
 }
 
-void TTntStringList::SetUpdateState(bool IsUpdating) { Updating = IsUpdating; }
+void TTntStringList::SetUpdateState(bool IsUpdating) {
+  // Stored first, so entering an update fires nothing and leaving it fires OnChange once.
+  Updating = IsUpdating;
+  if (IsUpdating)
+    NotifyChanging();
+  else
+    NotifyChanged();
+}
+
+int32_t TTntStringList::CompareItems(const std::u16string& S1, const std::u16string& S2) const {
+  return LocaleCompare(S1, S2, CaseSensitive);
+}
+
+void TTntStringList::SetSorted(bool Value) {
+  if (Value == sorted_) return;
+  if (Value) Sort();
+  sorted_ = Value;
+}
 
 int32_t TTntStringList::AddObject(const std::u16string& S, void* Obj) {
-  const int32_t index = GetCount();
+  int32_t index = GetCount();
+  if (sorted_ && Find(S, index)) {
+    if (Duplicates == dupIgnore) return index;
+    if (Duplicates == dupError) Error(kDuplicateError, 0);
+  }
   InsertEntry(index, S, Obj);
   return index;
 }
 
 void TTntStringList::Clear() {
   if (Entries.empty()) return;
+  NotifyChanging();
   std::vector<TEntry>().swap(Entries);
   Capacity = 0;
+  NotifyChanged();
 }
 
 void TTntStringList::Delete(int32_t Index) {
   CheckIndex(Index);
+  NotifyChanging();
   Entries.erase(Entries.begin() + Index);
+  NotifyChanged();
 }
 
 void TTntStringList::Exchange(int32_t Index1, int32_t Index2) {
   CheckIndex(Index1);
   CheckIndex(Index2);
+  NotifyChanging();
   std::swap(Entries[static_cast<size_t>(Index1)], Entries[static_cast<size_t>(Index2)]);
+  NotifyChanged();
+}
+
+bool TTntStringList::Find(const std::u16string& S, int32_t& Index) const {
+  bool found = false;
+  int32_t low = 0;
+  int32_t high = GetCount() - 1;
+  while (low <= high) {
+    const int32_t middle = low + (high - low) / 2;
+    const int32_t c = CompareItems(Entries[static_cast<size_t>(middle)].Text, S);
+    if (c < 0) {
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+      if (c == 0) {
+        found = true;
+        if (Duplicates != dupAccept) low = middle;
+      }
+    }
+  }
+  Index = low;
+  return found;
+}
+
+int32_t TTntStringList::IndexOf(const std::u16string& S) const {
+  if (!sorted_) return TTntStrings::IndexOf(S);
+  int32_t index = 0;
+  return Find(S, index) ? index : -1;
+}
+
+int32_t TTntStringList::IndexOfName(const std::u16string& Name) const {
+  if (!sorted_) return TTntStrings::IndexOfName(Name);
+  // The line "Name=..." sorts where "Name=" would stand.
+  const std::u16string key = Name + NameValueSeparator;
+  int32_t index = 0;
+  Find(key, index);
+  if (index >= GetCount()) return -1;
+  const std::u16string& line = Entries[static_cast<size_t>(index)].Text;
+  return CompareItems(line.substr(0, key.size()), key) == 0 ? index : -1;
 }
 
 void TTntStringList::Insert(int32_t Index, const std::u16string& S) { InsertObject(Index, S, nullptr); }
 
 void TTntStringList::InsertObject(int32_t Index, const std::u16string& S, void* Obj) {
-  if (Index < 0 || Index > GetCount()) Error(u"List index out of bounds (%d)", Index);
+  if (sorted_) Error(kSortedListError, 0);
+  if (Index < 0 || Index > GetCount()) Error(kIndexError, Index);
   InsertEntry(Index, S, Obj);
 }
 
@@ -486,8 +595,57 @@ void TTntStringList::Grow() {
 }
 
 void TTntStringList::InsertEntry(int32_t Index, const std::u16string& S, void* Obj) {
+  NotifyChanging();
   if (GetCount() == Capacity) Grow();
   Entries.insert(Entries.begin() + Index, TEntry{S, Obj});
+  NotifyChanged();
+}
+
+void TTntStringList::Sort() {
+  CustomSort([](TTntStringList& list, int32_t a, int32_t b) {
+    return list.CompareItems(list.Entries[static_cast<size_t>(a)].Text,
+                             list.Entries[static_cast<size_t>(b)].Text);
+  });
+}
+
+void TTntStringList::CustomSort(const TStringListSortCompare& Compare) {
+  if (sorted_ || GetCount() < 2 || !Compare) return;
+  NotifyChanging();
+  QuickSort(0, GetCount() - 1, Compare);
+  NotifyChanged();
+}
+
+// Partitions around the middle line; recursing only into the smaller part keeps the
+// stack depth logarithmic whatever the order of the lines, and every pass shrinks the
+// range, so even a comparison that contradicts itself ends.
+void TTntStringList::QuickSort(int32_t Low, int32_t High, const TStringListSortCompare& Compare) {
+  while (Low < High) {
+    int32_t i = Low;
+    int32_t j = High;
+    int32_t pivot = Low + (High - Low) / 2;
+    while (i <= j) {
+      // Bounded scans: an inconsistent comparison must not run off the range.
+      while (i < High && Compare(*this, i, pivot) < 0) ++i;
+      while (j > Low && Compare(*this, j, pivot) > 0) --j;
+      if (i <= j) {
+        if (i != j) std::swap(Entries[static_cast<size_t>(i)], Entries[static_cast<size_t>(j)]);
+        // The pivot line moves with the swap.
+        if (pivot == i)
+          pivot = j;
+        else if (pivot == j)
+          pivot = i;
+        ++i;
+        --j;
+      }
+    }
+    if (j - Low < High - i) {
+      if (Low < j) QuickSort(Low, j, Compare);
+      Low = i;
+    } else {
+      if (i < High) QuickSort(i, High, Compare);
+      High = j;
+    }
+  }
 }
 
 }  // namespace qs

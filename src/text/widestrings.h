@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ enum TStreamCharSet : uint8_t {
   scsUtf16BE = 2,  // FE FF
   scsUtf8 = 3      // EF BB BF
 };
+
+// A sorted list's answer to an added line it already holds.
+enum TDuplicates : uint8_t {
+  dupIgnore = 0,  // keep the existing line, add nothing
+  dupAccept = 1,  // add the line again
+  dupError = 2    // raise "String list does not allow duplicates"
+};
+
+// The lines of Text as SetTextStr cuts them: CR, LF, CR LF and U+2028 end a line (a CR LF
+// followed by U+2028 is one break), a final break adds no line, and a NUL ends the text.
+std::vector<std::u16string> SplitTextLines(const std::u16string& Text);
 
 // Reads a byte-order mark at the stream's position and leaves the position after it; without
 // a mark the position is left where it was and the result is scsAnsi.
@@ -115,8 +127,33 @@ public:
 
 class TTntStringList : public TTntStrings {
 public:
+  using TNotifyEvent = std::function<void(TWideStrings* Sender)>;
+  // Compares the lines at two indexes: negative, zero or positive.
+  using TStringListSortCompare = std::function<int32_t(TTntStringList& List, int32_t Index1, int32_t Index2)>;
+
   TTntStringList() = default;
+  // No change event fires while the list is destroyed.
   ~TTntStringList() override = default;
+
+  // A sorted list stays in CompareItems order; turning it on sorts the lines.
+  bool Sorted() const noexcept { return sorted_; }
+  void SetSorted(bool Value);
+
+  // For a sorted list: what AddObject does with a line already present.
+  TDuplicates Duplicates = dupIgnore;
+  // CompareItems, and so every search, heeds letter case.
+  bool CaseSensitive = false;
+  // After, and before, every change made outside BeginUpdate/EndUpdate; a block of changes
+  // fires one OnChange when it ends and no OnChanging.
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
+
+  // Binary search of a sorted list: true when S is present; Index is its position or the
+  // position where it belongs.
+  virtual bool Find(const std::u16string& S, int32_t& Index) const;
+  // Sorts an unsorted list of two or more lines.
+  virtual void Sort();
+  virtual void CustomSort(const TStringListSortCompare& Compare);
 
   std::u16string Get(int32_t Index) const override;
   int32_t GetCapacity() const override;
@@ -126,14 +163,19 @@ public:
   void PutObject(int32_t Index, void* Obj) override;
   void SetCapacity(int32_t NewCapacity) override;
   void SetUpdateState(bool Updating) override;
+  int32_t CompareItems(const std::u16string& S1, const std::u16string& S2) const override;
   int32_t AddObject(const std::u16string& S, void* Obj) override;
   void Clear() override;
   void Delete(int32_t Index) override;
   void Exchange(int32_t Index1, int32_t Index2) override;
+  int32_t IndexOf(const std::u16string& S) const override;
+  int32_t IndexOfName(const std::u16string& Name) const override;
   void Insert(int32_t Index, const std::u16string& S) override;
   void InsertObject(int32_t Index, const std::u16string& S, void* Obj) override;
 
 protected:
+  virtual void NotifyChanged();
+  virtual void NotifyChanging();
   virtual void InsertEntry(int32_t Index, const std::u16string& S, void* Obj);
 
 private:
@@ -143,7 +185,9 @@ private:
   };
   void CheckIndex(int32_t Index) const;
   void Grow();
+  void QuickSort(int32_t Low, int32_t High, const TStringListSortCompare& Compare);
 
+  bool sorted_ = false;
   bool Updating = false;
   std::vector<TEntry> Entries;
   int32_t Capacity = 0;

@@ -238,7 +238,9 @@ TEST_F(SettingsFile, SectionsAndLinesAsTheProfileFunctionsMatchThem) {
       "outputvarname=  sql text  \n"
       "identifiercs=NoChange\n"  // the first of two equal keys counts
       "[next]\n"
-      "tabsize=9\n");
+      "tabsize=9\n"
+      "[main]\n"  // only the first section of a name counts, as for a write
+      "tabsize=7\n");
   EXPECT_EQ(GlobalFmtOpt->LoadFromIni(), 0);
   EXPECT_EQ(GlobalFmtOpt->keywordcs, csUppercase);  // from another section: default
   EXPECT_EQ(GlobalFmtOpt->identifiercs, csUppercase);
@@ -250,6 +252,15 @@ TEST_F(SettingsFile, LongValuesAreCutAt2047Bytes) {
   WriteFile("[main]\r\noutputvarname=" + std::string(3000, 'v') + "\r\n");
   EXPECT_EQ(GlobalFmtOpt->LoadFromIni(), 0);
   EXPECT_EQ(GlobalFmtOpt->outputvarname, std::u16string(2047, u'v'));
+
+  // A cut through a multi-byte character drops that character, not the whole load.
+  if (GetDefaultCodePage() != CP_UTF8) GTEST_SKIP() << "needs a UTF-8 code set";
+  std::string accents;
+  for (int i = 0; i < 1500; ++i) accents += "\xC3\xA9";
+  WriteFile("[main]\r\noutputvarname=" + accents + "\r\ntabsize=5\r\n");
+  EXPECT_EQ(GlobalFmtOpt->LoadFromIni(), 0);
+  EXPECT_EQ(GlobalFmtOpt->outputvarname, std::u16string(1023, u'\u00e9'));
+  EXPECT_EQ(GlobalFmtOpt->tabsize, 5);
 }
 
 TEST_F(SettingsFile, LoadDerivesTheDependentOptions) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,39 @@ TEST(Constants, StatementTypeNamesKeepTheirExceptions) {
       {sstMssqlTruncateTable, u"Truncate Table"},
   };
   for (const Case& c : cases) EXPECT_EQ(SqlStatementTypeNames[c.type], c.name) << int(c.type);
+
+  // Every value: its enumerator's name without "sst", apart from the fixed exceptions.
+  const char* const enumerators[SqlStatementTypeCount] = {
+      "sstUnknown", "sstSelect", "sstDelete", "sstUpdate", "sstInsert", "sstCreateTable",
+      "sstCreateView", "sstSqlplusCmd", "sstCreateSequenceStmt", "sstDropSequenceStmt",
+      "sstDropTypeStmt", "sstplsql_packages", "sstplsql_objecttype", "sstcreate_plsql_procedure",
+      "sstcreate_plsql_function", "sstcreate_varray_type", "sstcreate_nested_table_type",
+      "sstCreateObjectTableStmt", "sstplsql_block", "sstplsql_createprocedure",
+      "sstplsql_createfunction", "sstplsql_createpackage", "sstplsql_createtrigger",
+      "sstplsql_createtype", "sstAlterSession", "sstCreateIndex", "sstDropIndex", "sstDropView",
+      "sstMerge", "sstSet", "sstDropTable", "sstAlterTable", "sstCommit", "sstRollback",
+      "sstSavepoint", "sstSettransaction", "sstLockTable", "sstOracleCall", "sstMssqlDummyStmt",
+      "sstMssqlIf", "sstMssqlUse", "sstMssqlGo", "sstMssqlBlock", "sstMssqlCreateDatabase",
+      "sstMssqlCreateProcedure", "sstMssqlCreateFunction", "sstMssqlCreateTrigger",
+      "sstMssqlExec", "sstMssqlReturn", "sstMssqlPrint", "sstMssqlDeclare", "sstMssqlBreak",
+      "sstMssqlContinue", "sstMssqlOpen", "sstMssqlClose", "sstMssqlDeallocate",
+      "sstMssqlFetch", "sstExecuteStmt", "sstSetStmt", "sstDropStmt", "sstBeginTranStmt",
+      "sstMssqlCommit", "sstMssqlRollback", "sstMssqlSaveTrans", "sstRaiserrorStmt",
+      "sstMssqlWithas", "sstMssqlSet", "sstMssqlLabel", "sstMssqlGrant", "sstErrorStmt",
+      "sstMssqlDropTable", "sstMssqlTruncateTable"};
+  const std::set<int> keepPrefix = {41, 42, 43, 45, 46, 48, 49, 50, 52, 53, 54,
+                                    55, 57, 58, 59, 60, 62, 63, 64, 66, 67, 68};
+  const std::map<int, std::string> fixed = {{8, "CreateSequence"}, {9, "DropSequence"},
+                                            {10, "DropType"},       {17, "CreateObjectTable"},
+                                            {70, "Drop Table"},     {71, "Truncate Table"}};
+  for (int i = 0; i < SqlStatementTypeCount; ++i) {
+    std::string name = enumerators[i];
+    if (fixed.count(i))
+      name = fixed.at(i);
+    else if (!keepPrefix.count(i))
+      name = name.substr(3);
+    EXPECT_EQ(SqlStatementTypeNames[i], std::u16string(name.begin(), name.end())) << i;
+  }
 
   // Exactly the 22 listed values keep their prefix.
   int prefixed = 0;
@@ -172,6 +207,10 @@ TEST_F(WithOptions, SpacesToTabs) {
       {u"a\r\n", u"a"},
       {u"a\nb", u"a\r\nb"},
       {u"a\rb\u2028c", u"a\r\nb\r\nc"},
+      // Lines are cut as the string lists cut them: a break followed by U+2028 is one.
+      {u"a\r\n\u2028  b", u"a\r\n  b"},
+      {u"a\n\u2028b\r\u2028c", u"a\r\nb\r\nc"},
+      {u"a\n\rb", u"a\r\n\r\nb"},
       {u"        a\r\n    b   c", u"\t\ta\r\n\tb   c"},
       {u"", u""},
   };
@@ -265,6 +304,22 @@ TEST(CompactLines, NeverJoinsOntoALineComment) {
             Lines{u"select \"a--b\", [c--d] from t"});
   EXPECT_EQ(Compact({u"/* start", u"-- inside */ a", u"b"}, cpmugly, 80),
             Lines{u"/* start -- inside */ a b"});
+}
+
+TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
+  // In MySQL a backquoted name hides the dashes; elsewhere the backquote is a lone
+  // character and the dashes start a comment.
+  const Lines in = {u"select `a -- b` x -- note", u"from t"};
+  GlobalFmtOpt->Setdatabase(dbvMysql);
+  EXPECT_EQ(Compact(in, cpmugly, 80), in);
+  EXPECT_EQ(Compact({u"select `a -- b` x", u"from t"}, cpmugly, 80),
+            Lines{u"select `a -- b` x from t"});
+  for (uint8_t db : {dbvMssql, dbvOracle, dbvMsaccess, dbvGeneric}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(Compact({u"select ` a -- note", u"from t"}, cpmugly, 80),
+              (Lines{u"select ` a -- note", u"from t"}))
+        << int(db);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -30,6 +34,11 @@ void Fill(TWideStrings& list, const Lines& lines) {
 }
 
 std::u16string Wide(const std::string& s) { return Utf8ToWide(s); }
+
+Lines CaseFold(Lines lines) {
+  for (auto& l : lines) l = UnicodeLowerCase(l);
+  return lines;
+}
 
 TEST(WideStrings, JoinEndsEveryLineWithCrLf) {
   TTntStringList list;
@@ -164,6 +173,164 @@ TEST(WideStrings, SearchesIgnoreLetterCase) {
   EXPECT_EQ(list.IndexOfName(u"plain"), -1);  // lines without the separator are skipped
   EXPECT_LT(list.CompareItems(u"a", u"B"), 0);
   EXPECT_GT(list.CompareItems(u"b", u"A"), 0);
+}
+
+// Records the change events of a list in order: '<' for OnChanging, '>' for OnChange.
+struct EventLog {
+  explicit EventLog(TTntStringList& list) {
+    list.OnChanging = [this, &list](TWideStrings* sender) {
+      EXPECT_EQ(sender, &list);
+      text += '<';
+    };
+    list.OnChange = [this, &list](TWideStrings* sender) {
+      EXPECT_EQ(sender, &list);
+      text += '>';
+    };
+  }
+  std::string Take() { return std::exchange(text, std::string()); }
+  std::string text;
+};
+
+TEST(WideStrings, ChangeEventsAroundEveryChangeAndOnceAfterAnUpdate) {
+  TTntStringList list;
+  EventLog log(list);
+  list.Clear();
+  EXPECT_EQ(log.Take(), "");  // clearing an empty list changes nothing
+  list.Add(u"a");
+  list.Insert(0, u"b");
+  EXPECT_EQ(log.Take(), "<><>");
+  int obj = 0;
+  struct Step {
+    const char* what;
+    std::function<void()> op;
+    const char* events;
+  } steps[] = {
+      {"Put", [&] { list.Put(0, u"c"); }, "<>"},
+      {"PutObject", [&] { list.PutObject(1, &obj); }, "<>"},
+      {"Exchange", [&] { list.Exchange(0, 1); }, "<>"},
+      {"Delete", [&] { list.Delete(0); }, "<>"},
+      {"Clear", [&] { list.Clear(); }, "<>"},
+      // A block of changes fires one OnChange after it, and no OnChanging.
+      {"SetTextStr", [&] { list.SetTextStr(u"1\r\n2\r\n3\r\n4"); }, ">"},
+      {"SetTextStr empty", [&] { list.SetTextStr(u""); }, ">"},
+      {"Move", [&] { list.SetTextStr(u"x\ny"); log.Take(); list.Move(0, 1); }, ">"},
+      {"Assign", [&] { TTntStringList other; other.Add(u"o"); list.Assign(other); }, ">"},
+      {"nested update", [&] {
+         list.BeginUpdate();
+         list.BeginUpdate();
+         list.Add(u"p");
+         list.EndUpdate();
+         list.Add(u"q");
+         list.EndUpdate();
+       }, ">"},
+      // A failed change fires nothing.
+      {"bad index", [&] { EXPECT_THROW(list.Delete(9), EStringListError); }, ""},
+  };
+  for (const Step& s : steps) {
+    s.op();
+    EXPECT_EQ(log.Take(), s.events) << s.what;
+  }
+}
+
+TEST(WideStrings, SortedListsFindAddAndRefuse) {
+  TTntStringList list;
+  Fill(list, {u"pear", u"Apple", u"fig", u"banana", u"apple"});
+  list.SetSorted(true);  // turning it on sorts, ignoring letter case
+  EXPECT_EQ(CaseFold(LinesOf(list)), (Lines{u"apple", u"apple", u"banana", u"fig", u"pear"}));
+
+  int32_t index = -1;
+  EXPECT_TRUE(list.Find(u"FIG", index));
+  EXPECT_EQ(index, 3);
+  EXPECT_FALSE(list.Find(u"cherry", index));
+  EXPECT_EQ(index, 3);  // where it belongs
+  EXPECT_FALSE(list.Find(u"zz", index));
+  EXPECT_EQ(index, 5);
+  EXPECT_EQ(list.IndexOf(u"BANANA"), 2);
+  EXPECT_EQ(list.IndexOf(u"kiwi"), -1);
+
+  struct Case {
+    TDuplicates duplicates;
+    int32_t index;  // what Add returns
+    int32_t count;  // the count afterwards
+  } cases[] = {{dupIgnore, 2, 5}, {dupAccept, 2, 6}};
+  for (const Case& c : cases) {
+    list.Duplicates = c.duplicates;
+    EXPECT_EQ(list.Add(u"Banana"), c.index);
+    EXPECT_EQ(list.Count(), c.count);
+  }
+  list.Duplicates = dupError;
+  try {
+    list.Add(u"fig");
+    ADD_FAILURE() << "no error";
+  } catch (const EStringListError& e) {
+    EXPECT_EQ(e.Message(), u"String list does not allow duplicates");
+  }
+  EXPECT_EQ(list.Add(u"cherry"), 4);  // a new line goes to its place
+  EXPECT_EQ(list.Get(4), u"cherry");
+
+  for (auto op : {std::function<void()>([&] { list.Insert(0, u"x"); }),
+                  std::function<void()>([&] { list.Put(0, u"x"); })}) {
+    try {
+      op();
+      ADD_FAILURE() << "no error";
+    } catch (const EStringListError& e) {
+      EXPECT_EQ(e.Message(), u"Operation not allowed on sorted list");
+    }
+  }
+
+  TTntStringList names;
+  Fill(names, {u"b=2", u"a=1", u"c", u"ab=3"});
+  names.SetSorted(true);
+  EXPECT_EQ(names.IndexOfName(u"A"), names.IndexOf(u"a=1"));
+  EXPECT_EQ(names.IndexOfName(u"ab"), names.IndexOf(u"ab=3"));
+  EXPECT_EQ(names.IndexOfName(u"c"), -1);
+  EXPECT_EQ(names.IndexOfName(u"zz"), -1);
+}
+
+TEST(WideStrings, CaseSensitiveComparison) {
+  TTntStringList list;
+  EXPECT_EQ(list.CompareItems(u"abc", u"ABC"), 0);
+  list.CaseSensitive = true;
+  EXPECT_NE(list.CompareItems(u"abc", u"ABC"), 0);
+  EXPECT_LT(list.CompareItems(u"abc", u"abd"), 0);
+  Fill(list, {u"Key=1", u"key=2"});
+  EXPECT_EQ(list.IndexOf(u"key=2"), 1);
+  EXPECT_EQ(list.IndexOfName(u"key"), 1);
+}
+
+TEST(WideStrings, SortingOrdersLinesWithTheirObjects) {
+  int objs[40] = {};
+  TTntStringList list;
+  for (int i = 0; i < 40; ++i) {
+    std::string n = std::to_string((i * 17) % 40 + 100);
+    list.AddObject(std::u16string(n.begin(), n.end()), &objs[(i * 17) % 40]);
+  }
+  EventLog log(list);
+  list.Sort();
+  EXPECT_EQ(log.Take(), "<>");
+  for (int i = 0; i < 40; ++i) {
+    std::string n = std::to_string(i + 100);
+    EXPECT_EQ(list.Get(i), std::u16string(n.begin(), n.end()));
+    EXPECT_EQ(list.GetObject(i), &objs[i]);
+  }
+  // Descending by a comparison of positions.
+  list.CustomSort([](TTntStringList& l, int32_t a, int32_t b) { return -l.CompareItems(l.Get(a), l.Get(b)); });
+  EXPECT_EQ(list.Get(0), u"139");
+  EXPECT_EQ(list.Get(39), u"100");
+  // A comparison that contradicts itself still ends, and keeps every line.
+  int calls = 0;
+  list.CustomSort([&](TTntStringList&, int32_t, int32_t) { return (++calls % 3) - 1; });
+  std::vector<std::u16string> lines = LinesOf(list);
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines.front(), u"100");
+  EXPECT_EQ(std::unique(lines.begin(), lines.end()) - lines.begin(), 40);
+
+  TTntStringList one;
+  EventLog oneLog(one);
+  one.Add(u"x");
+  oneLog.Take();
+  one.Sort();  // fewer than two lines: nothing to do
+  EXPECT_EQ(oneLog.Take(), "");
 }
 
 TEST(WideStrings, DetectsByteOrderMarks) {
@@ -310,6 +477,15 @@ TEST_F(WideStringFiles, OpenErrorsGiveTheFullPath) {
   }
   fs::current_path(cwd);
   EXPECT_THROW(list.LoadFromFile(Name(dir_)), EFOpenError);
+  // A pipe with no writer would block the open for ever.
+  const fs::path fifo = Path("pipe.sql");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  try {
+    list.LoadFromFile(Name(fifo));
+    ADD_FAILURE() << "no error";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message(), u"Cannot open file \"" + Name(fifo) + u"\". Not a regular file");
+  }
   try {
     list.SaveToFile(Name(Path("no/such/dir.sql")));
     ADD_FAILURE() << "no error";
@@ -348,6 +524,7 @@ TEST_F(WideStringFiles, SavesWithAndWithoutMark) {
 }
 
 TEST_F(WideStringFiles, NamesAreUtf16) {
+  if (!Utf8Locale()) GTEST_SKIP() << "names are spelt in the locale's code set";
   TTntStringList list, back;
   Fill(list, {u"x"});
   const std::u16string name = Name(dir_) + u"/t\u00ebst \u4e2d.sql";
@@ -355,6 +532,19 @@ TEST_F(WideStringFiles, NamesAreUtf16) {
   EXPECT_TRUE(fs::exists(dir_ / "t\xC3\xABst \xE4\xB8\xAD.sql"));
   back.LoadFromFile(name);
   EXPECT_EQ(LinesOf(back), (Lines{u"x"}));
+
+  // A name the file system cannot spell is neither created under a substitute name nor
+  // opened.
+  const std::u16string bad = Name(dir_) + u"/a\xd800.sql";
+  try {
+    list.SaveToFile(bad);
+    ADD_FAILURE() << "no error";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message().rfind(u"Cannot create file \"" + bad + u"\". ", 0), 0u) << e.what();
+  }
+  EXPECT_THROW(list.SaveToFileCodePage(bad, CP_UTF8), EFCreateError);
+  EXPECT_THROW(back.LoadFromFile(bad), EFOpenError);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
