@@ -1,0 +1,41 @@
+// The MySQL lexer. Its keyword codes are the terminal numbers of the MySQL grammar; it adds
+// identifiers between backquotes (start condition 10) and moves the bracket condition to 12.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lexer/lzlexlib.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+
+inline constexpr int32_t scBackquote = 10;
+inline constexpr int32_t scMySQLBracket = 12;
+
+// The keyword list, sorted for the binary search (lzlexmysql_keywords.def).
+inline constexpr int32_t MySQLKeywordCount = 334;
+extern const TRWord MySQLKeywords[MySQLKeywordCount];
+
+class TLzLexerMySQL : public TLzSqlLexer {
+public:
+  int32_t ScanToken() override;
+  int32_t GetToken(TSourceToken& Token) override;
+
+  // The keyword code of Text (ASCII letters compared without case).
+  static bool FindKeyword(const std::u16string& Text, int32_t& Code);
+  // Binary search of entries Low..High (counted from 1); 0 when found, else -1.
+  static int32_t SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
+                                   int32_t& Code);
+
+  int32_t KeywordCode = 0;  // result slot of the lookup
+
+protected:
+  void RuleAction(int32_t Rule) override;
+  bool InLiteralCondition() const noexcept override;
+  // Line breaks: inside backquotes a token of their own while the name stays open (the
+  // name then holds the rest of its text); elsewhere as BreakRun.
+  void BackquoteBreakRun();
+};
+
+}  // namespace qs

@@ -1,0 +1,40 @@
+// The Oracle lexer for SQL, PL/SQL and SQL*Plus text. Its keyword codes are the terminal
+// numbers of the two Oracle grammars; it adds the outer-join marker "(+)" (tkOuterJoin)
+// and substitution variables (&x, &&x, delivered as identifiers). LineMode, set while a
+// SQL*Plus command line is read, ends an open literal at the line end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lexer/lzlexlib.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+
+// The keyword list, sorted for the binary search (lzlexoracle_keywords.def).
+inline constexpr int32_t OracleKeywordCount = 351;
+extern const TRWord OracleKeywords[OracleKeywordCount];
+
+// Linear search of the Oracle keyword list, ignoring the case of A to Z; the statement
+// splitter uses it for SQL*Plus command words.
+bool LookupOracleKeyword(const std::u16string& Text, int32_t& Code);
+
+class TLzLexerOracle : public TLzSqlLexer {
+public:
+  int32_t ScanToken() override;
+  int32_t GetToken(TSourceToken& Token) override;
+
+  // The keyword code of Text (ASCII letters compared without case).
+  static bool FindKeyword(const std::u16string& Text, int32_t& Code);
+  // Binary search of entries Low..High (counted from 1); 0 when found, else -1.
+  static int32_t SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
+                                   int32_t& Code);
+
+  int32_t KeywordCode = 0;  // result slot of the lookup
+
+protected:
+  void RuleAction(int32_t Rule) override;
+};
+
+}  // namespace qs

@@ -1,0 +1,2 @@
+﻿select a.x,	'C:\dir' -- Zürich
+from t a where a.id = b.id(+);

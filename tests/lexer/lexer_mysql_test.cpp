@@ -1,0 +1,198 @@
+// The MySQL lexer: backquoted identifiers, at-sign variables, the operator runs, the
+// dialect's numbers and strings, token kinds and the keyword list.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+namespace {
+
+using test::Dump;
+using test::LexAll;
+
+struct Example {
+  const char16_t* in;
+  const char* tokens;  // blanks and line breaks left out unless WithSpace
+};
+
+void ExpectTokens(const Example* first, const Example* last, bool WithSpace = false) {
+  TLzLexerMySQL L;
+  for (const Example* e = first; e != last; ++e)
+    EXPECT_EQ(Dump(LexAll(L, e->in), WithSpace), e->tokens) << "input: " << test::Narrow(e->in);
+}
+
+TEST(LexerMySQL, BackquotedIdentifiers) {
+  const Example cases[] = {
+      {u"`my col`", "264 `my col`"},
+      {u"`a``b`", "264 `a``b`"},
+      {u"`select`.`from`", "264 `select` | 46 . | 264 `from`"},
+      {u"a`b`", "264 a | 264 `b`"},
+      // Delimiters and comment openers inside are content.
+      {u"`a--b` `/*` `'` `\"` `[` `N'`", "264 `a--b` | 264 `/*` | 264 `'` | 264 `\"` | 264 `[` | 264 `N'`"},
+      {u"'`' \"`\" [`]", "262 '`' | 264 \"`\" | 264 [`]"},
+      {u"/* `x */", "257 /* `x */"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"`Order Details`");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Type, ttIdentifier);
+  EXPECT_EQ(toks[0].Category, tcIdentifier);
+}
+
+TEST(LexerMySQL, LineBreakInsideBackquotesComesFirst) {
+  // The line break is its own token while the identifier stays open; the identifier, made
+  // at its closing backquote, holds the rest of its text.
+  const Example cases[] = {
+      {u"`a\nb` x", "260 \\n | 264 `ab` | 259   | 264 x | 260 \\n"},
+      {u"`a\r\nb`", "260 \\n | 264 `a\\rb` | 260 \\n"},
+      {u"`\r\n\r\nb`", "260 \\r\\n\\r\\n | 264 `b` | 260 \\n"},
+      // Still open at the end: the final line feed, then the identifier.
+      {u"x `abc", "264 x | 259   | 260 \\n | 264 `abc"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases), true);
+}
+
+TEST(LexerMySQL, LongNamesAreNotCut) {
+  TLzLexerMySQL L;
+  for (const char16_t* open : {u"`", u"\"", u"["}) {
+    const std::u16string o = open;
+    const std::u16string c = o == u"[" ? u"]" : o;
+    const std::u16string name = o + std::u16string(300, u'n') + c;
+    auto toks = LexAll(L, name + u" x");
+    ASSERT_EQ(toks.size(), 4u) << test::Narrow(o);
+    EXPECT_EQ(toks[0].Text, name);
+    EXPECT_EQ(toks[0].Code, tkIdentifier);
+  }
+}
+
+TEST(LexerMySQL, VariablesAndOperatorRuns) {
+  const Example cases[] = {
+      {u"@p1", "274 @p | 263 1"},
+      {u"@@version @@global.x", "274 @@version | 274 @@global | 46 . | 264 x"},
+      {u"@v_1$#", "274 @v_ | 263 1 | 265 $#"},
+      {u"@ @= @@", "64 @ | 64 @ | 61 = | 64 @ | 64 @"},
+      {u"x=@v", "264 x | 61 = | 274 @v"},
+      {u"x<=@v", "264 x | 265 <= | 274 @v"},
+      {u"a@b", "264 a@b"},
+      {u":p1 :", "266 :p1 | 58 :"},
+      {u"b:c", "264 b | 266 :c"},
+      {u"a<>-1", "264 a | 265 <> | 45 - | 263 1"},
+      {u"a!=-1", "264 a | 265 !=- | 263 1"},
+      {u"a<=>b", "264 a | 265 <=> | 264 b"},
+      {u"a||b && c", "264 a | 265 || | 264 b | 265 && | 264 c"},
+      {u"a < > b", "264 a | 265 < > | 264 b"},
+      {u"x:=1", "264 x | 267 := | 263 1"},
+      {u"a<<2>>1", "264 a | 269 << | 263 2 | 270 >> | 263 1"},
+      {u"t.*", "264 t | 46 . | 42 *"},
+      {u"x=/*c*/ y=--c", "264 x | 61 = | 257 /*c*/ | 264 y | 61 = | 258 --c"},
+      {u"# #tmp $x", "265 # | 264 #tmp | 264 $x"},
+      {u"{ } \\", "273 { | 273 } | 273 \\"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"@p");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Type, ttSqlVar);
+  toks = LexAll(L, u"{");
+  EXPECT_EQ(toks[0].Type, ttKeyword);
+}
+
+TEST(LexerMySQL, NumbersStringsAndComments) {
+  const Example cases[] = {
+      {u"0x1F 0xff", "263 0 | 264 x1F | 263 0 | 264 xff"},
+      {u"1..5 1.5 .5 1e5 1.5E-3 1e", "263 1 | 268 .. | 263 5 | 261 1.5 | 261 .5 | 261 1e5 | 261 1.5E-3 | 263 1 | 264 e"},
+      {u"N'abc'", "262 N'abc'"},
+      {u"n'abc'", "264 n | 262 'abc'"},
+      {u"'it''s' '\\'x", "262 'it''s' | 262 '\\' | 264 x"},
+      {u"'a\\'b'", "262 'a\\' | 264 b | 262 '\\n"},
+      {u"'a\\b\nc'", "262 'a\\b\\nc'"},
+      {u"'a\r\n\r\nb'", "262 'a\\r\\n\\r\\nb'"},
+      {u"\"a\"\"b\" [x y] [a\nb]", "264 \"a\"\"b\" | 264 [x y] | 264 [a\\nb]"},
+      // A line break that opens a line inside a quoted or bracketed name stays in the name.
+      {u"\"\r\n\" [\r\n\n]", "264 \"\\r\\n\" | 264 [\\r\\n\\n]"},
+      {u"/* a /* b */ c */+1", "257 /* a /* b */ c */ | 43 + | 263 1"},
+      {u"-- `x\nz", "258 -- `x | 264 z"},
+      {u"x 'abc", "264 x | 262 'abc\\n"},
+      {u"x [abc", "264 x | 264 [abc\\n"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"[x] \"y\"");
+  ASSERT_EQ(toks.size(), 4u);
+  EXPECT_EQ(toks[0].Type, ttBracketIdent);
+  EXPECT_EQ(toks[2].Type, ttQuotedIdent);
+}
+
+TEST(LexerMySQL, LinesAndColumns) {
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"select `a\nb`,\n @v");
+  struct Want {
+    const char16_t* text;
+    int32_t line, column;
+  } want[] = {
+      {u"select", 1, 7}, {u" ", 1, 8}, {u"\n", 2, 1}, {u"`ab`", 2, 3},
+      {u",", 2, 4},      {u"\n", 3, 1}, {u" ", 3, 2}, {u"@v", 3, 4},
+  };
+  ASSERT_EQ(toks.size(), std::size(want) + 1);  // and the final line feed
+  for (size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(toks[i].Text, want[i].text) << i;
+    EXPECT_EQ(toks[i].LineNo, want[i].line) << i;
+    EXPECT_EQ(toks[i].ColumnNo, want[i].column) << i;
+  }
+}
+
+TEST(LexerMySQL, QuestionMark) {
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"(?)");
+  ASSERT_EQ(toks.size(), 4u);
+  EXPECT_EQ(toks[1].Code, tkIdentifier);
+  EXPECT_EQ(toks[1].Type, ttOperator);
+  L.QuestionMarkIdent = 0;
+  toks = LexAll(L, u"(?)");
+  EXPECT_EQ(toks[1].Code, tkOperator);
+  // Only a lone "?" is re-coded; "=?" is one operator run.
+  L.QuestionMarkIdent = 1;
+  EXPECT_EQ(Dump(LexAll(L, u"a=?")), "264 a | 265 =?");
+}
+
+TEST(LexerMySQL, KeywordList) {
+  ASSERT_EQ(MySQLKeywordCount, 334);
+  std::set<int> codes;
+  for (int i = 0; i < MySQLKeywordCount; ++i) {
+    const TRWord& w = MySQLKeywords[i];
+    if (i > 0) {
+      EXPECT_LT(LzWideCompareText(MySQLKeywords[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
+    }
+    EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
+    std::u16string lower = w.Text;
+    for (char16_t& c : lower)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    int32_t code = 0;
+    EXPECT_TRUE(TLzLexerMySQL::FindKeyword(lower, code)) << test::Narrow(w.Text);
+    EXPECT_EQ(code, w.Code);
+  }
+  EXPECT_EQ(*codes.begin(), 277);
+  EXPECT_EQ(MySQLKeywords[0].Text, u"ACCESS");
+  EXPECT_EQ(MySQLKeywords[MySQLKeywordCount - 1].Text, u"ZONE");
+  int32_t code = 0;
+  for (const char16_t* w : {u"", u"LIMITS", u"AUTO", u"SHOW", u"`SELECT`"})
+    EXPECT_FALSE(TLzLexerMySQL::FindKeyword(w, code)) << test::Narrow(w);
+  EXPECT_EQ(TLzLexerMySQL::SearchKeywordList(5, 4, u"ADD", code), -1);
+}
+
+TEST(LexerMySQL, KeywordsInText) {
+  const Example cases[] = {
+      {u"SELECT select limit Offset", "465 SELECT | 465 select | 625 limit | 907 Offset"},
+      {u"max max_rows maxvalue auto_increment", "327 max | 879 max_rows | 645 maxvalue | 876 auto_increment"},
+      {u"select@x", "264 select@x"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace qs

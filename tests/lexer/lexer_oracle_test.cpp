@@ -1,0 +1,256 @@
+// The Oracle lexer: the outer-join marker, substitution and bind variables, the operator
+// runs, line mode for SQL*Plus command lines, token kinds and the keyword list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "lexer/oracle/lzlexoracle.h"
+#include "lexer_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+namespace {
+
+using test::Dump;
+using test::LexAll;
+
+struct Example {
+  const char16_t* in;
+  const char* tokens;  // blanks and line breaks left out
+};
+
+void ExpectTokens(const Example* first, const Example* last, uint8_t LineMode = 0) {
+  TLzLexerOracle L;
+  L.LineMode = LineMode;
+  for (const Example* e = first; e != last; ++e)
+    EXPECT_EQ(Dump(LexAll(L, e->in)), e->tokens) << "input: " << test::Narrow(e->in);
+}
+
+TEST(LexerOracle, OuterJoinMarker) {
+  const Example cases[] = {
+      {u"a.id = b.id(+)", "264 a | 46 . | 264 id | 61 = | 264 b | 46 . | 264 id | 926 (+)"},
+      {u"b.id( + )", "264 b | 46 . | 264 id | 926 ( + )"},
+      {u"x(\t+\f)", "264 x | 926 (\t+\f)"},
+      {u"(+ 1)", "40 ( | 43 + | 263 1 | 41 )"},
+      {u"(++)", "40 ( | 43 + | 43 + | 41 )"},
+      // A line break inside is no blank: three tokens.
+      {u"(+\n)", "40 ( | 43 + | 41 )"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+  // The marker is a keyword-kind token.
+  TLzLexerOracle L;
+  auto toks = LexAll(L, u"(+)");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Type, ttKeyword);
+  EXPECT_EQ(toks[0].Category, tcKeyword);
+}
+
+TEST(LexerOracle, SubstitutionBindAndAtSign) {
+  const Example cases[] = {
+      {u"&x &&x &x_1", "264 &x | 264 &&x | 264 &x_1"},
+      {u"& x", "265 & | 264 x"},
+      {u"&&&x", "265 &&& | 264 x"},
+      {u"a=&v", "264 a | 61 = | 264 &v"},
+      {u"a<=&v", "264 a | 265 <= | 264 &v"},
+      {u"a||&v", "264 a | 265 ||& | 264 v"},
+      {u":p#1 :x", "266 :p#1 | 266 :x"},
+      {u"a=:b", "264 a | 61 = | 266 :b"},
+      {u"x@y", "264 x | 64 @ | 264 y"},
+      {u"@x", "64 @ | 264 x"},
+      {u"@@x", "64 @ | 64 @ | 264 x"},
+      {u"@script.txt", "64 @ | 264 script | 46 . | 264 txt"},
+      {u"@", "64 @"},
+      {u"@=", "64 @ | 61 ="},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+}
+
+TEST(LexerOracle, OperatorRunsNumbersAndSingleCharacters) {
+  const Example cases[] = {
+      {u"a<>-1", "264 a | 265 <> | 45 - | 263 1"},
+      {u"a!=-1", "264 a | 265 !=- | 263 1"},
+      {u"a < > b", "264 a | 265 < > | 264 b"},
+      {u"x:=1", "264 x | 267 := | 263 1"},
+      {u"<<lbl>>", "269 << | 264 lbl | 270 >>"},
+      {u"1..5", "263 1 | 268 .. | 263 5"},
+      {u"t.*", "264 t | 46 . | 42 *"},
+      {u"x=/*c*/", "264 x | 61 = | 257 /*c*/"},
+      {u"1.5 1e5 1e 0xff 0xFF",
+       "261 1.5 | 261 1e5 | 263 1 | 264 e | 261 0xff | 261 0x | 264 FF"},
+      // No brackets and no braces: single characters and stray characters.
+      {u"[a]", "91 [ | 264 a | 93 ]"},
+      {u"{a}", "273 { | 264 a | 273 }"},
+      {u"#tmp $x K M sys$x a#b", "264 #tmp | 264 $x | 264 K | 264 M | 264 sys$x | 264 a#b"},
+      {u"lbl: b:c", "264 lbl | 58 : | 264 b | 266 :c"},
+      {u"\\", "273 \\"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+}
+
+TEST(LexerOracle, StringsCommentsAndQuotedNames) {
+  const Example cases[] = {
+      {u"'it''s'", "262 'it''s'"},
+      {u"N'abc' n'abc'", "262 N'abc' | 262 n'abc'"},
+      {u"'\\'x", "262 '\\' | 264 x"},
+      {u"'a\r\nb'", "262 'a\\r\\nb'"},
+      {u"'a\n\nb'", "262 'a\\n\\nb'"},
+      {u"\"a\r\n\nb\"", "264 \"a\\r\\n\\nb\""},
+      {u"\"Order\"\"Id\"", "264 \"Order\"\"Id\""},
+      {u"\"a--b/*c\" 'x--y'", "264 \"a--b/*c\" | 262 'x--y'"},
+      {u"\"'\" \"n'\"", "264 \"'\" | 264 \"n'\""},
+      {u"/* a /* b */ c */+1", "257 /* a /* b */ c */ | 43 + | 263 1"},
+      {u"-- (+) &x\nz", "258 -- (+) &x | 264 z"},
+      // Open at the end of the text: delivered with what was gathered.
+      {u"x 'abc", "264 x | 262 'abc\\n"},
+      {u"x \"abc", "264 x | 264 \"abc\\n"},
+      {u"x /* abc", "264 x | 257 /* abc\\n"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+  TLzLexerOracle L;
+  auto toks = LexAll(L, u"\"Name\" [x]");
+  ASSERT_EQ(toks.size(), 6u);
+  EXPECT_EQ(toks[0].Type, ttQuotedIdent);
+  EXPECT_EQ(toks[2].Type, ttLeftBracket);
+  EXPECT_EQ(toks[3].Type, ttIdentifier);
+}
+
+TEST(LexerOracle, LongQuotedNameIsNotCut) {
+  TLzLexerOracle L;
+  const std::u16string name = u"\"" + std::u16string(300, u'q') + u"\"";
+  auto toks = LexAll(L, name + u" x");
+  ASSERT_EQ(toks.size(), 4u);
+  EXPECT_EQ(toks[0].Text, name);
+  EXPECT_EQ(toks[0].Code, tkIdentifier);
+}
+
+TEST(LexerOracle, LineModeEndsOpenLiteralsAtTheLineEnd) {
+  const Example lineMode[] = {
+      // A PROMPT line with an unpaired quote; the next line starts in the normal condition.
+      {u"prompt it's here\r\nselect 1", "264 prompt | 264 it | 262 's here | 465 select | 263 1"},
+      {u"prompt 'a\r\n\r\nb'", "264 prompt | 262 'a | 264 b | 262 '"},
+      {u"\"abc\nx", "262 \"abc | 264 x"},
+      {u"\"\r\nx", "262 \" | 264 x"},
+      {u"'\nx", "262 ' | 264 x"},
+      {u"'ok' x", "262 'ok' | 264 x"},
+  };
+  ExpectTokens(std::begin(lineMode), std::end(lineMode), 1);
+  const Example normal[] = {
+      {u"prompt it's here\r\nselect 1", "264 prompt | 264 it | 262 's here\\r\\nselect 1\\n"},
+  };
+  ExpectTokens(std::begin(normal), std::end(normal), 0);
+
+  // The line break after a cut literal is its own token, on the next line's number.
+  TLzLexerOracle L;
+  L.LineMode = 1;
+  auto toks = LexAll(L, u"'abc\r\nx");
+  ASSERT_EQ(toks.size(), 4u);
+  EXPECT_EQ(toks[0].Text, u"'abc");
+  EXPECT_EQ(toks[0].LineNo, 1);
+  EXPECT_EQ(toks[1].Code, tkNewline);
+  EXPECT_EQ(toks[1].Text, u"\r\n");
+  EXPECT_EQ(toks[2].LineNo, 2);
+}
+
+TEST(LexerOracle, LineModeMayChangeBetweenTokens) {
+  // The facade switches line mode on at a SQL*Plus command word and off at its line end.
+  TMemoryStream in;
+  test::FillStream(in, u"prompt 'a\r\n'b\r\nc'");
+  TLzLexerOracle L;
+  L.InputStream = &in;
+  L.Reset();
+  std::vector<std::u16string> texts;
+  for (;;) {
+    TSourceToken t;
+    int32_t code = L.GetToken(t);
+    if (code == 0) break;
+    texts.push_back(t.Text);
+    if (code == tkIdentifier && t.Text == u"prompt") L.LineMode = 1;
+    if (code == tkNewline) L.LineMode = 0;
+  }
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2], u"'a");
+  EXPECT_EQ(texts[3], u"\r\n");
+  EXPECT_EQ(texts[4], u"'b\r\nc'");
+}
+
+TEST(LexerOracle, LinesAndColumns) {
+  TLzLexerOracle L;
+  auto toks = LexAll(L, u"select\r\n  a.b(+)\r\n\r\nfrom t");
+  struct Want {
+    const char16_t* text;
+    int32_t line, column;
+  } want[] = {
+      {u"select", 1, 7}, {u"\r\n", 2, 1},  {u"  ", 2, 3},     {u"a", 2, 4},  {u".", 2, 5},
+      {u"b", 2, 6},      {u"(+)", 2, 9},   {u"\r\n\r\n", 4, 1}, {u"from", 4, 5}, {u" ", 4, 6},
+      {u"t", 4, 7},
+  };
+  ASSERT_EQ(toks.size(), std::size(want) + 1);  // and the final line feed
+  for (size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(toks[i].Text, want[i].text) << i;
+    EXPECT_EQ(toks[i].LineNo, want[i].line) << i;
+    EXPECT_EQ(toks[i].ColumnNo, want[i].column) << i;
+  }
+}
+
+TEST(LexerOracle, QuestionMark) {
+  TLzLexerOracle L;
+  auto toks = LexAll(L, u"?");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Code, tkIdentifier);
+  EXPECT_EQ(toks[0].Type, ttOperator);
+  L.QuestionMarkIdent = 0;
+  toks = LexAll(L, u"?");
+  EXPECT_EQ(toks[0].Code, tkOperator);
+}
+
+TEST(LexerOracle, KeywordList) {
+  ASSERT_EQ(OracleKeywordCount, 351);
+  std::set<int> codes;
+  for (int i = 0; i < OracleKeywordCount; ++i) {
+    const TRWord& w = OracleKeywords[i];
+    if (i > 0) {
+      EXPECT_LT(LzCompareText(OracleKeywords[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
+    }
+    EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
+    // Both searches find every entry, in any letter case.
+    std::u16string mixed = w.Text;
+    for (size_t k = 0; k < mixed.size(); k += 2)
+      if (mixed[k] >= u'A' && mixed[k] <= u'Z') mixed[k] = static_cast<char16_t>(mixed[k] + 32);
+    int32_t code = 0;
+    EXPECT_TRUE(TLzLexerOracle::FindKeyword(mixed, code)) << test::Narrow(w.Text);
+    EXPECT_EQ(code, w.Code);
+    code = 0;
+    EXPECT_TRUE(LookupOracleKeyword(mixed, code)) << test::Narrow(w.Text);
+    EXPECT_EQ(code, w.Code);
+  }
+  EXPECT_EQ(*codes.begin(), 276);
+  EXPECT_EQ(OracleKeywords[0].Text, u"ACCESS");
+  EXPECT_EQ(OracleKeywords[OracleKeywordCount - 1].Text, u"ZONE");
+  // "_" sorts after the letters.
+  int32_t a = 0, b = 0;
+  ASSERT_TRUE(TLzLexerOracle::FindKeyword(u"EXCEPTIONS", a));
+  ASSERT_TRUE(TLzLexerOracle::FindKeyword(u"EXCEPTION_INIT", b));
+  EXPECT_EQ(a, 580);
+  EXPECT_EQ(b, 313);
+  int32_t code = 0;
+  for (const char16_t* w : {u"", u"PROMPT", u"SELECTX", u"SELEC", u"\u00E9", u"ZONES"}) {
+    EXPECT_FALSE(TLzLexerOracle::FindKeyword(w, code)) << test::Narrow(w);
+    EXPECT_FALSE(LookupOracleKeyword(w, code)) << test::Narrow(w);
+  }
+  EXPECT_EQ(TLzLexerOracle::SearchKeywordList(5, 4, u"ADD", code), -1);
+  // Only A to Z fold: a dotless or accented letter is no keyword letter.
+  EXPECT_FALSE(LookupOracleKeyword(u"SEL\u0130CT", code));
+}
+
+TEST(LexerOracle, KeywordsInText) {
+  const Example cases[] = {
+      {u"SELECT select SeLeCt", "465 SELECT | 465 select | 465 SeLeCt"},
+      {u"exception_init sqlerrm partition over", "313 exception_init | 362 sqlerrm | 339 partition | 880 over"},
+      {u"select# sel$ect", "264 select# | 264 sel$ect"},
+  };
+  ExpectTokens(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace qs
