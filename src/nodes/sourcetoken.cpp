@@ -62,7 +62,8 @@ void TSourceToken::AsText(std::u16string& AText) const {
   }
 }
 
-void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
+// A leaf; its own Iterate so that a missing visitor is reported from this unit.
+void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { IterateLeaf(Visitor); }
 
 TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
                              TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
@@ -188,10 +189,12 @@ TSourceToken* TSourceTokenList::NthSolidToken(int32_t Index, int32_t N) const {
       if (t->IsSolid() && ++found == N) return t;
     }
   } else {
-    int32_t found = 0;
+    // Counted in 64 bits: -N does not fit in 32 when N is the lowest Integer.
+    const int64_t want = -static_cast<int64_t>(N);
+    int64_t found = 0;
     for (int32_t i = Index - 1; i >= 0; --i) {
       TSourceToken* t = Items(i);
-      if (t->IsSolid() && ++found == -N) return t;
+      if (t->IsSolid() && ++found == want) return t;
     }
   }
   return nullptr;
@@ -218,8 +221,8 @@ void TSourceTokenList::GetTokensText(const TSourceToken* Token, int32_t ACount,
     }
     if (found == ACount) GetRangeText(pos, last, AText);
   } else {
-    const int32_t want = -ACount;
-    int32_t found = 1;
+    const int64_t want = -static_cast<int64_t>(ACount);  // ACount may be the lowest Integer
+    int64_t found = 1;
     int32_t first = pos;
     for (int32_t i = pos - 1; i >= 0 && found < want; --i) {
       if (Items(i)->IsSolid()) {
@@ -246,11 +249,11 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
   std::u16string comments;
   for (int32_t i = Last + 1; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
-    if (t->TokenType == ttWhitespace) {
+    if (IsBlank(t)) {
       if (TrailingLineFeedCount(separator) == 0) separator = SpaceChar;
-    } else if (t->TokenType == ttNewline) {
+    } else if (IsLineBreak(t)) {
       if (TrailingLineFeedCount(separator) == 0) separator += CrLf;
-    } else if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
+    } else if (IsCommentKind(t)) {
       comments += separator;
       if (t->TokenType == ttLineComment && wrapLineComments)
         comments += WrapLineComment(t->Text);

@@ -27,12 +27,28 @@ private:
   bool first_;
 };
 
-TSourceToken* ItemSeparator(TLz_List* List, TLzVisitedAbs* Item) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
-    return node->SeparatorToken ? node->SeparatorToken : node->CommaToken;
-  if (auto* token = dynamic_cast<TSourceToken*>(Item))
-    return token->LinkToken ? token->LinkToken : List->CommaToken;
+// A walk that left out a part too deep to reach may have missed the token looked for.
+TSourceToken* FirstOrLastToken(TLz_Node* Node, bool First) {
+  TFirstLastTokenVisitor visitor(First);
+  Node->Iterate(&visitor);
+  if (visitor.DepthExceeded) throw EWalkTooDeep(u"Parse tree nested too deeply");
+  return visitor.Found;
+}
+
+// The separator written before a later list item: SeparatorToken of a node, LinkToken of
+// a token; none when the item has none.
+TSourceToken* OwnSeparator(TLzVisitedAbs* Item) {
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->LinkToken;
   return nullptr;
+}
+
+// The separator a walk visits: the item's own, else the node's own comma for a node item
+// and the list's own comma for a token item.
+TSourceToken* WalkSeparator(TLz_List* List, TLzVisitedAbs* Item) {
+  if (TSourceToken* sep = OwnSeparator(Item)) return sep;
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->CommaToken;
+  return List->CommaToken;
 }
 
 void IterateItems(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
@@ -40,7 +56,7 @@ void IterateItems(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLzVisitedAbs* item = List->Items(i);
     if (!item) continue;
-    if (WithSeparators && i > 0) IterateIf(ItemSeparator(List, item), Visitor);
+    if (WithSeparators && i > 0) IterateIf(WalkSeparator(List, item), Visitor);
     item->Iterate(Visitor);
   }
 }
@@ -55,33 +71,30 @@ std::u16string ItemPrettyText(TLzVisitedAbs* Item) {
   return s;
 }
 
-// The separator printed before a later item: its own separator, else its own comma,
-// else a bare ",".
-std::u16string PrintedSeparator(TLzVisitedAbs* Item) {
-  TSourceToken* sep = nullptr;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
-    sep = node->SeparatorToken ? node->SeparatorToken : node->CommaToken;
-  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
-    sep = token->LinkToken;
+// The printed separator before a later item: its own separator; without one, the printed
+// CommaToken of a node item when UseNodeComma, else a bare ",". A grammar action may have
+// pointed CommaToken at a source comma, whose printed text carries the comments after it.
+std::u16string PrintedSeparator(TLzVisitedAbs* Item, bool UseNodeComma) {
+  TSourceToken* sep = OwnSeparator(Item);
+  if (!sep && UseNodeComma) {
+    if (auto* node = dynamic_cast<TLz_Node*>(Item)) sep = node->CommaToken;
+  }
   if (!sep) return u",";
   std::u16string s;
   sep->AsText(s);
   return s;
 }
 
-void JoinPrettyTexts(TLz_List* List, std::u16string& Text) {
+// Absent items add nothing, not even a separator, as in the walks.
+void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
   Text.clear();
   if (!List) return;
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLzVisitedAbs* item = List->Items(i);
-    if (i > 0) Text += PrintedSeparator(item);
-    if (item) Text += ItemPrettyText(item);
+    if (!item) continue;
+    if (i > 0) Text += PrintedSeparator(item, UseNodeComma);
+    Text += ItemPrettyText(item);
   }
-}
-
-bool IsTrivia(const TSourceToken* t) {
-  return t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
-         t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
 
 }  // namespace
@@ -97,6 +110,9 @@ TLz_Node::TLz_Node(TComponent* AOwner)
 }
 
 TLz_Node::~TLz_Node() { Tokens->Clear(); }
+
+// The leaf walk; its own so that a missing visitor is reported from this unit.
+void TLz_Node::Iterate(TLzVisitorAbs* Visitor) { IterateLeaf(Visitor); }
 
 void TLz_Node::CreatePrinter() {}
 
@@ -119,17 +135,9 @@ void TLz_Node::PrettyText(std::u16string& Text) {
     AsText(Text);
 }
 
-TSourceToken* TLz_Node::LastToken() {
-  TFirstLastTokenVisitor visitor(false);
-  Iterate(&visitor);
-  return visitor.Found;
-}
+TSourceToken* TLz_Node::LastToken() { return FirstOrLastToken(this, false); }
 
-TSourceToken* TLz_Node::FirstToken() {
-  TFirstLastTokenVisitor visitor(true);
-  Iterate(&visitor);
-  return visitor.Found;
-}
+TSourceToken* TLz_Node::FirstToken() { return FirstOrLastToken(this, true); }
 
 void TLz_Node::AppendTokenText(TSourceToken* Token, std::u16string& Text) {
   if (!Token) return;
@@ -146,16 +154,16 @@ void TLz_Node::AppendTokenText(TSourceToken* Token, std::u16string& Text) {
   Text += Token->Text;
   for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
     const TSourceToken* t = list->Items(i);
-    if (!IsTrivia(t)) break;
+    if (t->IsSolid()) break;
     Text += t->Text;
   }
 }
 
 TLz_Node* CreateNodeByClass(TLzNodeClass NodeClass) {
   if (!NodeClass) return nullptr;
-  TLz_Node* node = NodeClass();
+  std::unique_ptr<TLz_Node> node(NodeClass());
   node->CreatePrinter();
-  return node;
+  return node.release();
 }
 
 // ---------------------------------------------------------------------------------
@@ -193,19 +201,22 @@ void IterateTokenList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparator
   IterateItems(List, Visitor, WithSeparators);
 }
 
-void PrettyTextSeparated(TLz_List* List, std::u16string& Text) { JoinPrettyTexts(List, Text); }
+void PrettyTextSeparated(TLz_List* List, std::u16string& Text) {
+  JoinPrettyTexts(List, true, Text);
+}
 
 void PrettyTextCommaSeparated(TLz_List* List, std::u16string& Text) {
-  JoinPrettyTexts(List, Text);
+  JoinPrettyTexts(List, false, Text);
 }
 
 void AsTextCommaSeparated(TLz_List* List, std::u16string& Text) {
   Text.clear();
   if (!List) return;
   for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->Items(i);
+    if (!item) continue;
     if (i > 0) Text += u",";
     std::u16string s;
-    TLzVisitedAbs* item = List->Items(i);
     if (auto* node = dynamic_cast<TLz_Node*>(item))
       node->AsText(s);
     else if (auto* token = dynamic_cast<TSourceToken*>(item))
@@ -302,10 +313,14 @@ void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
 void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   if (Ignoring(Obj)) return;
+  // A node that keeps the base Iterate is handed to Visit too; it sits on the stack at
+  // this depth and must stay there. Only a token finds stale entries at its own depth.
+  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  if (!token) return;
   DropEntriesFrom(Depth);
   if (IsTarget()) {
     TopNode = StackTop();
-    if (TopNode) TopNode->AppendTokenText(static_cast<TSourceToken*>(Obj), Text);
+    if (TopNode) TopNode->AppendTokenText(token, Text);
   }
 }
 

@@ -307,6 +307,9 @@ public:
   // Walk depth at which the object visitor put a table into its scope.
   int32_t ScopeDepth = 0;
 
+  // A node without children of its own is walked as one object, without its tokens.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
   // Attaches the node's printer when it has none. Base: no printer.
   virtual void CreatePrinter();
   // The plain source text: tokens as written with their trailing whitespace and comments.

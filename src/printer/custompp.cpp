@@ -12,6 +12,14 @@ void TCustomPP::PrettyText(std::u16string& Text) {
   Text = u"Abstract class of Pretty printer can not return pretty text";
 }
 
+std::u16string TCustomPP::OwnerClassMessage(const char16_t* ExpectedClassName) const {
+  std::u16string s = u"Owner class should be ";
+  s += ExpectedClassName ? ExpectedClassName : u"";
+  s += u", error classtype:";
+  s += GetOwner() ? GetOwner()->ClassName() : u"nil";
+  return s;
+}
+
 TDummyPP::TDummyPP(TComponent* AOwner) : TCustomPP(AOwner) {}
 
 void TDummyPP::PrettyText(std::u16string& Text) {

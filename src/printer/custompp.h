@@ -20,6 +20,10 @@ public:
 
   // The formatted text of the owner node.
   virtual void PrettyText(std::u16string& Text);
+
+  // What a printer gives instead of text when its owner is not of the class it prints:
+  // "Owner class should be " + that class + ", error classtype:" + the owner's class.
+  std::u16string OwnerClassMessage(const char16_t* ExpectedClassName) const;
 };
 
 // The printer of statements that print as written: the owner's plain text.

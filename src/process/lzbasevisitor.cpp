@@ -1,6 +1,7 @@
 #include "process/lzbasevisitor.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "rtl/objectlist.h"
@@ -51,8 +52,9 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
-  auto it = std::find(components_.begin(), components_.end(), AComponent);
-  if (it != components_.end()) components_.erase(it);
+  // From the back: the component made last is usually the one that goes first.
+  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
+  if (it != components_.rend()) components_.erase(std::next(it).base());
   AComponent->owner_ = nullptr;
 }
 
@@ -78,15 +80,17 @@ TLzVisitedAbs::~TLzVisitedAbs() = default;
 bool TLzVisitedAbs::BeginIterate(TLzVisitorAbs* Visitor, const char* File, int Line) {
   if (!Visitor) LzAssertionFailure(u"Visitor unassigned", File, Line);
   if (Visitor->Enabled == 0) return false;
-  if (Visitor->Depth >= MaxWalkDepth) {
+  if (Visitor->Depth >= MaxWalkDepth || ActiveWalkDepth >= MaxWalkDepth) {
     Visitor->DepthExceeded = 1;
     return false;
   }
   return true;
 }
 
-void TLzVisitedAbs::Iterate(TLzVisitorAbs* Visitor) {
-  if (!BeginIterate(Visitor, __FILE__, __LINE__)) return;
+void TLzVisitedAbs::Iterate(TLzVisitorAbs* Visitor) { IterateLeaf(Visitor); }
+
+void TLzVisitedAbs::IterateLeaf(TLzVisitorAbs* Visitor, std::source_location Where) {
+  if (!BeginIterate(Visitor, Where.file_name(), static_cast<int>(Where.line()))) return;
   DepthGuard guard(Visitor);
   try {
     Visitor->PreVisit(this);

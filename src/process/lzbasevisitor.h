@@ -55,6 +55,11 @@ QS_DECLARE_EXCEPTION(EWalkTooDeep, Exception);
 // is cut off rather than exhausting the stack.
 inline constexpr int32_t MaxWalkDepth = 1000;
 
+// Iterate levels active on this thread, over every walk: a walk started inside another
+// (the own text of a sub-select inside a plain text) adds to the same stack, so the limit
+// holds for the sum as well as for each visitor's Depth.
+inline thread_local int32_t ActiveWalkDepth = 0;
+
 // The walker. A visitor is made for one walk and freed by whoever made it.
 class TLzVisitorAbs {
 public:
@@ -105,13 +110,24 @@ protected:
   void IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
                        std::source_location Where = std::source_location::current());
 
+  // The leaf shape: PreVisit, Visit and PostVisit of this object, Depth kept, failures
+  // absorbed. A missing visitor is reported with the place of the Iterate that calls it.
+  void IterateLeaf(TLzVisitorAbs* Visitor,
+                   std::source_location Where = std::source_location::current());
+
   // Checks the visitor ("Visitor unassigned" reaches the caller) and whether it is enabled.
   static bool BeginIterate(TLzVisitorAbs* Visitor, const char* File, int Line);
 
 private:
   struct DepthGuard {
-    explicit DepthGuard(TLzVisitorAbs* v) : v_(v) { ++v_->Depth; }
-    ~DepthGuard() { --v_->Depth; }
+    explicit DepthGuard(TLzVisitorAbs* v) : v_(v) {
+      ++v_->Depth;
+      ++ActiveWalkDepth;
+    }
+    ~DepthGuard() {
+      --v_->Depth;
+      --ActiveWalkDepth;
+    }
     TLzVisitorAbs* v_;
   };
 };

@@ -84,6 +84,30 @@ TEST(PlainText, NodesWithoutOwnWalkOrListsHaveNoTextOfTheirOwn) {
   EXPECT_EQ(PlainText(list), u"l");
 }
 
+TEST(PlainText, NodesWithoutOwnWalkAmongTokens) {
+  // A child that keeps the base Iterate (a list, a column definition) is handed to Visit
+  // itself; the tokens after it still belong to its parent.
+  TokenFixture f;
+  f.Lex(u"a b c");
+  struct {
+    const char* name;
+    std::u16string childOverride, parentOverride, expected;
+  } cases[] = {
+      {"plain child", u"", u"", u"a b c"},
+      {"child with override", u"o", u"", u"a  ob c"},
+      {"parent with override hides all its tokens", u"", u"P", u"Pc"},
+  };
+  for (const auto& c : cases) {
+    NodeOwner nodes;
+    TLz_Node* leaf = nodes.Make<TLz_List>();
+    leaf->SetText(c.childOverride);
+    TTestNode* parent = nodes.Make()->With({f.Find(u"a"), leaf, f.Find(u"b")});
+    parent->SetText(c.parentOverride);
+    TTestNode* root = nodes.Make()->With({parent, f.Find(u"c")});
+    EXPECT_EQ(PlainText(root), c.expected) << c.name;
+  }
+}
+
 TEST(PlainText, SyntheticTokensAddABlankAndTheirText) {
   TokenFixture f;
   f.Lex(u"a b");
@@ -224,6 +248,34 @@ TEST(ListTexts, JoinedTextsOfItems) {
   }
 }
 
+TEST(ListTexts, MissingSeparatorsAndAbsentItems) {
+  TokenFixture f;
+  f.Lex(u"x , /* c */ y");
+  NodeOwner nodes;
+  TLz_List* list = nodes.Make<TLz_List>();
+  for (const char16_t* text : {u"a", u"b"}) {
+    TTestNode* n = nodes.Make();
+    n->SetText(text);
+    list->Add(n);
+  }
+  // A grammar action pointed b's own comma at a source comma that a comment follows.
+  static_cast<TLz_Node*>(list->Items(1))->CommaToken = f.Find(u",");
+  std::u16string text;
+  PrettyTextCommaSeparated(list, text);
+  EXPECT_EQ(text, u"a,b");  // a bare comma where the item has no separator
+  PrettyTextSeparated(list, text);
+  EXPECT_EQ(text, u"a, /* c */ b");  // falls back to the item's printed comma
+
+  // An absent item adds nothing, not even its separator, as in the walks.
+  list->Add(nullptr);
+  list->Add(f.Find(u"y"));
+  for (auto fn : {PrettyTextSeparated, PrettyTextCommaSeparated, AsTextCommaSeparated}) {
+    fn(list, text);
+    EXPECT_EQ(text.substr(text.size() - 2), u",y") << std::string(text.begin(), text.end());
+    EXPECT_EQ(text.find(u",,"), std::u16string::npos);
+  }
+}
+
 TEST(ListNode, ItemsAreNotOwned) {
   TokenFixture f;
   f.Lex(u"a");
@@ -339,11 +391,14 @@ TEST(ClassNames, EveryClassAnswersItsName) {
   TCustomPP pp(nullptr);
   TDummyPP dummy(nullptr);
   TFmtOptPP fmt(nullptr);
+  TLzVisitorAbs base;
+  TLzVisitedAbs visited;
   const std::pair<const char16_t*, std::u16string> cases[] = {
       {token.ClassName(), u"TSourceToken"},   {list.ClassName(), u"TSourceTokenList"},
       {node.ClassName(), u"TLz_Node"},        {lnode.ClassName(), u"TLz_List"},
       {value.ClassName(), u"TLzValue"},       {values.ClassName(), u"TLzValueList"},
       {visitor.ClassName(), u"TLzAsTextVisitor"}, {pp.ClassName(), u"TCustomPP"},
+      {base.ClassName(), u"TLzVisitorAbs"},   {visited.ClassName(), u"TLzVisitedAbs"},
       {dummy.ClassName(), u"TDummyPP"},       {fmt.ClassName(), u"TFmtOptPP"},
   };
   for (const auto& [got, want] : cases) EXPECT_EQ(std::u16string(got), want);

@@ -26,6 +26,16 @@ TEST(PrinterBase, AbstractPrinterAndDummyPrinterTexts) {
   // the owners free the printers
 }
 
+TEST(PrinterBase, OwnerOfTheWrongClassMessage) {
+  TLz_List owner;
+  TCustomPP pp(&owner);
+  EXPECT_EQ(pp.OwnerClassMessage(u"TLz_Attr"),
+            u"Owner class should be TLz_Attr, error classtype:TLz_List");
+  pp.GetOwner()->RemoveComponent(&pp);  // no owner: the message still holds
+  EXPECT_EQ(pp.OwnerClassMessage(u"TLz_Attr"),
+            u"Owner class should be TLz_Attr, error classtype:nil");
+}
+
 TEST(PrinterBase, NodePrettyTextGoesThroughItsPrinter) {
   NodeOwner nodes;
   TTestNode* n = nodes.Make();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "nodes/fmtopt.h"
 #include "nodes_fixture.h"
 
@@ -90,6 +92,10 @@ TEST(PrintedTokenText, TrailingCommentsAndSeparators) {
        u"SELECT /* b */\r\n"},
       {"two comments joined by one line break", u"select /*a*/ \r\n\r\n  /*b*/\r\nfrom",
        cpmnone, u"SELECT /*a*/ \r\n/*b*/\r\n"},
+      {"two line comments wrapped in cpmpp", u"select -- a\r\n  -- b\r\n\r\nfrom", cpmpp,
+       u"SELECT /* -- a */\r\n/* -- b */\r\n"},
+      {"line comment at the end of the list in cpmugly", u"select\t-- z", cpmugly,
+       u"SELECT /* -- z */"},
       {"line break first, then blanks dropped", u"select\r\n   /*a*/ from", cpmnone,
        u"SELECT\r\n/*a*/ "},
       {"comment right after the token", u"select/*x*/from", cpmnone, u"SELECT/*x*/"},
@@ -156,6 +162,10 @@ TEST(PrintedTokenText, SolidCountRangesForwardAndBackward) {
   nullTok->SolidCount = -5;
   EXPECT_EQ(Printed(nullTok), u"");
   x->SolidCount = 0;
+  EXPECT_EQ(Printed(x), u"");
+  nullTok->SolidCount = INT32_MIN;  // its magnitude does not fit in 32 bits
+  EXPECT_EQ(Printed(nullTok), u"");
+  x->SolidCount = INT32_MAX;
   EXPECT_EQ(Printed(x), u"");
 }
 
@@ -243,6 +253,8 @@ TEST(TokenList, NthSolidToken) {
   EXPECT_EQ(f.List.NthSolidToken(0, 0), nullptr);
   EXPECT_EQ(f.List.NthSolidToken(-1, 1), nullptr);
   EXPECT_EQ(f.List.NthSolidToken(last + 1, -1), nullptr);
+  EXPECT_EQ(f.List.NthSolidToken(last, INT32_MIN), nullptr);
+  EXPECT_EQ(f.List.NthSolidToken(0, INT32_MAX), nullptr);
   // From a blank the count starts at the next solid token.
   EXPECT_EQ(f.List.NthSolidToken(1, 1), f.Find(u"b"));
 
@@ -366,10 +378,13 @@ TEST(TokenList, TokensWithAComponentOwner) {
     EXPECT_EQ(a->ColumnNo, 4);
     EXPECT_EQ(a->TokenCode, 0);
     EXPECT_EQ(a->DBObjType, dotUnknown);
+    TSourceToken* c = NewSourceToken(&owner, u"c", ttIdentifier, 0, 0, -1, -1);
     holder.Add(a);
     delete b;  // freed early: it leaves its owner, which must not free it again
     holder.Clear();
-  }  // the owner frees a
+    EXPECT_EQ(owner.ComponentCount(), 4);  // the node's comma and period, a and c
+    EXPECT_EQ(owner.Components(3), c);
+  }  // the owner frees a and c
 }
 
 TEST(TokenDefaults, FreshToken) {

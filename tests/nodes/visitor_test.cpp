@@ -156,9 +156,11 @@ TEST_F(WalkTree, FailureInATokenVisitIsAbsorbedByTheToken) {
 
 TEST_F(WalkTree, MissingVisitorIsAnAssertionFailure) {
   // The message names the unit whose Iterate found no visitor.
+  TLz_List leaf;  // keeps the node base's walk
   const std::pair<TLzVisitedAbs*, std::u16string> cases[] = {
       {root, u"nodes_fixture.h"},
-      {f.Find(u"a"), u"process/lzbasevisitor.cpp"},
+      {f.Find(u"a"), u"nodes/sourcetoken.cpp"},
+      {&leaf, u"nodes/u_nodes.cpp"},
       {&f.List, u"process/lzbasevisitor.cpp"}};
   for (const auto& [obj, unit] : cases) {
     try {
@@ -190,8 +192,11 @@ TEST(Walk, TreeDeeperThanTheLimitIsCutOffWithoutExhaustingTheStack) {
   EXPECT_EQ(v.Depth, 0);
   EXPECT_EQ(std::find(v.Log.begin(), v.Log.end(), "visit:x@" + std::to_string(5 * MaxWalkDepth + 2)),
             v.Log.end());
-  // A plain text with a part left out is an error, not a shorter text.
+  // A plain text with a part left out is an error, not a shorter text; so is a first or
+  // last token that the walk may have missed.
   EXPECT_THROW(PlainText(top), EWalkTooDeep);
+  EXPECT_THROW(top->FirstToken(), EWalkTooDeep);
+  EXPECT_THROW(top->LastToken(), EWalkTooDeep);
 
   // The same holds when the deep part sits under an object that gives its own text.
   struct TDeepOwnText : TTestNode {
@@ -208,6 +213,40 @@ TEST(Walk, TreeDeeperThanTheLimitIsCutOffWithoutExhaustingTheStack) {
   RecordingVisitor shallow;
   cur->Iterate(&shallow);
   EXPECT_EQ(shallow.DepthExceeded, 0);
+}
+
+TEST(Walk, WalksNestedThroughOwnTextsShareTheLimit) {
+  // Each object that gives its own text starts a new walk from inside the enclosing one;
+  // every single walk stays below the limit, their sum on the stack does not.
+  struct TChainOwnText : TTestNode {
+    explicit TChainOwnText(TComponent* AOwner) : TTestNode(AOwner) {}
+    TLz_Node* Chain = nullptr;
+    bool HasOwnPlainText() const override { return true; }
+    void AsText(std::u16string& Text) override { Chain->AsText(Text); }
+  };
+  TokenFixture f;
+  f.Lex(u"x");
+  NodeOwner nodes;
+  auto chainTo = [&](TLzVisitedAbs* bottom) {
+    TTestNode* top = nodes.Make();
+    TTestNode* cur = top;
+    for (int i = 0; i < MaxWalkDepth * 3 / 5; ++i) {
+      TTestNode* next = nodes.Make();
+      cur->With({next});
+      cur = next;
+    }
+    cur->With({bottom});
+    return top;
+  };
+  TLz_Node* chain = chainTo(f.At(0));
+  EXPECT_EQ(PlainText(chain), u"x");  // one walk alone is fine
+  for (int level = 0; level < 2; ++level) {
+    auto* own = nodes.Make<TChainOwnText>();
+    own->Chain = chain;
+    chain = chainTo(own);
+  }
+  EXPECT_THROW(PlainText(chain), EWalkTooDeep);
+  EXPECT_EQ(ActiveWalkDepth, 0);
 }
 
 }  // namespace
