@@ -9,10 +9,6 @@ using namespace nodetext;
 
 namespace {
 
-TSourceToken* NewSynthetic(TLz_Node* Owner, const char16_t* Text) {
-  return NewSourceToken(Owner, Text, ttUnknown, 0, 0, -1, -1);
-}
-
 // The column part of a constraint: "(", the columns as an expression list, ")".
 void IterateColumns(TLzConstraint* C, TLzVisitorAbs* Visitor) {
   IterateIf(C->LParenToken, Visitor);
@@ -49,23 +45,23 @@ TLzColumnDef::~TLzColumnDef() = default;
 
 TLzConstraint::TLzConstraint(TComponent* AOwner)
     : TLz_Node(AOwner),
-      ConstraintToken(NewSynthetic(this, u"")),
-      NameToken(NewSynthetic(this, u"")),
-      NotToken(NewSynthetic(this, u"not")),
-      NullToken(NewSynthetic(this, u"null")),
-      UniqueToken(NewSynthetic(this, u"unique")),
-      PrimaryToken(NewSynthetic(this, u"primary")),
-      KeyToken(NewSynthetic(this, u"key")),
-      CheckToken(NewSynthetic(this, u"check")),
-      LParenToken(NewSynthetic(this, u"(")),
-      RParenToken(NewSynthetic(this, u")")),
-      DefaultToken(NewSynthetic(this, u"default ")),
-      ReferencesToken(NewSynthetic(this, u"references")),
-      IdentityToken(NewSynthetic(this, u"identity")),
-      CollateToken(NewSynthetic(this, u"collate")),
-      IndexToken(NewSynthetic(this, u"index")),
-      AutoIncrementToken(NewSynthetic(this, u"auto_increment")),
-      ForeignToken(NewSynthetic(this, u"foreign")) {
+      ConstraintToken(NewSyntheticToken(this, u"")),
+      NameToken(NewSyntheticToken(this, u"")),
+      NotToken(NewSyntheticToken(this, u"not")),
+      NullToken(NewSyntheticToken(this, u"null")),
+      UniqueToken(NewSyntheticToken(this, u"unique")),
+      PrimaryToken(NewSyntheticToken(this, u"primary")),
+      KeyToken(NewSyntheticToken(this, u"key")),
+      CheckToken(NewSyntheticToken(this, u"check")),
+      LParenToken(NewSyntheticToken(this, u"(")),
+      RParenToken(NewSyntheticToken(this, u")")),
+      DefaultToken(NewSyntheticToken(this, u"default ")),
+      ReferencesToken(NewSyntheticToken(this, u"references")),
+      IdentityToken(NewSyntheticToken(this, u"identity")),
+      CollateToken(NewSyntheticToken(this, u"collate")),
+      IndexToken(NewSyntheticToken(this, u"index")),
+      AutoIncrementToken(NewSyntheticToken(this, u"auto_increment")),
+      ForeignToken(NewSyntheticToken(this, u"foreign")) {
   NodeKind = nkConstraint;
 }
 
@@ -163,7 +159,7 @@ void TLzConstraint::PrettyText(std::u16string& Text) {
 // TLzConstraintRefClause
 
 TLzConstraintRefClause::TLzConstraintRefClause(TComponent* AOwner)
-    : TLz_Node(AOwner), ReferencesToken(NewSynthetic(this, u"references")) {}
+    : TLz_Node(AOwner), ReferencesToken(NewSyntheticToken(this, u"references")) {}
 
 void TLzConstraintRefClause::CreatePrinter() {
   if (!Printer && LzNodeServices.NewConstraintRefClausePrinter)

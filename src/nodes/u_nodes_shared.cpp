@@ -12,20 +12,11 @@ TLzNodeServices LzNodeServices;
 
 namespace {
 
-TSourceToken* NewSynthetic(TLz_Node* Owner, const char16_t* Text) {
-  return NewSourceToken(Owner, Text, ttUnknown, 0, 0, -1, -1);
-}
-
-// A name token may take an object kind only while it has none and is not a SQL variable.
-bool Markable(const TSourceToken* Token) {
-  return Token && Token->DBObjType == dotUnknown && Token->TokenType != ttSqlVar;
-}
-
 // Marks Token with Kind when it may be marked; Slot then names it. A token that already has
 // that kind is named too, so that a second marking pass finds the same slots.
 void MarkToken(TSourceToken* Token, TLzDBObjType Kind, TSourceToken*& Slot) {
   if (!Token) return;
-  if (Markable(Token)) Token->DBObjType = Kind;
+  if (MarkableName(Token)) Token->DBObjType = Kind;
   if (Token->DBObjType == Kind) Slot = Token;
 }
 
@@ -86,14 +77,7 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < n; ++i) {
         TLzVisitedAbs* part = Parts->Items(i);
         if (!part) continue;
-        if (i > 0) {
-          TSourceToken* sep = nullptr;
-          if (auto* t = dynamic_cast<TSourceToken*>(part))
-            sep = t->LinkToken;
-          else if (auto* node = dynamic_cast<TLz_Node*>(part))
-            sep = node->SeparatorToken;
-          IterateIf(sep ? sep : PeriodToken, Visitor);
-        }
+        if (i > 0) IterateIf(PartSeparator(part, PeriodToken), Visitor);
         part->Iterate(Visitor);
       }
     }
@@ -157,7 +141,7 @@ void TLz_Attr::MarkObjectKinds(TCustomSqlStatement* Statement) {
 
 void TLz_Attr::MarkAsTable(TCustomSqlStatement* Statement, TLzVisitedAbs* Table) {
   TSourceToken* last = LastNameToken();
-  if (!Markable(last)) return;
+  if (!MarkableName(last)) return;
   last->DBObjType = dotTable;
   TableToken = last;
   if (Statement && LzNodeServices.FireTableToken)
@@ -190,11 +174,8 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
       if (i > 0) {
         // A data type's own comma may stand for the comma of its scale, so a data type
         // without a separator falls back to the call's comma, as a token does.
-        TSourceToken* sep = nullptr;
-        if (dynamic_cast<TLz_TypeName*>(arg))
-          sep = static_cast<TLz_Node*>(arg)->SeparatorToken;
-        else
-          sep = ItemSeparator(arg, nullptr);
+        TSourceToken* sep = dynamic_cast<TLz_TypeName*>(arg) ? PartSeparator(arg, nullptr)
+                                                             : ItemSeparator(arg, nullptr);
         IterateIf(sep ? sep : CommaToken, Visitor);
       }
       arg->Iterate(Visitor);
@@ -209,11 +190,11 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_AnalyticFunction::TLz_AnalyticFunction(TComponent* AOwner)
     : TLz_Node(AOwner),
-      OverToken(NewSynthetic(this, u"over")),
-      LParenToken(NewSynthetic(this, u"(")),
-      RParenToken(NewSynthetic(this, u")")),
-      PartitionToken(NewSynthetic(this, u"partition")),
-      ByToken(NewSynthetic(this, u"by")) {
+      OverToken(NewSyntheticToken(this, u"over")),
+      LParenToken(NewSyntheticToken(this, u"(")),
+      RParenToken(NewSyntheticToken(this, u")")),
+      PartitionToken(NewSyntheticToken(this, u"partition")),
+      ByToken(NewSyntheticToken(this, u"by")) {
   NodeKind = nkAnalyticFunction;
 }
 
@@ -233,12 +214,7 @@ void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < ListCount(items); ++i) {
         TLzVisitedAbs* item = items->Items(i);
         if (!item) continue;
-        if (i > 0) {
-          if (auto* node = dynamic_cast<TLz_Node*>(item))
-            IterateIf(node->SeparatorToken, Visitor);
-          else if (auto* t = dynamic_cast<TSourceToken*>(item))
-            IterateIf(t->LinkToken, Visitor);
-        }
+        if (i > 0) IterateIf(PartSeparator(item, nullptr), Visitor);
         item->Iterate(Visitor);
       }
     }
@@ -258,7 +234,7 @@ void TLz_AnalyticFunction::PrettyText(std::u16string& Text) {
     TLz_List* items = OrderPart->Items;
     for (int32_t i = 0; i < ListCount(items); ++i) {
       TLzVisitedAbs* item = items->Items(i);
-      if (i > 0) Text += PrintedSeparator(ItemSeparator(item, CommaToken));
+      if (i > 0) Text += PrintedSeparator(PartSeparator(item, CommaToken));
       Text += SpaceChar + ItemPretty(item);
     }
   }
@@ -511,7 +487,7 @@ void TLz_SelectDistinct::PrettyText(std::u16string& Text) {
 // TLz_AliasClause
 
 TLz_AliasClause::TLz_AliasClause(TComponent* AOwner)
-    : TLz_Node(AOwner), AsToken(NewSynthetic(this, u"as")) {
+    : TLz_Node(AOwner), AsToken(NewSyntheticToken(this, u"as")) {
   NodeKind = nkAliasClause;
 }
 
@@ -537,7 +513,7 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < ListCount(AliasParts); ++i) {
       TLzVisitedAbs* part = AliasParts->Items(i);
       if (!part) continue;
-      if (i > 0) IterateIf(ItemSeparator(part, PeriodToken), Visitor);
+      if (i > 0) IterateIf(PartSeparator(part, PeriodToken), Visitor);
       part->Iterate(Visitor);
     }
   });
@@ -552,7 +528,7 @@ void TLz_AliasClause::PrettyText(std::u16string& Text) {
   } else {
     for (int32_t i = 0; i < ListCount(AliasParts); ++i) {
       TLzVisitedAbs* part = AliasParts->Items(i);
-      if (i > 0) name += Printed(ItemSeparator(part, PeriodToken));
+      if (i > 0) name += Printed(PartSeparator(part, PeriodToken));
       name += ItemPretty(part);
     }
   }

@@ -56,6 +56,29 @@ inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item, TSourceToken* Fallback) 
   return Fallback;
 }
 
+// The separator written before a later name part or list item: a token's LinkToken, a node's
+// SeparatorToken, else Fallback (no fall-back to a node's own comma: name parts fall back to
+// a period, sort items to the comma of the node that lists them).
+inline TSourceToken* PartSeparator(TLzVisitedAbs* Item, TSourceToken* Fallback) {
+  TSourceToken* sep = nullptr;
+  if (auto* token = dynamic_cast<TSourceToken*>(Item))
+    sep = token->LinkToken;
+  else if (auto* node = dynamic_cast<TLz_Node*>(Item))
+    sep = node->SeparatorToken;
+  return sep ? sep : Fallback;
+}
+
+// A keyword the node needs from its creation: owned by the node, in no token list, so its
+// printed text is its raw text.
+inline TSourceToken* NewSyntheticToken(TLz_Node* Owner, const char16_t* Text) {
+  return NewSourceToken(Owner, Text, ttUnknown, 0, 0, -1, -1);
+}
+
+// A name token may take an object kind only while it has none and is not a SQL variable.
+inline bool MarkableName(const TSourceToken* Token) {
+  return Token && Token->DBObjType == dotUnknown && Token->TokenType != ttSqlVar;
+}
+
 // The printed text of a separator token, "," when there is none.
 inline std::u16string PrintedSeparator(const TSourceToken* Separator) {
   return Separator ? Printed(Separator) : std::u16string(u",");

@@ -148,8 +148,7 @@ TLz_Ident::TLz_Ident(TComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkIdent
 bool TLz_Ident::IsFieldRef() const noexcept { return Token && Token->DBObjType == dotField; }
 
 void TLz_Ident::MarkObjectKinds(TCustomSqlStatement*) {
-  if (Token && Token->DBObjType == dotUnknown && Token->TokenType != ttSqlVar)
-    Token->DBObjType = dotField;
+  if (MarkableName(Token)) Token->DBObjType = dotField;
 }
 
 void TLz_Ident::Iterate(TLzVisitorAbs* Visitor) {
@@ -284,7 +283,8 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
     for (int32_t i = 0; i < ByList->Count(); ++i) {
       auto* item = dynamic_cast<TLz_Node*>(ByList->Items(i));
       if (i > 0) by += PrintedText ? SeparatorText(item, true) : u",";
-      by += IndentText(PrintedText ? NodePretty(item) : NodePlain(item), LastLineLength(by));
+      // Items are nodes: their formatted text in both texts, as for an aggregate's argument.
+      by += IndentText(NodePretty(item), LastLineLength(by));
     }
     const std::u16string word = PrintedText ? Printed(OwnToken(this, 1)) : u"by";
     Text = Text.empty() ? word + SpaceChar + by : Text + SpaceChar + word + SpaceChar + by;

@@ -238,6 +238,37 @@ TEST(MssqlCompute, TextsAndWalkInSourceOrder) {
   EXPECT_EQ(PlainText(c), u"by c,d");
 }
 
+TEST(MssqlCompute, LaterLinesOfAnArgumentOrItemIndentedToWhereItStarts) {
+  OptionsGuard guard;
+  Tokens T(u"COMPUTE Sum ( ) , AVG ( ) BY c ,");
+  Nodes n;
+  auto* c = n.Make<TLz_MssqlCompute>();
+  c->Tokens->Add(T[0]);
+  c->Tokens->Add(T[8]);
+  auto twoLines = [&](const std::u16string& text, TSourceToken* sep = nullptr) {
+    auto* node = n.Make<TLz_Node>();
+    node->SetText(text);
+    node->SeparatorToken = sep;
+    return node;
+  };
+  auto aggregate = [&](int name, TLz_Node* argument, TSourceToken* sep) {
+    auto* h = n.Make<TLz_DummyNode>();
+    h->TokenSlot1 = T[name];
+    h->Tokens->Add(T[name + 1]);
+    h->NodeSlot1 = argument;
+    h->Tokens->Add(T[name + 2]);
+    h->SeparatorToken = sep;
+    return h;
+  };
+  c->AggregateList = n.List({aggregate(1, twoLines(u"x\r\ny"), nullptr),
+                             aggregate(5, twoLines(u"p\r\nq"), T[4])});
+  c->ByList = n.List({n.Ident(T[9]), twoLines(u"m\r\nn", T[10])});
+  // An argument's later lines stand under its first; each aggregate and BY item is indented
+  // to the column where it starts.
+  EXPECT_EQ(PrettyOf(c), u"sum(x\r\n    y),AVG(p\r\n           q) BY c,m\r\n  n");
+  EXPECT_EQ(PlainText(c), u"Sum(x\r\n    y),AVG(p\r\n           q) by c,m\r\n  n");
+}
+
 TEST(MssqlOptionClause, TextsAndWalk) {
   OptionsGuard guard;
   Tokens T(u"OPTION (FAST 10, MAXDOP 2, ROBUST PLAN)");

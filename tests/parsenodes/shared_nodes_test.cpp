@@ -343,6 +343,32 @@ TEST(SharedNodes, PlainTextReproducesTheSourceOfTheirTokens) {
   }
 }
 
+// Holders and raw joins are read by whoever knows their layout: they neither walk their
+// tokens nor compose a text, so a parent's walk never takes their words twice.
+TEST(SharedNodes, HoldersAndRawJoinsHaveNoWalkOrTextOfTheirOwn) {
+  OptionsGuard guard;
+  Tokens T(u"( a LEFT OUTER JOIN b )");
+  Nodes n;
+  auto* words = n.Make<TLz_DummyNode>();
+  words->TokenSlot1 = T[2];
+  words->TokenSlot2 = T[3];
+  words->Tokens->Add(T[2]);
+  words->Tokens->Add(T[3]);
+  auto* join = n.Make<TLz_JoinExpr>();
+  join->JoinType = jetNested;
+  join->Tokens->Add(T[0]);
+  join->Tokens->Add(T[6]);
+  join->JoinWords = words;
+  join->JoinToken = T[4];
+  join->LeftItem = n.Attr(T[1]);
+  join->RightItem = n.Attr(T[5]);
+  for (TLz_Node* node : std::initializer_list<TLz_Node*>{words, join}) {
+    EXPECT_TRUE(WalkTexts(node).empty());
+    EXPECT_EQ(PlainText(node), u"");
+    EXPECT_EQ(PrettyOf(node), u"");
+  }
+}
+
 // ---------------------------------------------------------------------------------
 // Names
 
@@ -369,6 +395,15 @@ TEST(Attr, WalkingACallMarksOnlyTheLastNamePartAsAFunction) {
   EXPECT_EQ(s, u"MYFUNC");  // an identifier, printed with the function-name case
   T[0]->AsText(s);
   EXPECT_EQ(s, u"dbo");
+
+  // A name the lexer classed as a keyword takes the function-name case too.
+  Tokens K(u"COUNT(x)");
+  auto* keywordCall = n.Make<TLz_FuncCall>();
+  keywordCall->FuncName = n.Attr(K[0]);
+  WalkTexts(keywordCall);
+  GlobalFmtOpt->functionnamecs = csLowercase;
+  K[0]->AsText(s);
+  EXPECT_EQ(s, u"count");
 }
 
 TEST(Attr, NameTexts) {
@@ -398,6 +433,10 @@ TEST(Attr, NameTexts) {
   EXPECT_EQ(abc->SeparatorBeforeLast, U[3]);
   abc->ObjectNameText(s);
   EXPECT_EQ(s, u"f");
+  U[4]->LinkToken = nullptr;  // a later part without its separator: the node's "." walks
+  EXPECT_EQ(WalkTexts(abc), (std::vector<std::u16string>{u"Db", u".", u"E", u".", u"f"}));
+  EXPECT_EQ(PlainText(abc), u"Db.E .f");
+  U[4]->LinkToken = U[3];
   abc->PrettyPrinting = 1;
   GlobalFmtOpt->identifiercs = csUppercase;
   abc->ObjectNameText(s);
@@ -539,6 +578,58 @@ TEST(AnalyticFunction, FormattedText) {
   EXPECT_EQ(PrettyOf(a), u"OVER(PARTITION BY a,b ORDER BY c DESC, d)");
 }
 
+TEST(AnalyticFunction, EachPartAloneAndTheSortItemSeparator) {
+  OptionsGuard guard;
+  Tokens T(u"OVER (PARTITION BY a, b ORDER BY c DESC, d) ;");
+  Nodes n;
+  auto partition = [&] { return n.List({n.Ident(T[4]), n.Ident(T[6], T[5])}); };
+  auto order = [&](TSourceToken* separator) {
+    auto* o = n.Make<TLz_DummyNode>();
+    o->Tokens->Add(T[7]);
+    o->Tokens->Add(T[8]);
+    auto* s1 = n.Make<TLz_SortGroupBy>();
+    s1->SortExpr = n.Ident(T[9]);
+    s1->DirectionToken = T[10];
+    auto* s2 = n.Make<TLz_SortGroupBy>();
+    s2->SortExpr = n.Ident(T[12]);
+    s2->SeparatorToken = separator;
+    // The item's own comma slot, pointed elsewhere, is not the list's separator.
+    s2->CommaToken = T[14];
+    o->Items = n.List({s1, s2});
+    return o;
+  };
+  struct Case {
+    const char* name;
+    bool withPartition;
+    bool withOrder;
+    TSourceToken* separator;
+    std::u16string pretty;
+    std::vector<std::u16string> walk;
+  };
+  const Case cases[] = {
+      // A blank stands before ")" after a partition list.
+      {"partition only", true, false, nullptr, u"OVER(PARTITION BY a,b )",
+       {u"OVER", u"(", u"PARTITION", u"BY", u"a", u",", u"b", u")"}},
+      {"order only, written comma", false, true, T[11], u"OVER(ORDER BY c DESC, d)",
+       {u"OVER", u"(", u"ORDER", u"BY", u"c", u"DESC", u",", u"d", u")"}},
+      {"order only, no comma written", false, true, nullptr, u"OVER(ORDER BY c DESC, d)",
+       {u"OVER", u"(", u"ORDER", u"BY", u"c", u"DESC", u"d", u")"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* a = n.Make<TLz_AnalyticFunction>();
+    a->OverToken = T[0];
+    a->LParenToken = T[1];
+    a->PartitionToken = T[2];
+    a->ByToken = T[3];
+    if (c.withPartition) a->PartitionList = partition();
+    if (c.withOrder) a->OrderPart = order(c.separator);
+    a->RParenToken = T[13];
+    EXPECT_EQ(PrettyOf(a), c.pretty);
+    EXPECT_EQ(WalkTexts(a), c.walk);
+  }
+}
+
 TEST(SelectDistinct, FormattedTextByKind) {
   OptionsGuard guard;
   Tokens T(u"DISTINCT ON (a, b)");
@@ -582,6 +673,12 @@ TEST(AliasClause, TextsWithAndWithoutAs) {
   EXPECT_EQ(s, u"s.u");
   EXPECT_EQ(PrettyOf(parts), u"s.u");
   EXPECT_EQ(WalkTexts(parts), (std::vector<std::u16string>{u"s", u".", u"u"}));
+
+  // A part held by a node without a separator is joined by the period too, not a comma.
+  auto* nodePart = n.Make<TLz_AliasClause>();
+  nodePart->AliasParts = n.List({T[2], n.Ident(T[4])});
+  EXPECT_EQ(PrettyOf(nodePart), u"s.u");
+  EXPECT_EQ(WalkTexts(nodePart), (std::vector<std::u16string>{u"s", u".", u"u"}));
 }
 
 }  // namespace
