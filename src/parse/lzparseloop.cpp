@@ -156,9 +156,7 @@ void TLzTableParser::ReportSyntaxError(int32_t State, int32_t Lookahead) {
     if (grammar_.Config.EndText == TLzLoopConfig::etEndOfInputWithBalance)
       tokenText += BalanceMessages();
   }
-  const int32_t line = CurrentToken ? CurrentToken->LineNo : 0;
-  const int32_t column = CurrentToken ? CurrentToken->ColumnNo : 0;
-  OnSyntaxError(stySyntax, hint, tokenText, line, column);
+  Report(hint, tokenText);
 }
 
 void TLzTableParser::Report(const std::u16string& Hint, const std::u16string& TokenText) {

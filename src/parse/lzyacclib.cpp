@@ -219,19 +219,19 @@ void TLzCustomParser::ForgetToken(TSourceToken* Token) {
 }
 
 void TLzCustomParser::FreeEndTokens() {
-  // The end tokens are the only components a parser owns. Each leaves the list it was
-  // appended to before it is freed, so that list never holds a freed token.
-  std::vector<TComponent*> owned;
-  for (int i = 0; i < ComponentCount(); ++i) owned.push_back(Components(i));
-  for (TComponent* c : owned) {
-    if (auto* token = dynamic_cast<TSourceToken*>(c)) {
-      if (TSourceTokenList* list = token->OwnerList) {
-        const int32_t i = list->IndexOf(token);
-        if (i >= 0) list->Extract(i);
-      }
-      ForgetToken(token);
+  // The tokens a parser owns are its end tokens. Each leaves the list it was appended to
+  // before it is freed, so that list never holds a freed token. Other components a
+  // dialect parser may own are left to the component destructor.
+  std::vector<TSourceToken*> owned;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* token = dynamic_cast<TSourceToken*>(Components(i))) owned.push_back(token);
+  for (TSourceToken* token : owned) {
+    if (TSourceTokenList* list = token->OwnerList) {
+      const int32_t i = list->IndexOf(token);
+      if (i >= 0) list->Extract(i);
     }
-    delete c;
+    ForgetToken(token);
+    delete token;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "parse/lzyacctables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qs {
 
@@ -51,9 +52,17 @@ TLzGrammarTables::TLzGrammarTables(const TLzBisonTables& t) {
           if (!listed[static_cast<size_t>(sym)] && sym != 1 && code[static_cast<size_t>(sym)] >= 0)
             row.push_back({code[static_cast<size_t>(sym)], -(t.Defact[s] - 1)});
     }
-    std::sort(row.begin(), row.end(),
-              [](const TYyActionEntry& a, const TYyActionEntry& b) { return a.Symbol < b.Symbol; });
+    // Shifts and the accept before reductions, each by symbol: the order in which a
+    // state's expected tokens are named.
+    std::sort(row.begin(), row.end(), [](const TYyActionEntry& a, const TYyActionEntry& b) {
+      const bool ra = a.Action < 0, rb = b.Action < 0;
+      return ra != rb ? rb : a.Symbol < b.Symbol;
+    });
     YyActionLow[static_cast<size_t>(s)] = static_cast<int32_t>(YyActionTable.size());
+    const auto firstReduce = std::find_if(row.begin(), row.end(),
+                                          [](const TYyActionEntry& a) { return a.Action < 0; });
+    firstReduction_.push_back(YyActionLow[static_cast<size_t>(s)] +
+                              static_cast<int32_t>(firstReduce - row.begin()));
     YyActionTable.insert(YyActionTable.end(), row.begin(), row.end());
     YyActionHigh[static_cast<size_t>(s)] = static_cast<int32_t>(YyActionTable.size()) - 1;
   }
@@ -79,13 +88,17 @@ TLzGrammarTables::TLzGrammarTables(const TLzBisonTables& t) {
 
 bool TLzGrammarTables::LookupAction(int32_t state, int32_t symbol, int32_t& action) const {
   if (!ValidState(state)) return false;
-  const TYyActionEntry* b = ActionsBegin(state);
-  const TYyActionEntry* e = ActionsEnd(state);
-  const TYyActionEntry* it = std::lower_bound(
-      b, e, symbol, [](const TYyActionEntry& a, int32_t s) { return a.Symbol < s; });
-  if (it == e || it->Symbol != symbol) return false;
-  action = static_cast<int16_t>(it->Action);
-  return true;
+  // A symbol has one entry per state; each of the two parts is searched by halving.
+  const TYyActionEntry* split = YyActionTable.data() + firstReduction_[static_cast<size_t>(state)];
+  for (auto [b, e] : {std::pair{ActionsBegin(state), split}, std::pair{split, ActionsEnd(state)}}) {
+    const TYyActionEntry* it = std::lower_bound(
+        b, e, symbol, [](const TYyActionEntry& a, int32_t s) { return a.Symbol < s; });
+    if (it != e && it->Symbol == symbol) {
+      action = static_cast<int16_t>(it->Action);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TLzGrammarTables::LookupGoto(int32_t state, int32_t nonterminal, int32_t& newState) const {

@@ -1,6 +1,7 @@
 // The LALR tables of one grammar. bison packs them (TLzBisonTables, emitted by the
 // skeleton in tools/bison); TLzGrammarTables unpacks them once into per-state action
-// ranges sorted by symbol code, which is the order expected-token texts are built in.
+// ranges: the shifts (and the accept) by symbol code, then the reductions by symbol code.
+// That is the order the expected-token texts name the tokens in.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,8 @@ public:
   bool LookupGoto(int32_t state, int32_t nonterminal, int32_t& newState) const;
   // 0 = none; -r = reduce by rule r without reading a token.
   int32_t DefaultReduction(int32_t state) const;
-  // The state's action entries, ascending by symbol.
+  // The state's action entries in table order: shifts, then reductions, each part
+  // ascending by symbol.
   const TYyActionEntry* ActionsBegin(int32_t state) const;
   const TYyActionEntry* ActionsEnd(int32_t state) const;
   const TYyRuleEntry& Rule(int32_t rule) const;
@@ -67,6 +69,8 @@ private:
   bool ValidState(int32_t state) const { return state >= 0 && state < StateCount(); }
   // bison's default gotos (the most common target of each nonterminal), by -nonterminal - 2.
   std::vector<int32_t> defaultGoto_;
+  // Per state, the index of its first reduction entry (its High + 1 when it has none).
+  std::vector<int32_t> firstReduction_;
 };
 
 }  // namespace qs

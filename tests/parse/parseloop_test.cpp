@@ -104,6 +104,13 @@ TEST(ParseLoop, DefaultReductionReadsNoToken) {
                                            u"tok:d", u"id:c", u"id:d", u"script:3"));
 }
 
+TEST(ParseLoop, RuleWithoutActionDeliversItsLastValue) {
+  // kw : K7 has no action: the running value on entry, the value of K7, is the result.
+  TRun run(TScriptParser::Mssql(), u"kwlist k7");
+  EXPECT_EQ(run.Parse(), 0);
+  EXPECT_THAT(run.Parser->Log, ElementsAre(u"kw:k7", u"script:1"));
+}
+
 TEST(ParseLoop, RecoveryReducesOnSemicolonFirstWithoutReport) {
   // '<' does not associate: the second '<' has no action after "a < b". The state reduces
   // on ';', so recovery makes that reduction and '<' is taken in the next state.
@@ -326,6 +333,9 @@ TEST(ParseLoop, RepairAnswers) {
        {{aopContinue, 3, true}, {aopAbort}}, 2, {{u"( IDENTIFIER BEGIN CREATE BEGIN ALTER ", u")", 1, 8}},
        {u"tok:a", u"tok:=", u"tok:b", u"set:a=b", u"tok:)", u"tok:b", u"set:b=b", u"tok:)",
         u"error"}},
+      // Before any step there is nothing to undo: the state stays and reading goes on.
+      {"state rollback before any step", u") a", {{aopContinue, 0, true}}, 1, {},
+       {u"tok:)", u"tok:a", u"id:a", u"script:1"}},
       // A rollback reaching before the first token starts again from the first one.
       {"rollback count is clamped", u"a = = b", {{aopContinue, 1000}, {aopAbort}}, 2,
        {{u"( IDENTIFIER BEGIN CREATE BEGIN ALTER ", u"=", 1, 4}},
@@ -346,8 +356,8 @@ TEST(ParseLoop, RepairEventSeesTheFailingStateAndToken) {
   TRepairRun run(TScriptParser::OracleSql(), u"a )", {{aopAbort}});
   EXPECT_EQ(run.Parse(), 1);
   ASSERT_EQ(run.Asked.size(), 1u);
-  // Shift and reduce entries alike are named, in symbol order.
-  const std::u16string hint = u"; ( = IDENTIFIER BEGIN CREATE BEGIN END ALTER ";
+  // Shift and reduce entries alike are named, shifts first: "=" is the one shift here.
+  const std::u16string hint = u"; = ( IDENTIFIER BEGIN CREATE BEGIN END ALTER ";
   EXPECT_THAT(run.Asked, ElementsAre(u")|" + hint));
   EXPECT_THAT(run.Reports, ElementsAre(TReport{hint, u")", 1, 4}));
 }
@@ -373,6 +383,19 @@ TEST(ParseLoop, ContinueAtEndOfInput) {
   EXPECT_EQ(refused.Parse(), 1);
   EXPECT_THAT(refused.Reports, ElementsAre(TReport{u"IDENTIFIER ", u"end of input", -1, -1}));
   EXPECT_EQ(CountEndTokens(*refused.Tokens), 1);
+
+  // Nor from a token of a list whose last index lies just before the cursor (3 here).
+  auto shortList = Tokenize(u"z y");
+  TRepairRun beyond(TScriptParser::OracleSql(), u"a =", {});
+  beyond.Parser->OnParserTokenError = [&](TComponent*, TSourceToken*& token, int32_t,
+                                          const std::u16string&, TActionOnParseError& action,
+                                          int32_t&, bool&) {
+    token = shortList->Items(0);
+    action = aopContinue;
+  };
+  EXPECT_EQ(beyond.Parse(), 1);
+  EXPECT_THAT(beyond.Reports, ElementsAre(TReport{u"IDENTIFIER ", u"end of input", -1, -1}));
+  EXPECT_EQ(CountEndTokens(*beyond.Tokens), 1);
 }
 
 TEST(ParseLoop, HandlerThatKeepsContinuingIsCutOff) {

@@ -52,6 +52,19 @@ TEST(ParserBase, BaseParseAndState) {
   EXPECT_EQ(b.Parser.NodeList.Count(), 0);
 }
 
+TEST(ParserBase, ParseFreesOnlyEndTokensOfItsComponents) {
+  // A new parse frees the end tokens it owns; anything else it owns lives on with it.
+  TBase b(u"x");
+  auto* other = new TComponent(&b.Parser);
+  TSourceToken* end = NewSourceToken(&b.Parser, u"", ttUnknown, 0, 0, -1, -1);
+  end->OwnerList = b.Tokens.get();
+  b.Tokens->Add(end);
+  EXPECT_EQ(b.Parser.Parse(), 0);
+  EXPECT_EQ(b.Tokens->Count(), 1);  // the end token left the list before it was freed
+  ASSERT_EQ(b.Parser.ComponentCount(), 1);
+  EXPECT_EQ(b.Parser.Components(0), other);
+}
+
 TEST(ParserBase, NextTokenSkipsMarkedTokensAndTrivia) {
   TBase b(u"a /*c*/ b\nc d");
   b.Tokens->Items(2)->Status = 1;  // the comment

@@ -17,9 +17,16 @@ TEST(GrammarTables, LayoutOfTheUnpackedTables) {
       EXPECT_EQ(b, e) << "state " << s;
     }
     for (const TYyActionEntry* a = b; a != e; ++a) {
+      // Shifts before reductions, each part ascending by symbol; every entry is found.
       if (a + 1 != e) {
-        EXPECT_LT(a->Symbol, (a + 1)->Symbol) << "state " << s;
+        const bool reduce = a->Action < 0, nextReduce = (a + 1)->Action < 0;
+        EXPECT_TRUE(!reduce || nextReduce) << "state " << s;
+        if (reduce == nextReduce) {
+          EXPECT_LT(a->Symbol, (a + 1)->Symbol) << "state " << s;
+        }
       }
+      int32_t found = 1;
+      EXPECT_TRUE(t.LookupAction(s, a->Symbol, found) && found == a->Action) << "state " << s;
       if (a->Action == 0) {
         ++accepts;
         EXPECT_EQ(a->Symbol, 0);
