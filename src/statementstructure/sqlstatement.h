@@ -1,0 +1,169 @@
+// The base of every statement: its tokens or own text, its own parsers, the root of its parse
+// tree, its error list, its texts and the events through which callers learn what the
+// analysis found.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "nodes/lzhelpers.h"
+#include "nodes/u_nodes.h"
+#include "parse/lzyacclib.h"
+
+namespace qs {
+
+class TLzFmtOpt;
+class TLzTable;  // the table objects an analysis makes
+class TLzField;  // the field objects an analysis makes
+class TCustomSqlStatement;
+
+// The table and field events of a statement; sender and statement are the same statement.
+using TOnStatementTableEvent =
+    std::function<void(TComponent* Sender, TCustomSqlStatement* Statement, TLzTable* Table)>;
+using TOnStatementFieldEvent =
+    std::function<void(TComponent* Sender, TCustomSqlStatement* Statement, TLzField* Field)>;
+// A token found to name a column or a table.
+using TOnObjectTokenEvent = std::function<void(TComponent* Sender, TSourceToken* Token,
+                                               TCustomSqlStatement* Statement)>;
+
+// What a statement needs from the parser factory and the facade, which are built beside and
+// above the statement model. Whoever builds those installs the entries once at start-up; an
+// entry left empty gives the behaviour noted beside it.
+struct TLzStatementServices {
+  // A new SQL parser for the dialect, without owner. Empty: the statement has no parser and
+  // its Parse records a message entry.
+  TLzCustomParser* (*CreateSqlParser)(TDbVendor DbVendor) = nullptr;
+  // A new PL/SQL parser for the dialect, or none; only asked for Oracle. Empty: none.
+  TLzCustomParser* (*CreatePlsqlParser)(TDbVendor DbVendor) = nullptr;
+  // Tokenizes Text with a lexer of the dialect and appends every token to List; the tokens
+  // are components of TokenOwner. May raise. Empty: a statement with only text has nothing
+  // to parse.
+  void (*TokenizeText)(TDbVendor DbVendor, TComponent* TokenOwner, const std::u16string& Text,
+                       TSourceTokenList& List) = nullptr;
+  // The statement node a Transact-SQL statement wrapper holds, or none when Node is not such
+  // a wrapper. Empty: an MSSQL parse gives no root node.
+  TLz_Node* (*WrappedStatementNode)(TLz_Node* Node) = nullptr;
+};
+extern TLzStatementServices LzStatementServices;
+
+// Lets the parse engine record bind and SQL variables in the statement being parsed.
+void InstallStatementVariableHooks();
+
+class TCustomSqlStatement : public TLz_Node {
+public:
+  explicit TCustomSqlStatement(TDbVendor ADbVendor);
+  ~TCustomSqlStatement() override;
+  QS_CLASS_NAME(TCustomSqlStatement)
+
+  // The most entries an error list keeps; further errors overwrite the last one.
+  static constexpr int32_t MaxErrors = TSyntaxErrorArray::High;
+
+  TSqlStatementType SqlStatementType = sstUnknown;
+  std::unique_ptr<TLzCustomParser> Parser;
+  std::unique_ptr<TLzCustomParser> PlsqlParser;  // Oracle only
+  // The statement's tokens as the splitter or a grammar cut them; they belong to the
+  // facade's token list.
+  const std::unique_ptr<TSourceTokenList> SourceTokens;
+  // Tokens made by Parse from SqlText when there are no source tokens.
+  const std::unique_ptr<TSourceTokenList> OwnTokens;
+  // The statement's parser-token list, handed to a parser as its auxiliary list.
+  const std::unique_ptr<TSourceTokenList> ParserTokens;
+  std::u16string SqlText;
+  // Root of the parse tree Analyze reads; it belongs to the parser that made it.
+  TLz_Node* RootNode = nullptr;
+  TSyntaxErrorArray SyntaxErrors;
+  int32_t ErrorCount = 0;
+  bool Analyzed = false;
+  std::u16string DescSqlText;
+  // The WHERE condition, and whether it was written WHERE CURRENT OF.
+  TLz_Node* WhereClause = nullptr;
+  bool WhereIsCurrentOf = false;
+  // Sub-objects an analysis made; emptied by Reset.
+  TObjectList<TComponent> OwnedObjects{true};
+  TObjectList<TLzInspectDBObj> DBObjects{true};
+  const std::unique_ptr<TLzFmtOpt> FmtOpt;
+  // The variable values the parser recorded; the statement owns them.
+  const std::unique_ptr<TLzValueList> BindVars;
+  const std::unique_ptr<TLzValueList> SqlVars;
+  TCustomSqlStatement* ParentStatement = nullptr;
+  TComponent* OwnerParser = nullptr;
+  TSourceToken* TerminatorToken = nullptr;
+  TSourceToken* InnerTerminatorToken = nullptr;
+
+  TOnStatementTableEvent OnStatementTable;
+  TOnStatementFieldEvent OnStatementField;
+  TOnObjectTokenEvent OnFieldToken;
+  TOnObjectTokenEvent OnTableToken;
+  TOnParserTokenEvent OnParserToken;
+  TOnParserTokenErrorEvent OnParserTokenError;
+  TOnBindVarEvent OnBindVar;
+  TOnSqlVarEvent OnSqlVar;
+
+  // Writes DescSqlText; every concrete statement class says what it is.
+  virtual void BuildDescSqlText() = 0;
+  // The source text without the ";" that ends it.
+  virtual void GetTextWithoutTerminator(std::u16string& Text);
+  // The texts of all source tokens but the end-of-input token.
+  virtual void GetSourceText(std::u16string& Text);
+  // 0 success; the error count after syntax errors; -1 with nothing to parse or after an
+  // exception.
+  virtual int32_t Parse();
+  // Forgets the previous analysis.
+  virtual void Reset();
+  // Builds the model from RootNode: 0 success, -1 failure. Base: Reset, 0.
+  virtual int32_t Analyze();
+
+  int32_t DoParse() { return Parse(); }
+  int32_t ParseAndAnalyze(bool OnlyAnalyze);
+  int32_t DoParseAndAnalyze() { return ParseAndAnalyze(false); }
+  TLz_Node* GetRootNode() const noexcept { return RootNode; }
+  void SetSqlText(const std::u16string& Text);
+
+  std::u16string GetSqlText();
+  // Every source token once: solid tokens in the case options, blanks, line breaks and
+  // comments as written.
+  std::u16string GetTextWithoutComments();
+  std::u16string GetDescSqlText();
+  std::u16string GetWhereText();
+  std::u16string GetWherePrettyText();
+
+  // The handler of both parsers' syntax errors; always true.
+  bool ParserError(uint8_t ErrorType, const std::u16string& Hint, const std::u16string& TokenText,
+                   int32_t Line, int32_t Column);
+  // Number of the entry to fill next; at the cap the last entry is reused.
+  int32_t AddError();
+  // A message entry: no token, line 0, column 0, styMessage, and the hint.
+  int32_t AddMessageError(const std::u16string& Hint);
+  int32_t GetErrorCount() const noexcept { return ErrorCount; }
+  void GetErrorText(std::u16string& Text) const;
+  void CopyStatementErrors(const TCustomSqlStatement* Source);
+
+  // WhereHolder is the WHERE keyword holder the condition came from, when there is one.
+  void SetWhereClause(TLz_Node* Expr, TLz_Node* WhereHolder = nullptr);
+  void SetParentStatement(TCustomSqlStatement* Statement) noexcept { ParentStatement = Statement; }
+
+  void SetOnParserToken(TOnParserTokenEvent Handler);
+  void SetOnParserTokenError(TOnParserTokenErrorEvent Handler);
+  void SetOnBindVar(TOnBindVarEvent Handler);
+  void SetOnSqlVar(TOnSqlVarEvent Handler);
+  void SetOnStatementField(TOnStatementFieldEvent Handler) { OnStatementField = std::move(Handler); }
+  void SetOnStatementTable(TOnStatementTableEvent Handler) { OnStatementTable = std::move(Handler); }
+  void SetOnFieldToken(TOnObjectTokenEvent Handler) { OnFieldToken = std::move(Handler); }
+  void SetOnTableToken(TOnObjectTokenEvent Handler) { OnTableToken = std::move(Handler); }
+  void SetOwnerParser(TComponent* Facade) noexcept { OwnerParser = Facade; }
+
+  // Walks the solid source tokens that are not ";", then the inner terminator.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The description text.
+  void AsText(std::u16string& Text) override;
+  void SetText(const std::u16string& Text) override { SetSqlText(Text); }
+
+private:
+  // Owns the tokens that Parse makes from SqlText; they live as long as the statement,
+  // because recorded variable values keep pointing at them.
+  const std::unique_ptr<TComponent> ownTokenOwner_;
+};
+
+}  // namespace qs
