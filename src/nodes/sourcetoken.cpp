@@ -33,7 +33,10 @@ std::u16string WrapLineComment(const std::u16string& Text) {
   return out;
 }
 
-std::u16string CasedText(const TSourceToken* t) {
+
+}  // namespace
+
+std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   std::u16string s = t->Text;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
@@ -44,8 +47,6 @@ std::u16string CasedText(const TSourceToken* t) {
     s = ChangeCase(t->Text, opt->functionnamecs);
   return s;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // TSourceToken
@@ -238,7 +239,7 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
   if (!(0 <= First && First <= Last && Last <= Count() - 1)) return;
 
   std::u16string range;
-  for (int32_t i = First; i <= Last; ++i) range += CasedText(Items(i));
+  for (int32_t i = First; i <= Last; ++i) range += CasedTokenText(Items(i));
   AText = range;
 
   // Comments after the range travel with it; the whitespace around them shrinks to one

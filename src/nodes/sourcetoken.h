@@ -193,4 +193,8 @@ private:
   TObjectList<TSourceToken> tokens_;
 };
 
+// A token's text in the keyword, identifier and function-name case options, without the
+// comments that follow it.
+std::u16string CasedTokenText(const TSourceToken* Token);
+
 }  // namespace qs

@@ -25,18 +25,6 @@ bool IsTrivia(const TSourceToken* t) {
   return t->TokenType == ttNewline || t->TokenType == ttWhitespace || IsCommentToken(t);
 }
 
-// A solid token's text in the case options, without the comments that follow it.
-std::u16string CasedTokenText(const TSourceToken* t) {
-  const TLzFmtOpt* opt = GlobalFmtOpt;
-  if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
-    return ChangeCase(t->Text, opt->functionnamecs);
-  if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
-    return ChangeCase(t->Text, opt->keywordcs);
-  if (t->TokenType == ttIdentifier && opt->identifiercs != csNoChange)
-    return ChangeCase(t->Text, opt->identifiercs);
-  return t->Text;
-}
-
 std::u16string ExceptionMessage(const std::exception& e) {
   if (const auto* qe = dynamic_cast<const Exception*>(&e)) return qe->Message();
   return Utf8ToWide(e.what());
