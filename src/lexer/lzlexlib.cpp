@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
 #include "rtl/memorystream.h"
 
@@ -12,6 +13,31 @@ namespace {
 constexpr char16_t kLf = u'\n';
 constexpr char16_t kCr = u'\r';
 }  // namespace
+
+// --- keyword lists ---------------------------------------------------------------------
+
+int32_t LzSearchKeywordList(const TRWord* List, int32_t Count, int32_t Low, int32_t High,
+                            std::u16string_view Text, TLzKeywordCompare Compare, int32_t& Code) {
+  if (!List || !Compare) return -1;
+  Low = std::max(Low, 1);
+  High = std::min(High, Count);
+  try {
+    while (Low <= High) {
+      const int32_t Middle = Low + (High - Low) / 2;
+      const TRWord& Entry = List[Middle - 1];
+      const int32_t c = Compare(Text, Entry.Text);
+      if (c == 0) {
+        Code = Entry.Code;
+        return 0;
+      }
+      if (c < 0) High = Middle - 1;
+      else Low = Middle + 1;
+    }
+  } catch (...) {
+    // A failing comparison finds nothing.
+  }
+  return -1;
+}
 
 // --- TCharArray ---------------------------------------------------------------------------
 
@@ -384,7 +410,7 @@ void TLzSqlLexer::CommentOpen() {
 void TLzSqlLexer::LiteralOpen(int32_t C) {
   // An opening delimiter inside another literal or a comment is content of it: it must
   // not throw away what was gathered.
-  if (InLiteralCondition()) return ContentLineEnd();
+  if (InLiteralCondition()) return OpenerAsContent();
   if (StartCondition == scComment) return AppendMatch();
   SetStartCondition(C);
   ClearLiteral();
@@ -507,7 +533,7 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
     DeliverLiteral(tkBlockComment);
     return;
   }
-  if (InLiteralCondition()) return ContentLineEnd();
+  if (InLiteralCondition()) return OpenerAsContent();
 
   auto keep = [&](int32_t n) {
     Less(n);
@@ -531,6 +557,14 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
   if (L < len) keep(L);
   if (L == 1 && (IsDelimiterChar(M[0]) || M[0] == u'@')) return ReturnChar(M[0]);
   auto isArith = [](char16_t c) { return std::u16string_view(u"*+-/<=>").find(c) != std::u16string_view::npos; };
+  // A doubled variable sign after an operator starts the next token as a single one does,
+  // so x=@@ROWCOUNT and a=&&v keep their variables.
+  if (L >= 3 && isArith(M[static_cast<size_t>(L - 3)]) && M[static_cast<size_t>(L - 2)] == VarSign &&
+      M[static_cast<size_t>(L - 1)] == VarSign) {
+    keep(L - 2);
+    if (L - 2 == 1) return ReturnChar(M[0]);
+    return ReturnToken(tkOperator);
+  }
   for (char16_t sign : {u':', VarSign}) {
     if (L >= 2 && isArith(M[static_cast<size_t>(L - 2)]) && M[static_cast<size_t>(L - 1)] == sign) {
       keep(L - 1);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rtl/exceptions.h"
@@ -14,6 +15,7 @@ namespace qs {
 
 class TMemoryStream;
 class TSourceToken;
+struct TRWord;
 
 // A fixed limit of the lexer was reached; the tokenizing of the text ends.
 QS_DECLARE_EXCEPTION(ELzLexerError, Exception);
@@ -56,6 +58,14 @@ struct TLzLexTables {
   const int32_t* TransLow;
   const int32_t* TransHigh;
 };
+
+// The comparison a keyword list is sorted by (LzCompareText or LzWideCompareText).
+using TLzKeywordCompare = int32_t (*)(std::u16string_view, std::u16string_view);
+
+// Binary search of a dialect's keyword list, entries Low..High counted from 1 (clamped to
+// the list): 0 and the entry's code in Code when found, else -1.
+int32_t LzSearchKeywordList(const TRWord* List, int32_t Count, int32_t Low, int32_t High,
+                            std::u16string_view Text, TLzKeywordCompare Compare, int32_t& Code);
 
 // A growable array of UTF-16 units. Making room for an index doubles the capacity (at
 // least to 16,384) until the index fits.
@@ -212,6 +222,9 @@ protected:
   // Literal content up to a line end: with LineMode 1 the open literal ends there and is
   // delivered as a string; otherwise the line feed joins the literal.
   void ContentLineEnd();
+  // An opening delimiter (or an operator run) met inside an open literal: content, taken
+  // as the literal's own content rule takes it.
+  virtual void OpenerAsContent() { ContentLineEnd(); }
   // A run of line breaks inside an open literal: with LineMode 1 the literal ends before
   // it and is delivered as a string; otherwise the run joins the literal.
   void LineBreakRun();

@@ -33,6 +33,8 @@ TEST(LexerMssql, OperatorRuns) {
   const Example cases[] = {
       {u"a<>-1", "264 a | 265 <> | 45 - | 263 1"},
       {u"a!=-1", "264 a | 265 !=- | 263 1"},
+      {u"x=@@ROWCOUNT", "264 x | 61 = | 989 @@ROWCOUNT"},
+      {u"x<=@@error", "264 x | 265 <= | 973 @@error"},
       {u"a=-1", "264 a | 61 = | 45 - | 263 1"},
       {u"a < > b", "264 a | 265 < > | 264 b"},
       {u"a >  = b", "264 a | 265 >  = | 264 b"},
@@ -204,6 +206,13 @@ TEST(LexerMssql, KeywordList) {
   for (const char16_t* w : {u"INDICATOR", u"PARTITION", u"OVERLAPS", u"TYPECAST", u"", u"SELECTX"})
     EXPECT_FALSE(TLzLexerMssql::FindKeyword(w, code)) << test::Narrow(w);
   EXPECT_EQ(TLzLexerMssql::SearchKeywordList(5, 4, u"ADD", code), -1);
+  // Only the entries Low..High are searched; bounds beyond the list are clamped to it.
+  EXPECT_EQ(TLzLexerMssql::SearchKeywordList(1, 1, u"absolute", code), 0);
+  EXPECT_EQ(code, 904);
+  EXPECT_EQ(TLzLexerMssql::SearchKeywordList(2, MssqlKeywordCount, u"ABSOLUTE", code), -1);
+  EXPECT_EQ(TLzLexerMssql::SearchKeywordList(1, MssqlKeywordCount - 1, u"ZONE", code), -1);
+  EXPECT_EQ(TLzLexerMssql::SearchKeywordList(-5, 100000, u"ZONE", code), 0);
+  EXPECT_EQ(code, 838);
 }
 
 TEST(LexerMssql, SystemVariables) {

@@ -19,8 +19,10 @@ struct Example {
   const char* tokens;  // blanks and line breaks left out unless WithSpace
 };
 
-void ExpectTokens(const Example* first, const Example* last, bool WithSpace = false) {
+void ExpectTokens(const Example* first, const Example* last, bool WithSpace = false,
+                  uint8_t LineMode = 0) {
   TLzLexerMySQL L;
+  L.LineMode = LineMode;
   for (const Example* e = first; e != last; ++e)
     EXPECT_EQ(Dump(LexAll(L, e->in), WithSpace), e->tokens) << "input: " << test::Narrow(e->in);
 }
@@ -53,8 +55,11 @@ TEST(LexerMySQL, LineBreakInsideBackquotesComesFirst) {
       {u"`\r\n\r\nb`", "260 \\r\\n\\r\\n | 264 `b` | 260 \\n"},
       // Still open at the end: the final line feed, then the identifier.
       {u"x `abc", "264 x | 259   | 260 \\n | 264 `abc"},
+      // N' inside is content too; the line feed after it still comes as its own token.
+      {u"`N'\nb`", "260 \\n | 264 `N'b` | 260 \\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases), true);
+  // Line mode does not end a backquoted name.
+  for (uint8_t mode : {0, 1}) ExpectTokens(std::begin(cases), std::end(cases), true, mode);
 }
 
 TEST(LexerMySQL, LongNamesAreNotCut) {

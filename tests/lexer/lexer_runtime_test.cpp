@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "lexer/lzlexlib.h"
+#include "lexer/msaccess/lzlexmsaccess.h"
 #include "lexer/mssql/lzlexmssql.h"
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer/oracle/lzlexoracle.h"
 #include "lexer_support.h"
 
 namespace qs {
@@ -106,7 +109,7 @@ TEST(LexerRuntime, ColumnsAndLines) {
 
 TEST(LexerRuntime, TokenKindsCategoriesAndCommentKinds) {
   TLzLexerMssql L;
-  auto toks = LexAll(L, u"-- c\n/* b */ 1 'x' a [b] \"q\" :p @v select ; <> ? \x01");
+  auto toks = LexAll(L, u"-- c\n/* b */ 1 'x' a [b] \"q\" :p @v select ; <> ? 1.5 lbl: \x01");
   struct Want {
     int32_t code;
     TLzTokenType type;
@@ -138,6 +141,10 @@ TEST(LexerRuntime, TokenKindsCategoriesAndCommentKinds) {
       {tkOperator, ttOperator, tcSymbol, 0},
       {tkWhitespace, ttWhitespace, tcSpace, 0},
       {tkIdentifier, ttOperator, tcSymbol, 0},  // "?" is an identifier of operator kind
+      {tkWhitespace, ttWhitespace, tcSpace, 0},
+      {tkFloat, ttNumber, tcLiteral, 0},
+      {tkWhitespace, ttWhitespace, tcSpace, 0},
+      {tkLabel, ttKeyword, tcKeyword, 0},       // a label is of keyword kind
       {tkWhitespace, ttWhitespace, tcSpace, 0},
       {tkOtherChar, ttKeyword, tcKeyword, 0},   // a stray control character
       {tkNewline, ttNewline, tcSpace, 0},
@@ -187,6 +194,13 @@ TEST(LexerRuntime, CharactersAboveLatin1ShareTheLastClass) {
   ASSERT_EQ(toks.size(), 2u);
   EXPECT_EQ(toks[0].Code, tkIdentifier);
   EXPECT_EQ(toks[0].Text, u"\u4E2D\u6587");
+  // They start and continue identifiers in every dialect.
+  TLzLexerOracle O;
+  TLzLexerMySQL M;
+  TLzLexerMsaccess A;
+  for (TLzCustomLexer* D : {static_cast<TLzCustomLexer*>(&O), static_cast<TLzCustomLexer*>(&M),
+                            static_cast<TLzCustomLexer*>(&A)})
+    EXPECT_EQ(Dump(LexAll(*D, u"\u0100x\u20ACy \u4E2D1")), "264 ?x?y | 264 ?1");
 }
 
 TEST(LexerRuntime, EndOfInputLeavesTheResetState) {

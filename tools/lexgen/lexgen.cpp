@@ -531,6 +531,11 @@ void CheckCoverage(const Spec& spec, const Dfa& dfa) {
       }
     if (!s.rules.empty()) throw Failure("a rule matches the empty text");
   }
+  // GetChar gives U+0000 at the end of the input again and again: a rule that reads it
+  // would scan on past the end.
+  for (const DfaState& s : dfa.states)
+    for (const auto& t : s.trans)
+      if (t.first.test(0)) throw Failure("a rule matches U+0000");
 }
 
 std::string Hex64(uint64_t v) {

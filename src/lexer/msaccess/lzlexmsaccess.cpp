@@ -27,22 +27,10 @@ void TLzLexerMsaccess::DateLiteral() {
   ReturnToken(tkIdentifier);
 }
 
-int32_t TLzLexerMsaccess::SearchKeywordList(int32_t Low, int32_t High,
-                                            const std::u16string& Text, int32_t& Code) {
-  if (Low < 1) Low = 1;
-  if (High > MsaccessKeywordCount) High = MsaccessKeywordCount;
-  while (Low <= High) {
-    const int32_t Middle = (Low + High) / 2;
-    const TRWord& Entry = MsaccessKeywords[Middle - 1];
-    const int32_t c = LzCompareText(Text, Entry.Text);
-    if (c == 0) {
-      Code = Entry.Code;
-      return 0;
-    }
-    if (c < 0) High = Middle - 1;
-    else Low = Middle + 1;
-  }
-  return -1;
+int32_t TLzLexerMsaccess::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
+                                            int32_t& Code) {
+  return LzSearchKeywordList(MsaccessKeywords, MsaccessKeywordCount, Low, High, Text, LzCompareText,
+                             Code);
 }
 
 bool TLzLexerMsaccess::FindKeyword(const std::u16string& Text, int32_t& Code) {

@@ -29,23 +29,8 @@ bool TLzLexerMssql::InLiteralCondition() const noexcept {
 
 int32_t TLzLexerMssql::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                          int32_t& Code) {
-  if (Low < 1) Low = 1;
-  if (High > MssqlKeywordCount) High = MssqlKeywordCount;
-  try {
-    while (Low <= High) {
-      int32_t Middle = (Low + High) / 2;
-      const TRWord& Entry = MssqlKeywords[Middle - 1];
-      int32_t c = LzWideCompareText(Text, Entry.Text);
-      if (c == 0) {
-        Code = Entry.Code;
-        return 0;
-      }
-      if (c < 0) High = Middle - 1;
-      else Low = Middle + 1;
-    }
-  } catch (...) {
-  }
-  return -1;
+  return LzSearchKeywordList(MssqlKeywords, MssqlKeywordCount, Low, High, Text, LzWideCompareText,
+                             Code);
 }
 
 bool TLzLexerMssql::FindKeyword(const std::u16string& Text, int32_t& Code) {

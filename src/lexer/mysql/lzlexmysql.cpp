@@ -27,22 +27,15 @@ void TLzLexerMySQL::BackquoteBreakRun() {
   BreakRun();
 }
 
+void TLzLexerMySQL::OpenerAsContent() {
+  if (StartCondition == scBackquote) return AppendMatch();
+  TLzSqlLexer::OpenerAsContent();
+}
+
 int32_t TLzLexerMySQL::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                          int32_t& Code) {
-  if (Low < 1) Low = 1;
-  if (High > MySQLKeywordCount) High = MySQLKeywordCount;
-  while (Low <= High) {
-    const int32_t Middle = (Low + High) / 2;
-    const TRWord& Entry = MySQLKeywords[Middle - 1];
-    const int32_t c = LzWideCompareText(Text, Entry.Text);
-    if (c == 0) {
-      Code = Entry.Code;
-      return 0;
-    }
-    if (c < 0) High = Middle - 1;
-    else Low = Middle + 1;
-  }
-  return -1;
+  return LzSearchKeywordList(MySQLKeywords, MySQLKeywordCount, Low, High, Text, LzWideCompareText,
+                             Code);
 }
 
 bool TLzLexerMySQL::FindKeyword(const std::u16string& Text, int32_t& Code) {

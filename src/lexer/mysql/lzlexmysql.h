@@ -36,6 +36,9 @@ protected:
   // Line breaks: inside backquotes a token of their own while the name stays open (the
   // name then holds the rest of its text); elsewhere as BreakRun.
   void BackquoteBreakRun();
+  // Inside backquotes content has no line-end handling: a line feed after it stays a token
+  // of its own and never ends the name as a string.
+  void OpenerAsContent() override;
 };
 
 }  // namespace qs

@@ -29,20 +29,8 @@ int32_t TLzLexerOracle::GetToken(TSourceToken& Token) {
 
 int32_t TLzLexerOracle::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                           int32_t& Code) {
-  if (Low < 1) Low = 1;
-  if (High > OracleKeywordCount) High = OracleKeywordCount;
-  while (Low <= High) {
-    const int32_t Middle = (Low + High) / 2;
-    const TRWord& Entry = OracleKeywords[Middle - 1];
-    const int32_t c = LzCompareText(Text, Entry.Text);
-    if (c == 0) {
-      Code = Entry.Code;
-      return 0;
-    }
-    if (c < 0) High = Middle - 1;
-    else Low = Middle + 1;
-  }
-  return -1;
+  return LzSearchKeywordList(OracleKeywords, OracleKeywordCount, Low, High, Text, LzCompareText,
+                             Code);
 }
 
 bool TLzLexerOracle::FindKeyword(const std::u16string& Text, int32_t& Code) {
