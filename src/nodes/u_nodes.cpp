@@ -2,37 +2,20 @@
 
 #include "nodes/lzhelpers.h"
 #include "printer/custompp.h"
+#include "process/lzvisitors.h"
 
 namespace qs {
 
 namespace {
 
-// Finds the first or the last token that a walk of a node reaches.
-class TFirstLastTokenVisitor : public TLzVisitorAbs {
-public:
-  explicit TFirstLastTokenVisitor(bool First) : first_(First) {}
-  QS_CLASS_NAME(TFirstLastTokenVisitor)
-
-  TSourceToken* Found = nullptr;
-
-  void Visit(TLzVisitedAbs* Obj) override {
-    TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
-      Found = t;
-      if (first_) Enabled = 0;
-    }
-  }
-
-private:
-  bool first_;
-};
-
 // A walk that left out a part too deep to reach may have missed the token looked for.
 TSourceToken* FirstOrLastToken(TLz_Node* Node, bool First) {
-  TFirstLastTokenVisitor visitor(First);
-  Node->Iterate(&visitor);
+  TLzGetTokenVisitor visitor;
+  visitor.Node = Node;
+  visitor.Mode = First ? TLzGetTokenVisitor::gtmFirst : TLzGetTokenVisitor::gtmLast;
+  visitor.Execute();
   if (visitor.DepthExceeded) throw EWalkTooDeep(u"Parse tree nested too deeply");
-  return visitor.Found;
+  return visitor.Token;
 }
 
 // The separator written before a later list item: SeparatorToken of a node, LinkToken of

@@ -6,6 +6,7 @@
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "statementstructure/sqlstatement_clauses.h"
 #include "text/textconv.h"
 
 namespace qs {
@@ -59,6 +60,8 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor ADbVendor)
       SourceTokens(std::make_unique<TSourceTokenList>(false)),
       OwnTokens(std::make_unique<TSourceTokenList>(false)),
       ParserTokens(std::make_unique<TSourceTokenList>(false)),
+      FieldList(std::make_unique<TLzFieldList>(false)),
+      TableList(std::make_unique<TLzTableList>(false)),
       FmtOpt(std::make_unique<TLzFmtOpt>()),
       BindVars(std::make_unique<TLzValueList>(true)),
       SqlVars(std::make_unique<TLzValueList>(true)),
@@ -80,6 +83,8 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor ADbVendor)
 
 TCustomSqlStatement::~TCustomSqlStatement() {
   OwnedObjects.Clear();
+  FieldList->Clear();
+  TableList->Clear();
   // The parsers go before the token lists: each takes its end tokens out of the list it
   // appended them to.
   Parser.reset();
@@ -157,6 +162,8 @@ int32_t TCustomSqlStatement::Parse() {
 void TCustomSqlStatement::Reset() {
   ErrorCount = 0;
   OwnedObjects.Clear();
+  FieldList->Clear();
+  TableList->Clear();
   // The Transact-SQL wrapper sets the root of an MSSQL statement before it analyses it.
   if (DbVendor != dbvMssql) RootNode = nullptr;
   // The condition belongs to the tree that a parse or the next analysis replaces.
@@ -167,6 +174,10 @@ void TCustomSqlStatement::Reset() {
 int32_t TCustomSqlStatement::Analyze() {
   Reset();
   return 0;
+}
+
+void TCustomSqlStatement::BindFieldsInExpr(TLz_Node* Expr) {
+  if (Expr && LzStatementServices.BindFieldsInExpr) LzStatementServices.BindFieldsInExpr(this, Expr);
 }
 
 int32_t TCustomSqlStatement::ParseAndAnalyze(bool OnlyAnalyze) {

@@ -17,6 +17,9 @@ namespace qs {
 class TLzFmtOpt;
 class TLzTable;  // the table objects an analysis makes
 class TLzField;  // the field objects an analysis makes
+class TLzFieldList;
+class TWideStrings;
+class TLzTableList;
 class TCustomSqlStatement;
 
 // The table and field events of a statement; sender and statement are the same statement.
@@ -45,6 +48,10 @@ struct TLzStatementServices {
   // The statement node a Transact-SQL statement wrapper holds, or none when Node is not such
   // a wrapper. Empty: an MSSQL parse gives no root node.
   TLz_Node* (*WrappedStatementNode)(TLz_Node* Node) = nullptr;
+  // Binds the column references in Expr to Statement and fires its field-token and
+  // table-token events (the field-in-expression visitor in binding mode). Empty: nothing
+  // is bound and no event fires.
+  void (*BindFieldsInExpr)(TCustomSqlStatement* Statement, TLz_Node* Expr) = nullptr;
 };
 extern TLzStatementServices LzStatementServices;
 
@@ -80,6 +87,13 @@ public:
   // The WHERE condition, and whether it was written WHERE CURRENT OF.
   TLz_Node* WhereClause = nullptr;
   bool WhereIsCurrentOf = false;
+  // Result columns, SET items, insert columns or column definitions, and every table the
+  // analysis met; both emptied by Reset. The fields and tables are components of the
+  // statement.
+  const std::unique_ptr<TLzFieldList> FieldList;
+  const std::unique_ptr<TLzTableList> TableList;
+  // The table an INSERT, UPDATE, DELETE or CREATE writes to; one of the statement's tables.
+  TLzTable* TargetTable = nullptr;
   // Sub-objects an analysis made; emptied by Reset.
   TObjectList<TComponent> OwnedObjects{true};
   TObjectList<TLzInspectDBObj> DBObjects{true};
@@ -128,6 +142,35 @@ public:
   std::u16string GetDescSqlText();
   std::u16string GetWhereText();
   std::u16string GetWherePrettyText();
+  // The source text as written, collected by the text visitor; empty until analysed.
+  virtual void GetText(std::u16string& Text);
+  // The formatted statement as host-language code (kinds 0 to 9) or HTML (kind 10); false
+  // when Text holds the error text instead.
+  bool ToProgramText(uint8_t Kind, const std::u16string& VarName, std::u16string& Text);
+  bool ToPhp(const std::u16string& VarName, std::u16string& Text);
+  bool ToJava(const std::u16string& VarName, std::u16string& Text);
+  bool ToJavaSbf(const std::u16string& VarName, std::u16string& Text);
+  bool ToVb(const std::u16string& VarName, std::u16string& Text);
+  bool ToVc(const std::u16string& VarName, std::u16string& Text);
+  bool ToCsharp(const std::u16string& VarName, std::u16string& Text);
+  bool ToCsharpSbd(const std::u16string& VarName, std::u16string& Text);
+  bool ToDelphi(const std::u16string& VarName, std::u16string& Text);
+  bool ToProc(const std::u16string& VarName, std::u16string& Text);
+  bool ToProcobol(const std::u16string& VarName, std::u16string& Text);
+  bool ToHtml(const std::u16string& VarName, std::u16string& Text);
+
+  // Analysis support for subclasses.
+  virtual void BindFieldsInExpr(TLz_Node* Expr);
+  // Fills Fields with the texts of the column references in Expr; nothing without a list.
+  virtual void GetFieldsInExpr(TLzVisitedAbs* Expr, TWideStrings* Fields);
+  // Appends every table, column and function the statement names to DBObjects, then sorts
+  // it by kind.
+  virtual void InspectDBObjects();
+  // One expression field per item of List (an INSERT's column list), bound and appended
+  // to FieldList.
+  void AddFieldsFromTargetList(TLz_List* List);
+  // A table from a raw table reference, appended to TableList; none for any other node.
+  TLzTable* AddTableFromTableRef(TLz_Node* Node);
 
   // The handler of both parsers' syntax errors; always true.
   bool ParserError(uint8_t ErrorType, const std::u16string& Hint, const std::u16string& TokenText,

@@ -1,8 +1,14 @@
 #include "statementstructure/statementmodel.h"
 
 #include "parse/lzyacclib.h"
+#include "parse/mssql/mssqlsqlstatement.h"
+#include "parse/parserfactory.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
+#include "statementstructure/sqlstatement_ddl.h"
+#include "statementstructure/sqlstatement_dml.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/visitors.h"
 
 namespace qs {
 
@@ -20,12 +26,16 @@ void SetExpression(TLz_Node* Expression, TLzOpType OpType, TSourceToken* Operato
 
 }  // namespace
 
-// The select statement's hooks (WrapSelect, ParseAndAnalyze) stay empty until the select
-// statement exists; until then a raw select stays unwrapped.
 void InitStatementModel() {
   LzStatementModelHooks.ExpressionClass = NodeClassOf<TLzCustomExpression>;
   LzStatementModelHooks.SetExpression = &SetExpression;
   InstallStatementVariableHooks();
+  InstallSelectModelHooks();
+  InstallDmlHooks();
+  InstallDdlModelHooks();
+  InitMssqlStatementModel();
+  InstallVisitorHooks();
+  InstallParserFactory();
 }
 
 }  // namespace qs

@@ -1,0 +1,149 @@
+// The Transact-SQL parser: parses a whole batch at once, wraps every statement it
+// recognises and reports each one while the parse runs (OnGetRawSqlStatement for every
+// statement, OnStatementParsed for every top-level one). Also serves every dialect that has
+// no grammar of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "parse/lzparseloop.h"
+
+namespace qs {
+
+class TLz_Attr;
+class TLz_DummyNode;
+class TLz_FuncCall;
+class TLz_TableRef;
+class TLz_CreateTableStmt;
+class TLzConstraint;
+class TLz_List;
+class TLz_Node;
+class TLz_SelectStmt;
+class TLz_TypeName;
+class TLzCustomExpression;
+class TSourceToken;
+enum TLzNodeKind : uint8_t;
+
+// Display names of the expected-token texts, searched in this order.
+extern const TRWord MssqlTokenNameTable[];
+extern const int32_t MssqlTokenNameCount;
+extern const TRWord MssqlKeywordNameTable[];
+extern const int32_t MssqlKeywordNameCount;
+
+// The codes that can begin a statement; a raw statement ends before one of them.
+extern const int32_t MssqlStatementStartTokens[];
+extern const int32_t MssqlStatementStartCount;
+bool IsStatementStart(int32_t Code) noexcept;
+
+class TLzParserMssqlSql : public TLzLalrParser<mssqlYYSType> {
+public:
+  TLzParserMssqlSql();
+  const char16_t* ClassName() const noexcept override { return u"TLzParserMssqlSql"; }
+
+  TLz_Node* TempNode3 = nullptr;
+  TLz_Node* TempNode4 = nullptr;
+  TLz_List* TempList = nullptr;
+
+  static const TLzGrammar& Grammar();
+  static const TLzBisonTables& BisonTables();
+  void SemanticAction(int32_t Rule, mssqlYYSType* yyvsp, mssqlYYSType& yyval) override;
+
+  // Reads the rest of a statement the grammar keeps as tokens (SET options, DROP,
+  // TRUNCATE and the other kept statements), starting after FirstToken.
+  void CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToken);
+
+private:
+  // Helpers of the semantic actions; each node they make belongs to NodeList.
+  TLz_DummyNode* Holder();
+  TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
+  TLz_List* AppendToken(TLz_List* List, TSourceToken* Token, TSourceToken* Separator);
+  TLz_Node* Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right);
+  TLz_Node* ParenExpr(TLz_Node* Content, TSourceToken* LParen, TSourceToken* RParen);
+  TLz_Attr* NameOf(TSourceToken* Token);
+  TLz_Node* Wrap(TLz_Node* Node, TSqlStatementType Type);
+  void CompleteTopLevel(TLz_Node* Stmt);
+  TLz_Node* ErrorStatement();
+  TLz_Node* DummyStmt(TLzNodeKind Kind);
+  TLz_TypeName* TypeOf(uint8_t Kind, TSourceToken* Word);
+  void WrapInParens(TLz_SelectStmt* Select, TSourceToken* LParen, TSourceToken* RParen);
+  void MoveParenCounts(TLz_SelectStmt* Select);
+
+  // Transact-SQL statements.
+  TLz_Node* NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orientation, TSourceToken* Global,
+                     TSourceToken* Cursor, TLz_DummyNode* Into, bool CursorIsVariable);
+  TLz_Node* CursorStmt(TLzNodeKind Kind, TSourceToken* Keyword, TSourceToken* Global,
+                       TSourceToken* Cursor);
+  TLz_Node* NewCursorDeclare(TSourceToken* Declare, TSourceToken* Name, TSourceToken* Mode,
+                             TSourceToken* Cursor, TLz_List* Options, TSourceToken* For,
+                             TLz_Node* Query);
+  TLz_Node* NewExecute(TSourceToken* Exec, TSourceToken* Status, TSourceToken* Assign,
+                       TLz_DummyNode* Module, TLz_List* Args, TSourceToken* With,
+                       TSourceToken* Recompile);
+  TLz_Node* KeptStmt(TSourceToken* Keyword);
+  TLz_Node* BeginTran(TSourceToken* Begin, TSourceToken* Tran, TLz_DummyNode* Mark);
+  TLz_Node* NewProcedure(TSourceToken* Create, TSourceToken* ProcWord, TLz_Node* Name,
+                         TSourceToken* Semicolon, TSourceToken* LParen, TLz_List* Params,
+                         TSourceToken* RParen, TLz_DummyNode* With, TLz_DummyNode* Replication,
+                         TSourceToken* As, TLz_List* Body);
+  TLz_Node* NewFunction(TSourceToken* Create, TSourceToken* Function, TLz_Node* Name,
+                        TSourceToken* LParen, TLz_List* Params, TSourceToken* RParen,
+                        TSourceToken* Returns, TLz_TypeName* Type, TLz_DummyNode* Table,
+                        TLz_DummyNode* With, TSourceToken* As, TLz_Node* Body,
+                        int32_t BodyKind);
+  TLz_Node* ParamOption(TSourceToken* Varying, TSourceToken* Assign, TLz_Node* Default,
+                        TSourceToken* Output);
+  TLz_Node* TranStmt(TLzNodeKind Kind, TSourceToken* Keyword, int32_t Form,
+                     TSourceToken* Word, TSourceToken* Name);
+
+  // Queries and expressions.
+  TLz_Node* NewTop(TSourceToken* Top, TSourceToken* Count, TSourceToken* Percent,
+                   TSourceToken* With, TSourceToken* Ties);
+  TLz_DummyNode* Hint(TSourceToken* First, TSourceToken* Second);
+  static int32_t IntegerOf(const TSourceToken* Token);
+  TLz_Node* Const(uint8_t Kind, TSourceToken* Token);
+  TLz_Node* Collation(TSourceToken* Name);
+  TLz_FuncCall* Builtin(uint8_t Kind, TSourceToken* Keyword, TSourceToken* LParen,
+                        TSourceToken* RParen);
+
+  // Data manipulation and definition.
+  TLz_Node* NewInsert(TSourceToken* Insert, TSourceToken* Into, TLz_TableRef* Target,
+                      TLz_Node* Source, TLz_Node* Returning);
+  TLz_TableRef* DerivedTable(TLz_Node* Select, TLz_Node* Alias);
+  TLz_Node* NewDelete(TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
+                      TLz_DummyNode* FromClause, TLz_DummyNode* Where, TLz_Node* Returning);
+  TLz_CreateTableStmt* NewCreateTable(TLz_DummyNode* Temporary, TLz_Node* Name);
+  TLz_Node* NewAlterTable(TSourceToken* Alter, TSourceToken* Table, TLz_Node* Name,
+                          TLz_Node* Option);
+
+  // The parts of an ALTER TABLE action.
+  enum TAlterPart : uint8_t {
+    AlterAddToken, AlterWithToken, AlterCheckToken, AlterDropToken, AlterRowGuidToken,
+    AlterColumnDefs, AlterConstraints, AlterDropItems,
+    AlterCollationHolder, AlterNullHolder, AlterCheckHolder, AlterTriggerHolder
+  };
+  TLz_Node* AlterOption(int32_t Kind);
+  TLz_Node* AlterColumn(TSourceToken* Alter, TSourceToken* Column, TSourceToken* Name);
+  void SetAlterToken(TLz_Node* Option, TAlterPart Part, TSourceToken* Token);
+  void SetAlterList(TLz_Node* Option, TAlterPart Part, TLz_List* List);
+  void SetAlterSlot(TLz_Node* Option, TAlterPart Part, TLz_DummyNode* Holder);
+  void SetAlterType(TLz_Node* Option, TLz_TypeName* Type);
+
+  // Names, types, FROM items.
+  static void RecogniseNamedType(TLz_TypeName* Type);
+  static uint8_t NumericKind(const TSourceToken* Word);
+  TLz_TableRef* TableRef(TLz_Node* Name);
+  TLz_Node* Join(int32_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
+                 TLz_DummyNode* Kind, TSourceToken* Hint);
+  TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts);
+
+  // Constraints.
+  TLzConstraint* NewConstraint(uint8_t Type, uint8_t TableLevel);
+  TLz_Node* NameConstraint(TSourceToken* Constraint, TSourceToken* Name, TLz_Node* Body);
+  TLzConstraint* ForeignKey(TSourceToken* Foreign, TSourceToken* Key, TSourceToken* LParen,
+                            TLz_List* Columns, TSourceToken* RParen);
+  TLz_Node* References(TLzConstraint* Constraint, TSourceToken* References, TLz_Node* Table,
+                       TLz_DummyNode* Columns, TLz_DummyNode* Match, TLz_DummyNode* Actions);
+  TLz_DummyNode* RefActions(int32_t Order, TLz_DummyNode* OnDelete, TLz_DummyNode* OnUpdate);
+};
+
+}  // namespace qs

@@ -1,0 +1,49 @@
+#include "parse/parserfactory.h"
+
+#include "lexer/msaccess/lzlexmsaccess.h"
+#include "lexer/mssql/lzlexmssql.h"
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer/oracle/lzlexoracle.h"
+#include "parse/mssql/lzparsemssql.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace qs {
+
+std::unique_ptr<TLzCustomLexer> TLzParserFactory::CreateLexer() const {
+  switch (DbVendor) {
+    case dbvOracle:
+      return std::make_unique<TLzLexerOracle>();
+    case dbvMysql:
+      return std::make_unique<TLzLexerMySQL>();
+    case dbvMsaccess:
+      return std::make_unique<TLzLexerMsaccess>();
+    default:
+      return std::make_unique<TLzLexerMssql>();
+  }
+}
+
+std::unique_ptr<TLzCustomParser> TLzParserFactory::CreateSqlParser() const {
+  switch (DbVendor) {
+    case dbvOracle:
+    case dbvMysql:
+    case dbvMsaccess:
+      return nullptr;  // these dialects' grammars are not part of the build yet
+    default:
+      return std::make_unique<TLzParserMssqlSql>();
+  }
+}
+
+std::unique_ptr<TLzCustomParser> TLzParserFactory::CreatePlsqlParser() const {
+  return nullptr;  // Oracle's PL/SQL grammar is not part of the build yet
+}
+
+void InstallParserFactory() {
+  LzStatementServices.CreateSqlParser = [](TDbVendor DbVendor) -> TLzCustomParser* {
+    return TLzParserFactory(DbVendor).CreateSqlParser().release();
+  };
+  LzStatementServices.CreatePlsqlParser = [](TDbVendor DbVendor) -> TLzCustomParser* {
+    return TLzParserFactory(DbVendor).CreatePlsqlParser().release();
+  };
+}
+
+}  // namespace qs

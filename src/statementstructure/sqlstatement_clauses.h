@@ -1,0 +1,448 @@
+// The clause model an analysis builds from a raw statement: result fields and field lists,
+// table references and table lists, the join tree of a FROM clause, ORDER BY items, the
+// FOR UPDATE and TOP clauses, and the list walks and texts the statements and printers share.
+// Every object here is a component of the statement that made it (or, for a TOP clause, a
+// node of the parser); the lists never own their items.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "nodes/lzhelpers.h"
+#include "nodes/u_nodes.h"
+
+namespace qs {
+
+class TCustomPP;
+class TCustomSqlStatement;
+class TSelectSqlStatement;
+class TLz_AliasClause;
+class TLz_Attr;
+class TLz_DummyNode;
+class TLzConstraintList;
+class TLzCustomExpression;
+
+// Printers of the select model, which are built above the statement model. Whoever builds
+// them installs the entries once at start-up; an entry left empty leaves the object without
+// a printer, so its formatted text is its plain text.
+struct TLzSelectModelServices {
+  TCustomPP* (*NewSelectPrinter)(TLz_Node* Owner) = nullptr;    // TSelectSqlStatementPP
+  TCustomPP* (*NewJoinPrinter)(TLz_Node* Owner) = nullptr;      // TlzJoinPP
+  TCustomPP* (*NewJoinItemPrinter)(TLz_Node* Owner) = nullptr;  // TLzJoinItemPP
+};
+extern TLzSelectModelServices LzSelectModelServices;
+
+// ---------------------------------------------------------------------------------
+// Fields
+
+// A result column, an INSERT/SET/MERGE item, or a column definition.
+class TLzField : public TLz_Node {
+public:
+  explicit TLzField(TComponent* AOwner = nullptr);
+  ~TLzField() override;
+  QS_CLASS_NAME(TLzField)
+
+  static constexpr uint8_t fkExpression = 2;
+  static constexpr uint8_t fkSubSelect = 3;
+
+  // Alias text set by SetAliasText; a single blank hides the alias in the plain text.
+  std::u16string AliasOverride;
+  bool ColumnDefinition = false;
+  TLz_AliasClause* AliasClause = nullptr;
+  uint8_t FieldKind = 0;  // 2 expression, 3 sub-select
+  TLz_Node* Expr = nullptr;
+  // Width the column name of a column definition is padded to in the formatted text.
+  int32_t AlignWidth = 0;
+  // Recorded by GetQualifierText.
+  TSourceToken* NameSeparatorToken = nullptr;
+  TSourceToken* ColumnNameToken = nullptr;  // column-definition mode
+  TLz_Node* DataType = nullptr;             // column-definition mode
+  const std::unique_ptr<TLzConstraintList> Constraints;  // not owning
+  // Belongs to the analysing statement's OwnedObjects.
+  TSelectSqlStatement* SubSelect = nullptr;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void AsText(std::u16string& Text) override;
+  void PrettyText(std::u16string& Text) override;
+  bool HasOwnPlainText() const override { return true; }
+
+  std::u16string GetExprText();
+  std::u16string GetExprPrettyText();
+  std::u16string GetQualifierText();
+  std::u16string GetDbLinkText();
+  std::u16string GetAliasName();
+  std::u16string GetAliasText();
+  void SetAliasText(const std::u16string& Text) { AliasOverride = Text; }
+  void SetAliasAsFlag(uint8_t Value);
+
+private:
+  std::u16string ExprText(bool Printed);
+};
+
+class TLzFieldList : public TLz_Node {
+public:
+  explicit TLzFieldList(bool AOwnsObjects = false);
+  ~TLzFieldList() override;
+  QS_CLASS_NAME(TLzFieldList)
+
+  int32_t Add(TLzField* Field) { return items_.Add(Field); }
+  void Clear() { items_.Clear(); }
+  int32_t Count() const noexcept { return items_.Count(); }
+  TLzField* Items(int32_t Index) const { return items_.Items(Index); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // Column definitions laid out with aligned names.
+  void PrettyText(std::u16string& Text) override;
+
+  auto begin() const noexcept { return items_.begin(); }
+  auto end() const noexcept { return items_.end(); }
+
+private:
+  TObjectList<TLzField> items_;
+};
+
+// Fills Field from a raw value node: an expression (bound to Statement) or a raw select (a
+// sub-select in Statement's OwnedObjects). Any other node leaves Field as it is.
+void FieldFromExpression(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field);
+
+// ---------------------------------------------------------------------------------
+// Tables
+
+class TLzTableList;
+
+class TLzTable : public TLz_Node {
+public:
+  explicit TLzTable(TComponent* AOwner = nullptr);
+  ~TLzTable() override;
+  QS_CLASS_NAME(TLzTable)
+
+  static constexpr uint8_t tkName = 1;
+  static constexpr uint8_t tkExpression = 2;
+  static constexpr uint8_t tkSubSelect = 3;
+
+  // Column definitions of a CREATE TABLE target; not owning its fields. The table's own
+  // list unless SetFields pointed it elsewhere.
+  TLzFieldList* Fields = nullptr;
+  bool CollectionTable = false;  // written TABLE ( expression )
+  TLz_AliasClause* AliasClause = nullptr;
+  uint8_t TableKind = tkName;  // 0 after Reset
+  TLz_List* Hints = nullptr;
+  TLz_List* FunctionArgs = nullptr;
+  bool HintsWithKeyword = false;
+  bool IsFunctionCall = false;
+  // Recorded by GetQualifierText.
+  TSourceToken* NameSeparatorToken = nullptr;
+  // Table constraints of a CREATE TABLE target; not owning.
+  const std::unique_ptr<TLzConstraintList> Constraints;
+  TLz_Attr* Name = nullptr;
+  TLz_Node* Expr = nullptr;
+  // Belongs to the analysing statement's OwnedObjects.
+  TSelectSqlStatement* SubSelect = nullptr;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void AsText(std::u16string& Text) override;
+  void PrettyText(std::u16string& Text) override;
+  bool HasOwnPlainText() const override { return true; }
+
+  // Prepares the table for a new analysis; the name, expression, sub-select, alias and the
+  // function-call parts are kept.
+  void Reset();
+  std::u16string GetQualifierText();
+  std::u16string GetObjectName();
+  std::u16string GetNameText();
+  std::u16string GetDbLinkText();
+  std::u16string GetAliasName();
+  std::u16string GetAliasText();
+  void SetAliasAsFlag(uint8_t Value);
+  // Points Fields at another list; the table still frees only the list it made.
+  void SetFields(TLzFieldList* List) noexcept { Fields = List; }
+
+private:
+  const std::unique_ptr<TLzFieldList> ownFields_;
+};
+
+class TLzTableList : public TLz_Node {
+public:
+  explicit TLzTableList(bool AOwnsObjects = false);
+  ~TLzTableList() override;
+  QS_CLASS_NAME(TLzTableList)
+
+  int32_t Add(TLzTable* Table) { return items_.Add(Table); }
+  void Clear() { items_.Clear(); }
+  int32_t Count() const noexcept { return items_.Count(); }
+  TLzTable* Items(int32_t Index) const { return items_.Items(Index); }
+  // Takes the table out of the list without freeing it.
+  TLzTable* Extract(int32_t Index);
+
+  auto begin() const noexcept { return items_.begin(); }
+  auto end() const noexcept { return items_.end(); }
+
+private:
+  TObjectList<TLzTable> items_;
+};
+
+// A table from a raw table reference of a FROM clause, reported through Statement's events
+// and appended to its TableList; none for any other node.
+TLzTable* TableFromTableRef(TCustomSqlStatement* Statement, TLz_Node* Node);
+// dotTable, or dotTableAlias when NameText is the alias of a table of the list (a table's
+// name is tested before its alias; an earlier table wins).
+TLzDBObjType TableNameObjectKind(const std::u16string& NameText, TLzTableList* Tables);
+
+// ---------------------------------------------------------------------------------
+// Join tree
+
+// Join type of a joined item.
+enum TLzJoinType : uint8_t {
+  jtNone = 0,
+  jtCross = 1,
+  jtNatural = 2,
+  jtJoin = 3,
+  jtFullOuter = 4,
+  jtRightOuter = 5,
+  jtLeftOuter = 6,
+  jtFull = 7,
+  jtRight = 8,
+  jtLeft = 9,
+  jtInner = 10,
+};
+
+class TLzJoinItemList;
+
+// One FROM item: a table or a parenthesised join, followed by the items joined to it.
+class TLzJoin : public TLz_Node {
+public:
+  explicit TLzJoin(TComponent* AOwner = nullptr);
+  ~TLzJoin() override;
+  QS_CLASS_NAME(TLzJoin)
+
+  // 0 or 1: starts with Table; 2: starts with NestedJoin.
+  uint8_t JoinKind = 0;
+  TLzJoin* NestedJoin = nullptr;
+  const std::unique_ptr<TLzJoinItemList> JoinItems;  // not owning
+  TLzTable* Table = nullptr;
+  // Parenthesis pairs around the join; Tokens then hold that many "(" and then ")".
+  int32_t ParenCount = 0;
+  TLz_AliasClause* AliasClause = nullptr;
+  // Owned by the join; used when it has no tokens of its own.
+  TSourceToken* OpenParenToken;
+  TSourceToken* CloseParenToken;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void CreatePrinter() override;
+  void AsText(std::u16string& Text) override;
+
+  void SetNestedJoin(TLzJoin* Value) noexcept { NestedJoin = Value; }
+  void SetTable(TLzTable* Value) noexcept { Table = Value; }
+  void SetJoinKind(uint8_t Value) noexcept { JoinKind = Value; }
+
+private:
+  TSourceToken* OpenParen(int32_t Index) const;
+  TSourceToken* CloseParen(int32_t Index) const;
+};
+
+class TLzJoinItem : public TLz_Node {
+public:
+  explicit TLzJoinItem(TComponent* AOwner = nullptr);
+  ~TLzJoinItem() override;
+  QS_CLASS_NAME(TLzJoinItem)
+
+  static constexpr uint8_t ikTable = 1;
+  static constexpr uint8_t ikJoin = 2;
+  static constexpr uint8_t qkUsing = 1;
+  static constexpr uint8_t qkOn = 2;
+
+  uint8_t ItemKind = 0;
+  // The ON condition, or the USING columns as an Expr_namelist expression; its SourceNode is
+  // the raw qualification.
+  TLz_Node* Condition = nullptr;
+  TLzJoin* Join = nullptr;
+  TLzTable* Table = nullptr;
+  uint8_t QualKind = 0;  // 0 none, 1 USING, 2 ON
+  uint8_t JoinType = jtNone;
+  // Owned by the item; used when the condition has no raw qualification.
+  TSourceToken* UsingToken;
+  TSourceToken* OnToken;
+  TSourceToken* OpenParenToken;
+  TSourceToken* CloseParenToken;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void CreatePrinter() override;
+  void AsText(std::u16string& Text) override;
+
+  void SetJoin(TLzJoin* Value) noexcept { Join = Value; }
+  void SetTable(TLzTable* Value) noexcept { Table = Value; }
+  void SetCondition(TLz_Node* Value) noexcept { Condition = Value; }
+  void SetQualKind(uint8_t Value) noexcept { QualKind = Value; }
+  void SetItemKind(uint8_t Value) noexcept { ItemKind = Value; }
+  void SetJoinType(uint8_t Value) noexcept { JoinType = Value; }
+
+  // The joined table or join, when the item has the one its kind says.
+  TLz_Node* JoinedObject() const noexcept;
+  // The qualification's keyword token at Index, or Fallback without a raw qualification.
+  TSourceToken* QualToken(int32_t Index, TSourceToken* Fallback) const;
+};
+
+class TlzJoinList : public TLz_Node {
+public:
+  explicit TlzJoinList(bool AOwnsObjects = false);
+  ~TlzJoinList() override;
+  QS_CLASS_NAME(TlzJoinList)
+
+  int32_t Add(TLzJoin* Join) { return items_.Add(Join); }
+  void Clear() { items_.Clear(); }
+  int32_t Count() const noexcept { return items_.Count(); }
+  TLzJoin* Items(int32_t Index) const { return items_.Items(Index); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
+  auto begin() const noexcept { return items_.begin(); }
+  auto end() const noexcept { return items_.end(); }
+
+private:
+  TObjectList<TLzJoin> items_;
+};
+
+class TLzJoinItemList : public TLz_Node {
+public:
+  explicit TLzJoinItemList(bool AOwnsObjects = false);
+  ~TLzJoinItemList() override;
+  QS_CLASS_NAME(TLzJoinItemList)
+
+  int32_t Add(TLzJoinItem* Item) { return items_.Add(Item); }
+  int32_t Count() const noexcept { return items_.Count(); }
+  TLzJoinItem* Items(int32_t Index) const { return items_.Items(Index); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
+  auto begin() const noexcept { return items_.begin(); }
+  auto end() const noexcept { return items_.end(); }
+
+private:
+  TObjectList<TLzJoinItem> items_;
+};
+
+// Turns a raw join into the flat join tree: Join is the join being extended or none,
+// TopLevel true for a FROM item. New objects are components of Statement, whose binder
+// binds the conditions.
+TLzJoin* BuildJoin(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join, bool TopLevel);
+
+// Places separator S after the list text R built so far: appended for lsWrapped; for
+// lsStacked a line break after it, or before it (and a blank after it), by Lfc.
+void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
+                        uint8_t Lfc);
+
+// Walks and texts of raw lists with their separators; each does nothing for an empty list.
+void IterateListSeparated(TLz_List* List, TLzVisitorAbs* Visitor);
+void IterateNodesSeparated(TLz_List* List, TLzVisitorAbs* Visitor);
+void ListPrettyText(TLz_List* List, std::u16string& Text);
+void NodeListPrettyText(TLz_List* List, std::u16string& Text);
+
+// ---------------------------------------------------------------------------------
+// ORDER BY, FOR UPDATE, TOP
+
+enum TLzSortType : uint8_t { srtNone = 0, srtAsc = 1, srtDesc = 2 };
+enum TLzSortNulls : uint8_t { srnNone = 0, srnNullsFirst = 1, srnNullsLast = 2 };
+
+class TLzOrderBy : public TLz_Node {
+public:
+  explicit TLzOrderBy(TComponent* AOwner = nullptr);
+  ~TLzOrderBy() override;
+  QS_CLASS_NAME(TLzOrderBy)
+
+  // The sort expression (an expression node as the grammar built it).
+  TLz_Node* SortExpr = nullptr;
+  TLzSortType SortType = srtNone;
+  TLzSortItemType SortItemType = sitNone;
+  // Belongs to the analysing statement's OwnedObjects.
+  TSelectSqlStatement* sortSubquery = nullptr;
+  TLzSortNulls SortNulls = srnNone;
+  // Owned by the item; written when it has no source node.
+  TSourceToken* AscToken;
+  TSourceToken* DescToken;
+  TLz_DummyNode* NullsHolder;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void AsText(std::u16string& Text) override;
+
+  void SetSortExpr(TLz_Node* Value) noexcept { SortExpr = Value; }
+  void SetSortItemType(TLzSortItemType Value) noexcept { SortItemType = Value; }
+  void SetSortNulls(TLzSortNulls Value) noexcept { SortNulls = Value; }
+  void SetSortSubquery(TSelectSqlStatement* Value) noexcept { sortSubquery = Value; }
+  void SetSortType(TLzSortType Value) noexcept { SortType = Value; }
+};
+
+class TLzOrderByList : public TLz_Node {
+public:
+  explicit TLzOrderByList(bool AOwnsObjects = false);
+  ~TLzOrderByList() override;
+  QS_CLASS_NAME(TLzOrderByList)
+
+  int32_t Add(TLzOrderBy* Item) { return items_.Add(Item); }
+  int32_t Count() const noexcept { return items_.Count(); }
+  TLzOrderBy* Items(int32_t Index) const { return items_.Items(Index); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
+  auto begin() const noexcept { return items_.begin(); }
+  auto end() const noexcept { return items_.end(); }
+
+private:
+  TObjectList<TLzOrderBy> items_;
+};
+
+class TLzForUpdate : public TLz_Node {
+public:
+  explicit TLzForUpdate(TComponent* AOwner = nullptr);
+  ~TLzForUpdate() override;
+  QS_CLASS_NAME(TLzForUpdate)
+
+  static constexpr uint8_t fukOfColumns = 0;
+  static constexpr uint8_t fukReadOnly = 1;
+  static constexpr uint8_t fukPlain = 2;
+  static constexpr uint8_t woNone = 0;
+  static constexpr uint8_t woNowait = 1;
+  static constexpr uint8_t woWait = 2;
+
+  int32_t WaitSeconds = 0;
+  TLzCustomExpression* ColumnList = nullptr;  // Expr_QualifiedNamelist
+  uint8_t ForUpdateKind = fukOfColumns;
+  uint8_t WaitOption = woNone;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void PrettyText(std::u16string& Text) override;
+
+  void SetForUpdateKind(uint8_t Value) noexcept { ForUpdateKind = Value; }
+  void SetColumnList(TLzCustomExpression* Value) noexcept { ColumnList = Value; }
+  void SetWaitSeconds(int32_t Value) noexcept { WaitSeconds = Value; }
+  void SetWaitOption(uint8_t Value) noexcept { WaitOption = Value; }
+
+private:
+  // The raw clause's keyword token at Index (from SourceNode), or none.
+  TSourceToken* RawToken(int32_t Index) const;
+  TLz_DummyNode* WaitNode() const;
+};
+
+// TOP n [PERCENT] [WITH TIES]. Tokens: TOP, [PERCENT], [WITH, TIES].
+class TLzTopClause : public TLz_Node {
+public:
+  explicit TLzTopClause(TComponent* AOwner = nullptr);
+  QS_CLASS_NAME(TLzTopClause)
+
+  bool percent = false;
+  bool withties = false;
+  int32_t topnumber = 0;  // set by the select's analysis from NumberToken
+  TSourceToken* NumberToken = nullptr;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void PrettyText(std::u16string& Text) override;
+
+  void SetPercent(bool Value) noexcept { percent = Value; }
+  void SetTopnumber(int32_t Value) noexcept { topnumber = Value; }
+  void SetWithties(bool Value) noexcept { withties = Value; }
+
+private:
+  TSourceToken* TokenAt(int32_t Index) const;
+};
+
+}  // namespace qs

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "lexer/msaccess/lzlexmsaccess.h"
+#include "lexer/mssql/lzlexmssql.h"
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer/oracle/lzlexoracle.h"
+#include "parse/mssql/lzparsemssql.h"
+#include "parse/parserfactory.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/statementmodel.h"
+
+namespace qs {
+namespace {
+
+TEST(ParserFactory, EveryDialectWithoutGrammarOfItsOwnUsesMssql) {
+  for (TDbVendor v : {dbvMssql, dbvGeneric, dbvDb2, dbvSybase, dbvInformix, dbvPostgres,
+                      dbvFirebird}) {
+    SCOPED_TRACE(static_cast<int>(v));
+    TLzParserFactory f(v);
+    EXPECT_NE(dynamic_cast<TLzLexerMssql*>(f.CreateLexer().get()), nullptr);
+    EXPECT_NE(dynamic_cast<TLzParserMssqlSql*>(f.CreateSqlParser().get()), nullptr);
+    EXPECT_EQ(f.CreatePlsqlParser(), nullptr);
+  }
+}
+
+TEST(ParserFactory, DialectsWithLexersOfTheirOwn) {
+  EXPECT_NE(dynamic_cast<TLzLexerOracle*>(TLzParserFactory(dbvOracle).CreateLexer().get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TLzLexerMySQL*>(TLzParserFactory(dbvMysql).CreateLexer().get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TLzLexerMsaccess*>(TLzParserFactory(dbvMsaccess).CreateLexer().get()),
+            nullptr);
+  // Their grammars are not part of the build yet: no parser rather than a wrong one.
+  for (TDbVendor v : {dbvOracle, dbvMysql, dbvMsaccess}) {
+    EXPECT_EQ(TLzParserFactory(v).CreateSqlParser(), nullptr);
+    EXPECT_EQ(TLzParserFactory(v).CreatePlsqlParser(), nullptr);
+  }
+}
+
+TEST(ParserFactory, EachCallMakesAFreshParserInItsInitialState) {
+  TLzParserFactory f(dbvMssql);
+  auto a = f.CreateSqlParser();
+  auto b = f.CreateSqlParser();
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_EQ(a->TokenCursor, 0);
+  EXPECT_EQ(a->NodeList.Count(), 0);
+  EXPECT_FALSE(a->OnSyntaxError);
+  EXPECT_NE(f.CreateLexer().get(), f.CreateLexer().get());
+}
+
+TEST(ParserFactory, StatementModelStartUpInstallsTheParsers) {
+  InitStatementModel();
+  ASSERT_NE(LzStatementServices.CreateSqlParser, nullptr);
+  std::unique_ptr<TLzCustomParser> p(LzStatementServices.CreateSqlParser(dbvSybase));
+  EXPECT_NE(dynamic_cast<TLzParserMssqlSql*>(p.get()), nullptr);
+  ASSERT_NE(LzStatementServices.CreatePlsqlParser, nullptr);
+  EXPECT_EQ(LzStatementServices.CreatePlsqlParser(dbvMssql), nullptr);
+}
+
+TEST(ParserFactory, OracleKeywordLookupIgnoresCaseAndLeavesUnknownWordsAlone) {
+  int32_t upper = -1, lower = -1;
+  ASSERT_TRUE(LookupOracleKeyword(u"SELECT", upper));
+  ASSERT_TRUE(LookupOracleKeyword(u"sElEcT", lower));
+  EXPECT_EQ(upper, lower);
+  int32_t code = 12345;
+  EXPECT_FALSE(LookupOracleKeyword(u"nosuchword", code));
+  EXPECT_EQ(code, 12345);
+}
+
+}  // namespace
+}  // namespace qs
