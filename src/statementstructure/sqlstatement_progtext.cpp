@@ -207,7 +207,13 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   Text.clear();
   // The source tokens are never rewritten: each rendered line is escaped for its language.
   std::u16string formatted;
-  PrettyText(formatted);
+  try {
+    PrettyText(formatted);
+  } catch (const Exception& e) {
+    // No formatted text to render: the reason stands in for it, as an error text does.
+    Text = e.Message();
+    return false;
+  }
 
   if (Kind == ptkHtml) {
     std::u16string body;

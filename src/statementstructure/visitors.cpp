@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_parsenodes.h"
@@ -20,8 +19,6 @@
 namespace qs {
 
 namespace {
-
-bool IsTriviaType(TLzTokenType Type) { return !IsSolidTokenType(Type); }
 
 bool IsComment(const TSourceToken* Token) {
   return Token->TokenType == ttBlockComment || Token->TokenType == ttLineComment;
@@ -56,7 +53,7 @@ int32_t TLzGetTextVisitor::Execute() {
 
 bool TLzGetTextVisitor::IsTarget() {
   auto* token = dynamic_cast<TSourceToken*>(Current);
-  return token && !IsTriviaType(token->TokenType);
+  return token && IsSolidTokenType(token->TokenType);
 }
 
 void TLzGetTextVisitor::Visit(TLzVisitedAbs* Obj) {

@@ -151,13 +151,24 @@ TEST(MssqlBatch, ExpectedTokensOfTheFailingState) {
   EXPECT_EQ(one.Errors[0].Line, 1);
   EXPECT_EQ(one.Errors[0].Column, 13);
 
-  // A cursor name may be any of many words: the list stops at 20 names.
-  Batch many(u"OPEN GLOBAL 1");
+  // A data type may start with any of many words: the list stops at 20 names.
+  Batch many(u"DECLARE @a AS 1");
   ASSERT_FALSE(many.Errors.empty());
   const std::u16string& hint = many.Errors[0].Hint;
   EXPECT_EQ(std::count(hint.begin(), hint.end(), u' '), 20);
   EXPECT_EQ(hint.rfind(u"IDENTIFIER ", 0), 0u) << Narrow(hint);
+  EXPECT_EQ(many.Errors[0].TokenText, u"1");
   EXPECT_EQ(hint.find(u"..."), std::u16string::npos);
+}
+
+TEST(MssqlBatch, StatementStartingWithWithIsAnErrorStatement) {
+  Batch b(u"WITH c AS (SELECT 1) SELECT * FROM c\nSELECT 2");
+  EXPECT_EQ(b.Result, 0);
+  ASSERT_EQ(b.Errors.size(), 1u);
+  EXPECT_EQ(b.Errors[0].TokenText, u"WITH");
+  ASSERT_EQ(b.Parser.StatementNodes.Count(), 2);
+  EXPECT_EQ(b.Top(0)->NodeKind, nkMssqlError);
+  EXPECT_NE(b.TopAs<TLz_SelectStmt>(1), nullptr);
 }
 
 TEST(MssqlBatch, OnlyCommentsAreAnAbortedParse) {

@@ -3,6 +3,7 @@
 #include "mssql/mssql_support.h"
 
 #include "nodes/u_nodes_constraints.h"
+#include "statementstructure/sqlstatement_ddl.h"
 
 namespace qs::mssqltest {
 namespace {
@@ -173,7 +174,7 @@ TEST(MssqlDdl, AlterTableActions) {
   struct Case {
     const char16_t* Text;
     int32_t Kind;
-    int32_t Items;
+    int32_t Items;  // column definitions, added constraints or dropped items
   } cases[] = {
       {u"ALTER TABLE t ALTER COLUMN a varchar(5) COLLATE x NOT NULL", 24, 0},
       {u"ALTER TABLE t ALTER COLUMN a DROP ROWGUIDCOL", 24, 0},
@@ -191,17 +192,35 @@ TEST(MssqlDdl, AlterTableActions) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->AlterToken->Text, u"ALTER");
     ASSERT_EQ(ListCount(a->OptionList), 1);
-    auto* o = dynamic_cast<TLz_DummyNode*>(a->OptionList->Items(0));
+    auto* o = dynamic_cast<TLzAlterTableOption*>(a->OptionList->Items(0));
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->IntSlot1, c.Kind);
-    EXPECT_EQ(ListCount(o->Items), c.Items);
+    EXPECT_EQ(o->OptionKind, c.Kind);
+    EXPECT_EQ(ListCount(o->ColumnDefList) + ListCount(o->AddConstraintList) +
+                  ListCount(o->DropItems),
+              c.Items);
   }
+
+  Batch column(u"ALTER TABLE t ALTER COLUMN a varchar(5) COLLATE x NOT NULL");
+  auto* o = dynamic_cast<TLzAlterTableOption*>(
+      column.TopAs<TLz_alterTableStmt>()->OptionList->Items(0));
+  EXPECT_EQ(o->AlterColumnName->Text, u"a");
+  EXPECT_NE(o->NewDataType, nullptr);
+  EXPECT_EQ(o->CollatePart->TokenSlot2->Text, u"x");
+  EXPECT_EQ(o->NullPart->TokenSlot1->Text, u"NOT");
+
+  Batch nocheck(u"ALTER TABLE t WITH NOCHECK ADD CONSTRAINT c CHECK (a > 0)");
+  auto* n = dynamic_cast<TLzAlterTableOption*>(
+      nocheck.TopAs<TLz_alterTableStmt>()->OptionList->Items(0));
+  EXPECT_EQ(n->WithToken->Text, u"WITH");
+  EXPECT_EQ(n->CheckToken->Text, u"NOCHECK");
+  EXPECT_EQ(n->AddToken->Text, u"ADD");
+
   Batch check(u"ALTER TABLE t NOCHECK CONSTRAINT ALL");
-  auto* holder = dynamic_cast<TLz_DummyNode*>(
-      dynamic_cast<TLz_DummyNode*>(check.TopAs<TLz_alterTableStmt>()->OptionList->Items(0))
-          ->NodeSlot3);
-  ASSERT_NE(holder, nullptr);
-  EXPECT_EQ(Texts(*holder->Tokens), "NOCHECK|CONSTRAINT|ALL");
+  auto* part = dynamic_cast<TLzAlterTableOption*>(
+                   check.TopAs<TLz_alterTableStmt>()->OptionList->Items(0))
+                   ->CheckConstraintPart;
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(Texts(*part->Tokens), "NOCHECK|CONSTRAINT|ALL");
 }
 
 TEST(MssqlDdl, IndexAndView) {

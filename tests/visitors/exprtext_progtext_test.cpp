@@ -171,6 +171,19 @@ TEST_F(ProgramTextTest, EmptyTextErrorsAndUnknownKinds) {
   EXPECT_EQ(text, u"V = \"A\" ;");
 }
 
+// A statement whose formatted text cannot be made: its program text is the reason.
+TEST_F(ProgramTextTest, AFailingFormattedTextIsAnError) {
+  class Failing : public TestStatement {
+  public:
+    void PrettyText(std::u16string&) override { throw EWalkTooDeep(u"too deep"); }
+  } s;
+  for (uint8_t kind : {ptkPhp, ptkHtml}) {
+    std::u16string text;
+    EXPECT_FALSE(s.ToProgramText(kind, u"V", text));
+    EXPECT_EQ(text, u"too deep");
+  }
+}
+
 TEST_F(ProgramTextTest, CompactModeJoinsLinesFirst) {
   GlobalFmtOpt->compactmode = cpmugly;
   GlobalFmtOpt->maxlengthperline = 80;

@@ -4,6 +4,7 @@
 
 #include "nodes/u_nodes_shared.h"
 #include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_dml.h"
 #include "text/widestrings.h"
 #include "visitors/visitors_fixture.h"
 
@@ -228,6 +229,38 @@ TEST(InspectDBObjects, ScopeByStatementType) {
     ASSERT_EQ(s.DBObjects.Count(), 2);
     EXPECT_EQ(s.DBObjects.Items(0)->Name, c.ListedTableResolves ? u"listed" : u"l");
     EXPECT_EQ(s.DBObjects.Items(1)->Name, c.TargetResolves ? u"target" : u"g");
+  }
+}
+
+// An UPDATE that names its tables through a join list scopes all of its tables, not only
+// the target.
+TEST(InspectDBObjects, UpdateWithAJoinListScopesAllItsTables) {
+  ptest::Tokens T{u"listed l target g l g"};
+  T[4]->DBObjType = dotTable;
+  T[5]->DBObjType = dotTable;
+  Nodes n;
+  for (bool joined : {false, true}) {
+    SCOPED_TRACE(joined);
+    TUpdateSqlStatement u(dbvOracle);
+    TableOf(u, n, T[0], T[1]);
+    u.TargetTable = new TLzTable(&u);
+    u.TargetTable->Name = n.Attr(T[2]);
+    u.TargetTable->AliasClause = ptest::Alias(n, T[3]);
+    if (joined) u.FromJoins->Add(new TLzJoin(&u));
+
+    // The statement's own walk needs a parsed tree; the visitor is driven as a walk would.
+    TLzInspectDBObjVisitor v;
+    v.Statement = &u;
+    v.Objects = &u.DBObjects;
+    v.Depth = 1;
+    v.PreVisit(&u);
+    v.Visit(T[4]);
+    v.Visit(T[5]);
+    v.PostVisit(&u);
+    EXPECT_EQ(v.TableScope->Count(), 0);
+    ASSERT_EQ(u.DBObjects.Count(), 2);
+    EXPECT_EQ(u.DBObjects.Items(0)->Name, joined ? u"listed" : u"l");
+    EXPECT_EQ(u.DBObjects.Items(1)->Name, joined ? u"g" : u"target");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_ddl.h"
 
 namespace qs {
 
@@ -185,11 +186,6 @@ TLz_List* TLzParserMssqlSql::Append(TLz_List* List, TLzVisitedAbs* Item,
   TLz_List* list = List ? AppendToList(List, Item, true) : MakeList(Item, true);
   if (Separator && Item) SetItemSeparator(list->Items(list->Count() - 1), Separator);
   return list;
-}
-
-TLz_List* TLzParserMssqlSql::AppendToken(TLz_List* List, TSourceToken* Token,
-                                         TSourceToken* Separator) {
-  return Append(List, Token, Separator);
 }
 
 TLz_Node* TLzParserMssqlSql::Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left,
@@ -542,56 +538,19 @@ TLz_Node* TLzParserMssqlSql::NewAlterTable(TSourceToken* Alter, TSourceToken* Ta
   return a;
 }
 
-// The ALTER TABLE option class belongs to the DDL statements, which are not built yet; until
-// then an action is a holder: IntSlot1 the option kind (24 to 29), TokenSlot1 ADD,
-// TokenSlot2 WITH, TokenSlot3 CHECK or NOCHECK, TokenSlot4 DROP, TokenSlot5 ROWGUIDCOL,
-// TokenSlot6 to 8 ALTER, COLUMN and the column name, Items the column definitions,
-// constraints or drop items, NodeSlot1 to 4 the collation, nullability, constraint-check
-// and trigger holders, NodeSlot5 the data type.
-TLz_Node* TLzParserMssqlSql::AlterOption(int32_t Kind) {
-  TLz_DummyNode* o = Holder();
-  o->IntSlot1 = Kind;
+TLzAlterTableOption* TLzParserMssqlSql::AlterOption(int32_t Kind) {
+  auto* o = CreateNode<TLzAlterTableOption>();
+  o->OptionKind = static_cast<uint8_t>(Kind);
   return o;
 }
 
-TLz_Node* TLzParserMssqlSql::AlterColumn(TSourceToken* Alter, TSourceToken* Column,
-                                         TSourceToken* Name) {
-  auto* o = static_cast<TLz_DummyNode*>(AlterOption(24));
-  o->TokenSlot6 = Alter;
-  o->TokenSlot7 = Column;
-  o->TokenSlot8 = Name;
+TLzAlterTableOption* TLzParserMssqlSql::AlterColumn(TSourceToken* Alter, TSourceToken* Column,
+                                                    TSourceToken* Name) {
+  TLzAlterTableOption* o = AlterOption(24);
+  o->AlterToken = Alter;
+  o->AlterColumnToken = Column;
+  o->AlterColumnName = Name;
   return o;
-}
-
-void TLzParserMssqlSql::SetAlterToken(TLz_Node* Option, TAlterPart Part, TSourceToken* Token) {
-  auto* o = static_cast<TLz_DummyNode*>(Option);
-  switch (Part) {
-    case AlterAddToken: o->TokenSlot1 = Token; break;
-    case AlterWithToken: o->TokenSlot2 = Token; break;
-    case AlterCheckToken: o->TokenSlot3 = Token; break;
-    case AlterDropToken: o->TokenSlot4 = Token; break;
-    case AlterRowGuidToken: o->TokenSlot5 = Token; break;
-    default: break;
-  }
-}
-
-void TLzParserMssqlSql::SetAlterList(TLz_Node* Option, TAlterPart, TLz_List* List) {
-  static_cast<TLz_DummyNode*>(Option)->Items = List;
-}
-
-void TLzParserMssqlSql::SetAlterSlot(TLz_Node* Option, TAlterPart Part, TLz_DummyNode* Holder) {
-  auto* o = static_cast<TLz_DummyNode*>(Option);
-  switch (Part) {
-    case AlterCollationHolder: o->NodeSlot1 = Holder; break;
-    case AlterNullHolder: o->NodeSlot2 = Holder; break;
-    case AlterCheckHolder: o->NodeSlot3 = Holder; break;
-    case AlterTriggerHolder: o->NodeSlot4 = Holder; break;
-    default: break;
-  }
-}
-
-void TLzParserMssqlSql::SetAlterType(TLz_Node* Option, TLz_TypeName* Type) {
-  static_cast<TLz_DummyNode*>(Option)->NodeSlot5 = Type;
 }
 
 void TLzParserMssqlSql::RecogniseNamedType(TLz_TypeName* Type) {

@@ -16,11 +16,11 @@ class TLz_FuncCall;
 class TLz_TableRef;
 class TLz_CreateTableStmt;
 class TLzConstraint;
+class TLzAlterTableOption;
 class TLz_List;
 class TLz_Node;
 class TLz_SelectStmt;
 class TLz_TypeName;
-class TLzCustomExpression;
 class TSourceToken;
 enum TLzNodeKind : uint8_t;
 
@@ -56,7 +56,6 @@ private:
   // Helpers of the semantic actions; each node they make belongs to NodeList.
   TLz_DummyNode* Holder();
   TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
-  TLz_List* AppendToken(TLz_List* List, TSourceToken* Token, TSourceToken* Separator);
   TLz_Node* Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right);
   TLz_Node* ParenExpr(TLz_Node* Content, TSourceToken* LParen, TSourceToken* RParen);
   TLz_Attr* NameOf(TSourceToken* Token);
@@ -115,18 +114,10 @@ private:
   TLz_Node* NewAlterTable(TSourceToken* Alter, TSourceToken* Table, TLz_Node* Name,
                           TLz_Node* Option);
 
-  // The parts of an ALTER TABLE action.
-  enum TAlterPart : uint8_t {
-    AlterAddToken, AlterWithToken, AlterCheckToken, AlterDropToken, AlterRowGuidToken,
-    AlterColumnDefs, AlterConstraints, AlterDropItems,
-    AlterCollationHolder, AlterNullHolder, AlterCheckHolder, AlterTriggerHolder
-  };
-  TLz_Node* AlterOption(int32_t Kind);
-  TLz_Node* AlterColumn(TSourceToken* Alter, TSourceToken* Column, TSourceToken* Name);
-  void SetAlterToken(TLz_Node* Option, TAlterPart Part, TSourceToken* Token);
-  void SetAlterList(TLz_Node* Option, TAlterPart Part, TLz_List* List);
-  void SetAlterSlot(TLz_Node* Option, TAlterPart Part, TLz_DummyNode* Holder);
-  void SetAlterType(TLz_Node* Option, TLz_TypeName* Type);
+  // ALTER TABLE actions.
+  TLzAlterTableOption* AlterOption(int32_t Kind);
+  TLzAlterTableOption* AlterColumn(TSourceToken* Alter, TSourceToken* Column,
+                                   TSourceToken* Name);
 
   // Names, types, FROM items.
   static void RecogniseNamedType(TLz_TypeName* Type);

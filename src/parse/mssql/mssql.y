@@ -16,6 +16,7 @@
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_ddl.h"
 }
 
 %code {
@@ -125,6 +126,7 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 /* Statements follow one another without a separator and many keywords may also be names,
    so the grammar is ambiguous; shifting settles every one of these conflicts. */
 %expect 419
+
 %type <Node> declare_var parameter_declaration opt_parameter_option
 %type <Node> paren_select full_select select_term select_core opt_distinct_clause
 %type <Node> opt_top_clause target_item compute_clause opt_for_clause for_clause
@@ -1521,23 +1523,19 @@ alter_table_statement
     | ALTER TABLE qualified_name add_constraints_action  { $$ = NewAlterTable($1, $2, $3, $4); }
     | ALTER TABLE qualified_name drop_items_action       { $$ = NewAlterTable($1, $2, $3, $4); }
     | ALTER TABLE qualified_name constraint_check_action
-        { auto* o = AlterOption(28); SetAlterSlot(o, AlterCheckHolder, $4);
-          $$ = NewAlterTable($1, $2, $3, o); }
+        { auto* o = AlterOption(28); o->CheckConstraintPart = $4; $$ = NewAlterTable($1, $2, $3, o); }
     | ALTER TABLE qualified_name trigger_state_action
-        { auto* o = AlterOption(29); SetAlterSlot(o, AlterTriggerHolder, $4);
-          $$ = NewAlterTable($1, $2, $3, o); }
+        { auto* o = AlterOption(29); o->TriggerPart = $4; $$ = NewAlterTable($1, $2, $3, o); }
     ;
 
 alter_column_action
     : ALTER COLUMN identifier data_type opt_collation opt_null_spec
-        { auto* o = AlterColumn($1, $2, $3); SetAlterType(o, $4);
-          SetAlterSlot(o, AlterCollationHolder, $5); SetAlterSlot(o, AlterNullHolder, $6); $$ = o; }
+        { auto* o = AlterColumn($1, $2, $3); o->NewDataType = $4; o->CollatePart = $5;
+          o->NullPart = $6; $$ = o; }
     | ALTER COLUMN identifier ADD ROWGUIDCOL
-        { auto* o = AlterColumn($1, $2, $3); SetAlterToken(o, AlterAddToken, $4);
-          SetAlterToken(o, AlterRowGuidToken, $5); $$ = o; }
+        { auto* o = AlterColumn($1, $2, $3); o->AddToken = $4; o->RowGuidColToken = $5; $$ = o; }
     | ALTER COLUMN identifier DROP ROWGUIDCOL
-        { auto* o = AlterColumn($1, $2, $3); SetAlterToken(o, AlterDropToken, $4);
-          SetAlterToken(o, AlterRowGuidToken, $5); $$ = o; }
+        { auto* o = AlterColumn($1, $2, $3); o->DropToken = $4; o->RowGuidColToken = $5; $$ = o; }
     ;
 
 opt_collation
@@ -1553,8 +1551,7 @@ opt_null_spec
 
 add_columns_action
     : ADD column_definition_list
-        { auto* o = AlterOption(25); SetAlterToken(o, AlterAddToken, $1);
-          SetAlterList(o, AlterColumnDefs, $2); $$ = o; }
+        { auto* o = AlterOption(25); o->AddToken = $1; o->ColumnDefList = $2; $$ = o; }
     ;
 
 column_definition_list
@@ -1564,16 +1561,13 @@ column_definition_list
 
 add_constraints_action
     : ADD table_constraint_list
-        { auto* o = AlterOption(26); SetAlterToken(o, AlterAddToken, $1);
-          SetAlterList(o, AlterConstraints, $2); $$ = o; }
+        { auto* o = AlterOption(26); o->AddToken = $1; o->AddConstraintList = $2; $$ = o; }
     | WITH CHECK ADD table_constraint_list
-        { auto* o = AlterOption(26); SetAlterToken(o, AlterWithToken, $1);
-          SetAlterToken(o, AlterCheckToken, $2); SetAlterToken(o, AlterAddToken, $3);
-          SetAlterList(o, AlterConstraints, $4); $$ = o; }
+        { auto* o = AlterOption(26); o->WithToken = $1; o->CheckToken = $2; o->AddToken = $3;
+          o->AddConstraintList = $4; $$ = o; }
     | WITH NOCHECK ADD table_constraint_list
-        { auto* o = AlterOption(26); SetAlterToken(o, AlterWithToken, $1);
-          SetAlterToken(o, AlterCheckToken, $2); SetAlterToken(o, AlterAddToken, $3);
-          SetAlterList(o, AlterConstraints, $4); $$ = o; }
+        { auto* o = AlterOption(26); o->WithToken = $1; o->CheckToken = $2; o->AddToken = $3;
+          o->AddConstraintList = $4; $$ = o; }
     ;
 
 table_constraint_list
@@ -1583,8 +1577,7 @@ table_constraint_list
 
 drop_items_action
     : DROP drop_item_list
-        { auto* o = AlterOption(27); SetAlterToken(o, AlterDropToken, $1);
-          SetAlterList(o, AlterDropItems, $2); $$ = o; }
+        { auto* o = AlterOption(27); o->DropToken = $1; o->DropItems = $2; $$ = o; }
     ;
 
 drop_item_list
