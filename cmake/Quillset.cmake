@@ -3,11 +3,17 @@
 set(QS_AREAS "" CACHE INTERNAL "")
 
 function(qs_area name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;FILES;EXCLUDE;LIBS" ${ARGN})
   set(srcs "")
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${d}/*.cpp)
     list(APPEND srcs ${s})
+  endforeach()
+  foreach(f ${A_FILES})
+    list(APPEND srcs ${PROJECT_SOURCE_DIR}/src/${f})
+  endforeach()
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/src/${x})
   endforeach()
   if(NOT srcs)
     return()  # an area whose folder is still empty
