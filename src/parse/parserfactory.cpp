@@ -4,7 +4,9 @@
 #include "lexer/mssql/lzlexmssql.h"
 #include "lexer/mysql/lzlexmysql.h"
 #include "lexer/oracle/lzlexoracle.h"
+#include "parse/msaccess/lzparsemsaccess.h"
 #include "parse/mssql/lzparsemssql.h"
+#include "parse/mysql/lzparsemysql.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace qs {
@@ -24,9 +26,11 @@ std::unique_ptr<TLzCustomLexer> TLzParserFactory::CreateLexer() const {
 
 std::unique_ptr<TLzCustomParser> TLzParserFactory::CreateSqlParser() const {
   switch (DbVendor) {
-    case dbvOracle:
-    case dbvMysql:
     case dbvMsaccess:
+      return std::make_unique<TLzParserMsaccessSql>();
+    case dbvMysql:
+      return std::make_unique<TLzParserMySQLSql>();
+    case dbvOracle:
       return nullptr;  // these dialects' grammars are not part of the build yet
     default:
       return std::make_unique<TLzParserMssqlSql>();

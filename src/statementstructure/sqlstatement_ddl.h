@@ -33,6 +33,7 @@ struct TLzDdlServices {
   TCustomPP* (*NewDropViewPrinter)(TLz_Node* Owner) = nullptr;     // TDropViewSqlStatementPP
   TCustomPP* (*NewDropIndexPrinter)(TLz_Node* Owner) = nullptr;    // TDropIndexSqlStatementPP
   TCustomPP* (*NewDropTablePrinter)(TLz_Node* Owner) = nullptr;    // TDropTableSqlStatementPP
+  TCustomPP* (*NewAlterSessionPrinter)(TLz_Node* Owner) = nullptr;  // TAlterSessionStatementPP
 };
 extern TLzDdlServices LzDdlServices;
 

@@ -2,6 +2,8 @@
 
 #include "nodes/sourcetoken.h"
 #include "printer/custompp.h"
+#include "statementstructure/sqlstatement_ddl.h"
+#include "statementstructure/plsqlstatement_helpers.h"
 
 namespace qs {
 
@@ -39,6 +41,8 @@ TSqlplusCmdStatement::TSqlplusCmdStatement(TDbVendor ADbVendor) : TCustomSqlStat
 }
 
 TSqlplusCmdStatement::~TSqlplusCmdStatement() = default;
+
+void TSqlplusCmdStatement::CreatePrinter() { plsql::AttachPrinter(this); }
 
 void TSqlplusCmdStatement::BuildDescSqlText() { DescSqlText = GetSqlText(); }
 
@@ -80,6 +84,11 @@ TAlterSessionStatement::TAlterSessionStatement(TDbVendor ADbVendor)
 }
 
 TAlterSessionStatement::~TAlterSessionStatement() = default;
+
+void TAlterSessionStatement::CreatePrinter() {
+  if (!Printer && LzDdlServices.NewAlterSessionPrinter)
+    Printer = LzDdlServices.NewAlterSessionPrinter(this);
+}
 
 void TAlterSessionStatement::BuildDescSqlText() {
   DescSqlText = u"Desc sql text in alter session statement not implemented yet!";

@@ -30,6 +30,8 @@ public:
   ~TSqlplusCmdStatement() override;
   QS_CLASS_NAME(TSqlplusCmdStatement)
 
+  // Its printer comes from the PL/SQL services, with the other printers of Oracle scripts.
+  void CreatePrinter() override;
   void BuildDescSqlText() override;
   void GetTextWithoutTerminator(std::u16string& Text) override;
   int32_t Parse() override;
@@ -42,6 +44,7 @@ public:
   ~TAlterSessionStatement() override;
   QS_CLASS_NAME(TAlterSessionStatement)
 
+  void CreatePrinter() override;
   void BuildDescSqlText() override;
   int32_t Parse() override;
 };

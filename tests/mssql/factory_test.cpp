@@ -5,6 +5,7 @@
 #include "lexer/mysql/lzlexmysql.h"
 #include "lexer/oracle/lzlexoracle.h"
 #include "parse/mssql/lzparsemssql.h"
+#include "parse/mysql/lzparsemysql.h"
 #include "parse/parserfactory.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/statementmodel.h"
@@ -31,10 +32,13 @@ TEST(ParserFactory, DialectsWithLexersOfTheirOwn) {
   EXPECT_NE(dynamic_cast<TLzLexerMsaccess*>(TLzParserFactory(dbvMsaccess).CreateLexer().get()),
             nullptr);
   // Their grammars are not part of the build yet: no parser rather than a wrong one.
-  for (TDbVendor v : {dbvOracle, dbvMysql, dbvMsaccess}) {
+  for (TDbVendor v : {dbvOracle}) {
     EXPECT_EQ(TLzParserFactory(v).CreateSqlParser(), nullptr);
     EXPECT_EQ(TLzParserFactory(v).CreatePlsqlParser(), nullptr);
   }
+  EXPECT_NE(dynamic_cast<TLzParserMySQLSql*>(TLzParserFactory(dbvMysql).CreateSqlParser().get()),
+            nullptr);
+  EXPECT_EQ(TLzParserFactory(dbvMysql).CreatePlsqlParser(), nullptr);
 }
 
 TEST(ParserFactory, EachCallMakesAFreshParserInItsInitialState) {

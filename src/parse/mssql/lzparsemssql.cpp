@@ -163,7 +163,14 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToke
     if (code < 0) code = 0;
     LookaheadCode = code;
     if (code == 0) {
-      LastShiftedIndex = TokenCursor - 2;
+      // The last token read before the end, passing back over the end token (when the
+      // list holds one) and the final line break; a token that took the input's last line
+      // break into itself (an unclosed bracket) stays in the statement.
+      int32_t last = TokenCursor - 1;
+      while (last >= 0 && TokenList && last < TokenList->Count() &&
+             (TokenList->Items(last)->TokenCode == 0 || IsLineBreak(TokenList->Items(last))))
+        --last;
+      LastShiftedIndex = last;
       return;
     }
     TSourceToken* token = LexValue.Token;

@@ -1,0 +1,550 @@
+// The facade: construction, the error list, reading and tokenizing the input, and the
+// seams the statement model reaches the facade through.
+#include "facade/veldaparser.h"
+
+#include "facade/veldaparser_internal.h"
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "lexer/lzlexlib.h"
+#include "nodes/fmtopt.h"
+#include "nodes/sourcetoken.h"
+#include "parse/parserfactory.h"
+#include "printer/printers.h"
+#include "rtl/exceptions.h"
+#include "rtl/memorystream.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement_progtext.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_simple.h"
+#include "statementstructure/statementmodel.h"
+#include "text/filenames.h"
+#include "text/widestrings.h"
+
+namespace qs {
+
+namespace {
+
+const std::array<const char16_t*, 77> SqlplusCommandWords = {
+    u"ACC",       u"ACCEPT",    u"A",      u"APPEND",   u"ATTRIBUTE",  u"BRE",      u"BREAK",
+    u"BTI",       u"BTITLE",    u"C",      u"CHANGE",   u"CL",         u"CLEAR",    u"COL",
+    u"COLUMN",    u"COMP",      u"COMPUTE", u"CONN",    u"CONNECT",    u"COPY",     u"DEF",
+    u"DEFINE",    u"DEL",       u"DESC",   u"DESCRIBE", u"DISC",       u"DISCONNECT", u"ED",
+    u"EDIT",      u"EXEC",      u"EXECUTE", u"EXIT",    u"QUIT",       u"GET",      u"HELP",
+    u"HO",        u"HOST",      u"I",      u"INPUT",    u"L",          u"LIST",     u"PASSW",
+    u"PASSWORD",  u"PAU",       u"PAUSE",  u"PRI",      u"PRINT",      u"PROMPT",   u"REM",
+    u"REMARK",    u"REPF",      u"REPFOOTER", u"REPH",  u"REPHEADER",  u"R",        u"RUN",
+    u"SAV",       u"SAVE",      u"SET",    u"SHO",      u"SHOW",       u"SPO",      u"SPOOL",
+    u"STA",       u"START",     u"STORE",  u"TIMI",     u"TIMING",     u"TTI",      u"TTITLE",
+    u"UNDEF",     u"UNDEFINE",  u"VAR",    u"VARIABLE", u"WHENEVER",   u"@",        u"@@"};
+
+// Three memory streams and a lexer for one text, as the facade sets up its own.
+struct LexerRun {
+  std::unique_ptr<TLzCustomLexer> Lexer;
+  TMemoryStream In, Echo, Aux;
+
+  LexerRun(const TLzParserFactory& Factory, const TTntStringList& Lines) : Lexer(Factory.CreateLexer()) {
+    if (!Lexer) throw Exception(u"No lexer for this dialect");
+    const_cast<TTntStringList&>(Lines).SaveToStream(In);
+    In.SetPosition(0);
+    Lexer->InputStream = &In;
+    Lexer->EchoStream = &Echo;
+    Lexer->AuxStream = &Aux;
+    Lexer->Reset();
+  }
+};
+
+// Tokenizes Text as one line with a fresh lexer of the dialect; the tokens are components
+// of Owner and are appended to Tokens. Raises what the lexer raises.
+void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string& Text,
+                     bool NoParserEvent, TSourceTokenList& Tokens) {
+  if (Text.empty()) return;
+  TLzParserFactory factory(DbVendor);
+  TTntStringList lines;
+  lines.Add(Text);
+  LexerRun run(factory, lines);
+  Tokens.CurPos = -1;
+  for (;;) {
+    TSourceToken* token = NewSourceToken(Owner, u"", ttUnknown, 0, 0, -1, -1);
+    int32_t code;
+    try {
+      code = run.Lexer->GetToken(*token);
+    } catch (...) {
+      delete token;
+      throw;
+    }
+    if (code == 0) {
+      delete token;
+      break;
+    }
+    token->TokenCode = code;
+    token->NoParserEvent = NoParserEvent ? 1 : 0;
+    token->Status = 0;
+    Tokens.Add(token);
+    ++Tokens.CurPos;
+    token->OwnerList = &Tokens;
+    token->PosInList = Tokens.CurPos;
+  }
+}
+
+// Line numbers (1-based) of the lines of Text that end inside a line comment.
+std::set<int32_t> LinesEndingInLineComment(TDbVendor DbVendor, const TTntStringList& Lines) {
+  std::set<int32_t> result;
+  TLzParserFactory factory(DbVendor);
+  LexerRun run(factory, Lines);
+  for (;;) {
+    TSourceToken token;
+    const int32_t code = run.Lexer->GetToken(token);
+    if (code == 0) break;
+    if (code == tkLineComment || token.TokenType == ttLineComment) result.insert(token.LineNo);
+  }
+  return result;
+}
+
+}  // namespace
+
+bool IsSqlplusCommand(const std::u16string& Text) {
+  const std::u16string upper = LzUpperCase(Text);
+  for (const char16_t* word : SqlplusCommandWords)
+    if (upper == word) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------
+// Construction
+
+TCustomVeldaParser::TCustomVeldaParser(TDbVendor ADbVendor)
+    : TComponent(nullptr),
+      SqlText(std::make_unique<TTntStringList>()),
+      FormattedSqlText(std::make_unique<TTntStringList>()),
+      DbVendor(ADbVendor),
+      ParserFactory(std::make_unique<TLzParserFactory>(ADbVendor)),
+      InputStream(std::make_unique<TMemoryStream>()),
+      EchoStream(std::make_unique<TMemoryStream>()),
+      AuxStream(std::make_unique<TMemoryStream>()) {
+  InitFacade();
+  VersionId = u"1.4.3";
+  VersionMsg = u"Velda parser ver" + VersionId + u" for Oracle,MSSQL,MySQL,Access";
+  SqlplusEnabled = ADbVendor == dbvOracle;
+  SubstitutionEnabled = ADbVendor == dbvOracle;
+  Lexer = ParserFactory->CreateLexer();
+  if (Lexer) Lexer->QuestionMarkIdent = 1;
+  Parser = ParserFactory->CreateSqlParser();
+  SqlStatements = std::make_unique<TLzStatementList>(ADbVendor != dbvMssql);
+  SourceTokens = std::make_unique<TSourceTokenList>(true);
+  OutputCodePage = LzDefaultCodePage();
+}
+
+TCustomVeldaParser::~TCustomVeldaParser() {
+  SqlStatements.reset();
+  // The parser goes before the token list: it takes its end tokens out of that list, and
+  // its nodes (with the MSSQL statements) refer to the list's tokens.
+  Parser.reset();
+  SourceTokens.reset();
+  Lexer.reset();
+}
+
+void TCustomVeldaParser::ClearInput() { InputStream->Clear(); }
+
+// ---------------------------------------------------------------------------------
+// The error list
+
+int32_t TCustomVeldaParser::AddError() {
+  if (ErrorCount < TSyntaxErrorArray::High) ++ErrorCount;
+  return ErrorCount;
+}
+
+int32_t TCustomVeldaParser::AddMessageError(const std::u16string& Hint) {
+  const int32_t n = AddError();
+  TSyntaxError& e = SyntaxErrors[n];
+  e = TSyntaxError{};
+  e.Hint = Hint;
+  return n;
+}
+
+bool TCustomVeldaParser::ParserError(uint8_t ErrorType, const std::u16string& Hint,
+                                     const std::u16string& TokenText, int32_t Line,
+                                     int32_t Column) {
+  TSyntaxError& e = SyntaxErrors[AddError()];
+  e.TokenText = TokenText;
+  e.Hint = Hint;
+  e.ErrorType = static_cast<TSyntaxErrorType>(ErrorType);
+  e.Line = Line;
+  const int32_t column = Column - static_cast<int32_t>(TokenText.size());
+  e.Column = column < 0 ? 0 : column;
+  return true;
+}
+
+void TCustomVeldaParser::CopyStatementErrors(const TCustomSqlStatement* Statement) {
+  if (!Statement) return;
+  for (int32_t i = 1; i <= Statement->ErrorCount; ++i) SyntaxErrors[AddError()] = Statement->SyntaxErrors[i];
+}
+
+void TCustomVeldaParser::GetErrorText(std::u16string& Text) const {
+  Text.clear();
+  for (int32_t i = 1; i <= ErrorCount; ++i) {
+    const TSyntaxError& e = SyntaxErrors[i];
+    if (e.ErrorType == styPrettyPrint || e.ErrorType == styPrettyPrint2) {
+      Text += u"pretty print error(" + e.Hint + u")";
+    } else {
+      Text += e.TokenText + u"(" + facade_detail::Num(e.Line) + u"," +
+              facade_detail::Num(e.Column) + u")" + u" expected token:" + e.Hint;
+    }
+    if (i < ErrorCount) Text += CrLf;
+  }
+}
+
+TTntStringList& TCustomVeldaParser::GetFormattedSqlText() {
+  if (CheckSyntaxOnly) {
+    FormattedSqlText->Clear();
+    FormattedSqlText->Add(u"Current status is check syntax only,no formatted sql outputted!");
+  }
+  return *FormattedSqlText;
+}
+
+// ---------------------------------------------------------------------------------
+// Reading and tokenizing
+
+int32_t TCustomVeldaParser::Parse() {
+  ErrorCount = 0;
+  inputRead_ = false;
+  const int32_t r = ReadInput();
+  if (r != 0) return -r;
+  try {
+    Tokenize();
+  } catch (const Exception& e) {
+    AddMessageError(u"Tokenlizer error: " + e.Message());
+    return -1;
+  } catch (const std::exception& e) {
+    AddMessageError(u"Tokenlizer error: " + facade_detail::WhatText(e));
+    return -1;
+  }
+  inputRead_ = true;
+  try {
+    return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
+  } catch (const Exception& e) {
+    AddMessageError(u"Fatal error(123):" + e.Message());
+  } catch (const std::exception& e) {
+    AddMessageError(u"Fatal error(123):" + facade_detail::WhatText(e));
+  }
+  return -1;
+}
+
+int32_t TCustomVeldaParser::ReadInput() {
+  InputStream->Clear();
+  SqlStatements->Clear();
+  if (!Sqlfilename.empty()) {
+    std::error_code ec;
+    bool exists = false;
+    try {
+      exists = std::filesystem::exists(WideToPath(Sqlfilename), ec);
+    } catch (...) {
+      exists = false;
+    }
+    if (!exists) {
+      AddMessageError(Sqlfilename + u" does not exists!");
+      return ErrorCount;
+    }
+    try {
+      SqlText->LoadFromFile(Sqlfilename);
+    } catch (const Exception& e) {
+      AddMessageError(e.Message());
+      return ErrorCount;
+    } catch (const std::exception& e) {
+      AddMessageError(facade_detail::WhatText(e));
+      return ErrorCount;
+    }
+  }
+
+  if (OnSubstitutionVar && SubstitutionEnabled) {
+    try {
+      TSubStitutionVarProcess process;
+      process.SetOnSubstitutionVar(OnSubstitutionVar);
+      process.SetText(SqlText->GetTextStr());
+      process.Execute();
+      SqlText->SetTextStr(process.Text);
+    } catch (const Exception& e) {
+      AddMessageError(u"process substitution error: " + e.Message());
+      return ErrorCount;
+    } catch (const std::exception& e) {
+      AddMessageError(u"process substitution error: " + facade_detail::WhatText(e));
+      return ErrorCount;
+    }
+  }
+
+  if (SqlText->Count() == 0) {
+    AddMessageError(u"No sql statement!");
+    return ErrorCount;
+  }
+
+  try {
+    if (GlobalFmtOpt->trimquotedcharofeachLine) {
+      for (int32_t i = 0; i < SqlText->Count(); ++i)
+        SqlText->Put(i, TrimQuotedChar(SqlText->Get(i), GlobalFmtOpt->quotedcharofeachLine));
+    }
+    if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() > 1) {
+      // Lines are joined with one blank so that words on either side stay apart; a line
+      // that ends inside a line comment keeps its line break, or the comment would swallow
+      // the lines after it.
+      const std::set<int32_t> commentLines = LinesEndingInLineComment(DbVendor, *SqlText);
+      std::u16string joined;
+      for (int32_t i = 0; i < SqlText->Count(); ++i) {
+        if (i > 0) joined += commentLines.count(i) ? CrLf : u" ";
+        joined += SqlText->Get(i);
+      }
+      SqlText->Clear();
+      if (joined.find(u'\r') == std::u16string::npos) SqlText->Add(joined);
+      else SqlText->SetTextStr(joined);
+    }
+    SqlText->SaveToStream(*InputStream);
+  } catch (const Exception& e) {
+    AddMessageError(e.Message());
+    return ErrorCount;
+  } catch (const std::exception& e) {
+    AddMessageError(facade_detail::WhatText(e));
+    return ErrorCount;
+  }
+
+  if (!Lexer) {
+    AddMessageError(u"No lexer for this dialect");
+    return ErrorCount;
+  }
+  InputStream->SetPosition(0);
+  Lexer->InputStream = InputStream.get();
+  Lexer->EchoStream = EchoStream.get();
+  Lexer->AuxStream = AuxStream.get();
+  Lexer->Reset();
+
+  if (Parser) {
+    // The previous batch's nodes and statements refer to the tokens freed below.
+    Parser->StatementNodes.Clear();
+    Parser->NodeList.Clear();
+    Parser->CurrentToken = nullptr;
+  }
+  // End tokens of an earlier parse belong to the parser, which frees them itself.
+  for (int32_t i = SourceTokens->Count() - 1; i >= 0; --i)
+    if (SourceTokens->Items(i)->GetOwner() != nullptr) SourceTokens->Extract(i);
+  SourceTokens->Clear();
+  SourceTokens->CurPos = -1;
+  strayTokens_.clear();
+
+  if (Parser) {
+    Parser->TokenList = SourceTokens.get();
+    Parser->TokenCursor = 0;
+    Parser->OnSyntaxError = [this](uint8_t ErrorType, const std::u16string& Hint,
+                                   const std::u16string& TokenText, int32_t Line,
+                                   int32_t Column) {
+      return ParserError(ErrorType, Hint, TokenText, Line, Column);
+    };
+  }
+  return 0;
+}
+
+void TCustomVeldaParser::Tokenize() {
+  if (DbVendor == dbvOracle) TokenizeOracle();
+  else TokenizePlain();
+}
+
+TSourceToken* TCustomVeldaParser::NextToken() {
+  std::unique_ptr<TSourceToken> token(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
+  token->Status = 0;
+  token->NoParserEvent = 0;
+  token->TokenCode = Lexer->GetToken(*token);
+  if (token->TokenCode == 0) return nullptr;
+  if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
+  token->OwnerList = SourceTokens.get();
+  ++SourceTokens->CurPos;
+  token->PosInList = SourceTokens->CurPos;
+  return token.release();
+}
+
+void TCustomVeldaParser::TokenizePlain() {
+  while (TSourceToken* token = NextToken()) SourceTokens->Add(token);
+}
+
+namespace {
+
+// The SQL*Plus line rules of the Oracle tokenizer, fed one token at a time.
+struct SqlplusLineRules {
+  bool InCommand = false, StatementStart = true, SlashPending = false;
+  bool SemicolonSeen = false, DashSeen = false;
+  TSourceToken* SlashToken = nullptr;
+
+  // Token has just been appended to List at Index. RecodeSlash: a terminating "/" gets
+  // the command code.
+  template <class IsCommand>
+  void Take(TSourceToken* T, const TSourceTokenList& List, int32_t Index, TLzCustomLexer& Lexer,
+            bool RecodeSlash, IsCommand isCommand) {
+    const int32_t code = T->TokenCode;
+    if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
+      if (InCommand) T->InSqlplusCmd = 1;
+      return;
+    }
+    if (code == tkNewline) {
+      if (InCommand) {
+        InCommand = false;
+        StatementStart = true;
+        if (DashSeen) {
+          InCommand = true;
+          StatementStart = false;
+          T->InSqlplusCmd = 1;
+        }
+      }
+      if (SemicolonSeen) StatementStart = true;
+      if (SlashPending) {
+        StatementStart = true;
+        if (RecodeSlash && SlashToken) SlashToken->TokenCode = tkSqlplusCmd;
+      }
+      Lexer.LineMode = InCommand ? 1 : 0;
+      return;
+    }
+    DashSeen = false;
+    SemicolonSeen = false;
+    SlashPending = false;
+    if (InCommand) {
+      T->InSqlplusCmd = 1;
+      DashSeen = T->Text == u"-";
+    } else {
+      SemicolonSeen = T->TokenType == ttSemicolon;
+      if (T->TokenType == ttSlash &&
+          (StatementStart || (Index > 0 && List.Items(Index - 1)->TokenType == ttNewline))) {
+        SlashToken = T;
+        SlashPending = true;
+      }
+      if (StatementStart && isCommand(T->Text)) {
+        T->TokenCode = tkSqlplusCmd;
+        InCommand = true;
+        Lexer.LineMode = 1;
+      }
+    }
+    StatementStart = false;
+  }
+};
+
+}  // namespace
+
+void TCustomVeldaParser::TokenizeOracle() {
+  SqlplusLineRules rules;
+  auto isCommand = [this](const std::u16string& Text) { return IsSqlplusCmd(Text); };
+  while (TSourceToken* token = NextToken()) {
+    const int32_t index = SourceTokens->Add(token);
+    rules.Take(token, *SourceTokens, index, *Lexer, true, isCommand);
+  }
+}
+
+bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
+  return SqlplusEnabled && IsSqlplusCommand(Text);
+}
+
+void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std::u16string& AText,
+                                             bool ANoParserEvent, TSourceTokenList& ATokens) {
+  try {
+    TokenizeOneText(DbVendor, AParser, AText, ANoParserEvent, ATokens);
+  } catch (const Exception& e) {
+    throw Exception(u"In ParseStrToTokenList:" + e.Message());
+  } catch (const std::exception& e) {
+    throw Exception(u"In ParseStrToTokenList:" + facade_detail::WhatText(e));
+  }
+}
+
+// Re-tokenizes Text the way the input was read, into Tokens (owning); used by the
+// verification of the formatted text. Stops quietly at a lexer failure.
+void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList& Lines,
+                         TSourceTokenList& Tokens) {
+  try {
+    LexerRun run(*Facade.ParserFactory, Lines);
+    SqlplusLineRules rules;
+    auto isCommand = [&Facade](const std::u16string& Text) { return Facade.IsSqlplusCmd(Text); };
+    for (;;) {
+      auto token = std::unique_ptr<TSourceToken>(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
+      token->TokenCode = run.Lexer->GetToken(*token);
+      if (token->TokenCode == 0) break;
+      TSourceToken* t = token.release();
+      const int32_t index = Tokens.Add(t);
+      t->OwnerList = &Tokens;
+      t->PosInList = index;
+      if (Facade.DbVendor == dbvOracle) rules.Take(t, Tokens, index, *run.Lexer, false, isCommand);
+    }
+  } catch (...) {
+    // The comparison uses the tokens read so far.
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// TVeldaParser
+
+void TVeldaParser::SetSqlText(const TWideStrings& Lines) { SqlText->Assign(Lines); }
+
+void TVeldaParser::SetFormattedSqlText(const TWideStrings& Lines) { FormattedSqlText->Assign(Lines); }
+
+// ---------------------------------------------------------------------------------
+// The seams of the statement model
+
+namespace {
+
+TVeldaParser* AsFacade(TComponent* Facade) { return dynamic_cast<TVeldaParser*>(Facade); }
+
+int32_t FacadeCheckSyntax(TComponent* Facade, const std::u16string& Sql) {
+  TVeldaParser* f = AsFacade(Facade);
+  if (!f) return -1;
+  f->SqlText->Clear();
+  f->SqlText->Add(Sql);
+  const int32_t r = f->CheckSyntax();
+  return r == 0 && f->ErrorCount == 0 ? 0 : (r != 0 ? r : f->ErrorCount);
+}
+
+void InstallFacadeServices() {
+  LzStatementServices.TokenizeText = [](TDbVendor DbVendor, TComponent* TokenOwner,
+                                        const std::u16string& Text, TSourceTokenList& List) {
+    TokenizeOneText(DbVendor, TokenOwner, Text, false, List);
+  };
+
+  LzProgramTextServices.NewFacade = [](TDbVendor DbVendor) -> TComponent* {
+    return new TVeldaParser(DbVendor);
+  };
+  LzProgramTextServices.CheckSyntax = FacadeCheckSyntax;
+  LzProgramTextServices.SourceTokens = [](TComponent* Facade) -> TSourceTokenList* {
+    TVeldaParser* f = AsFacade(Facade);
+    return f ? f->SourceTokens.get() : nullptr;
+  };
+  LzProgramTextServices.Statements = [](TComponent* Facade) -> TLzStatementList* {
+    TVeldaParser* f = AsFacade(Facade);
+    return f ? f->SqlStatements.get() : nullptr;
+  };
+  LzProgramTextServices.ErrorText = [](TComponent* Facade, std::u16string& Text) {
+    Text.clear();
+    if (TVeldaParser* f = AsFacade(Facade)) f->GetErrorText(Text);
+  };
+
+  LzExpressionServices.NewProbeParser = [](TDbVendor DbVendor) -> TComponent* {
+    return new TVeldaParser(DbVendor);
+  };
+  LzExpressionServices.ProbeCheckSyntax = FacadeCheckSyntax;
+  LzExpressionServices.ProbeWhereCondition = [](TComponent* Facade) -> TLz_Node* {
+    TVeldaParser* f = AsFacade(Facade);
+    if (!f || f->SqlStatements->Count() == 0) return nullptr;
+    // Only a plain select with a result column gives a condition; a set operation has
+    // no result columns of its own.
+    auto* select = dynamic_cast<TSelectSqlStatement*>(f->SqlStatements->Items(0));
+    if (!select || select->SetOpType != sotNone || select->FieldList->Count() == 0) return nullptr;
+    return select->WhereClause;
+  };
+}
+
+}  // namespace
+
+void InitFacade() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    InitStatementModel();
+    InitPrinters();
+    InstallFacadeServices();
+  });
+}
+
+}  // namespace qs

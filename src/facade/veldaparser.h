@@ -1,0 +1,175 @@
+// The facade through which a caller drives the library: one object per request and dialect.
+// It reads the input (text or file), tokenizes it, cuts it into statements (for MSSQL the
+// grammar does that while it parses the whole batch), has every statement parsed and
+// printed, delivers the formatted text (to a string list or a file) and collects every
+// failure of the request as an entry of its error list.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nodes/lzhelpers.h"
+#include "parse/lzyacclib.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/sqlstatement_substvar.h"
+
+namespace qs {
+
+class TCustomSqlStatement;
+class TLzCustomLexer;
+class TLzParserFactory;
+class TLzStatementList;
+class TMemoryStream;
+class TSourceToken;
+class TSourceTokenList;
+class TTntStringList;
+class TWideStrings;
+
+using TOnTokenlizerTokenEvent = std::function<void(TComponent* Sender, TSourceToken* Token)>;
+using TOnTokenlizerTokenErrorEvent = std::function<void(TComponent* Sender, TSourceToken* Token)>;
+
+// True when the whole text, upper-cased, is one of the SQL*Plus command words.
+bool IsSqlplusCommand(const std::u16string& Text);
+
+class TCustomVeldaParser : public TComponent {
+public:
+  explicit TCustomVeldaParser(TDbVendor ADbVendor);
+  ~TCustomVeldaParser() override;
+  const char16_t* ClassName() const noexcept override { return u"TCustomVeldaParser"; }
+
+  std::u16string Sqlfilename;
+  const std::unique_ptr<TTntStringList> SqlText;
+  std::u16string FormattedSqlfilename;
+  const std::unique_ptr<TTntStringList> FormattedSqlText;
+  int32_t ErrorCount = 0;
+  TSyntaxErrorArray SyntaxErrors;
+  const TDbVendor DbVendor;
+  const std::unique_ptr<TLzParserFactory> ParserFactory;
+  std::unique_ptr<TLzCustomParser> Parser;  // none while the dialect has no grammar
+  std::unique_ptr<TLzCustomLexer> Lexer;
+  const std::unique_ptr<TMemoryStream> InputStream;
+  const std::unique_ptr<TMemoryStream> EchoStream;
+  const std::unique_ptr<TMemoryStream> AuxStream;
+  bool CheckSyntaxOnly = false;
+  // Owns its statements for every dialect but MSSQL, whose statements belong to the parse
+  // nodes that made them.
+  std::unique_ptr<TLzStatementList> SqlStatements;
+  TOnSubstitutionVarEvent OnSubstitutionVar;
+  bool SqlplusEnabled = false;
+  bool SubstitutionEnabled = false;
+  TOnTokenlizerTokenEvent OnTokenlizerToken;
+  TOnGetRawSqlStatementEvent OnGetRawSqlStatement;
+  TOnParserTokenEvent OnParserToken;
+  TOnParserTokenErrorEvent OnParserTokenError;
+  TOnBindVarEvent OnBindVar;
+  std::u16string VersionId;
+  std::u16string VersionMsg;
+  TOnTokenlizerTokenErrorEvent OnTokenlizerTokenError;
+  TOnStatementFieldEvent OnStatementField;
+  TOnStatementTableEvent OnStatementTable;
+  // Handed to every statement; nothing assigns them.
+  TOnObjectTokenEvent OnFieldToken;
+  TOnObjectTokenEvent OnTableToken;
+  TOnSqlVarEvent OnSqlVar;
+  bool OutputUnicode = false;
+  uint32_t OutputCodePage = 0;
+  // Index in SourceTokens of the first token not yet given to an MSSQL statement.
+  int32_t MssqlCursor = 0;
+  bool FormatWhileParsing = false;
+  std::u16string CollectedText;
+  // Every token of the input in source order; it owns them.
+  std::unique_ptr<TSourceTokenList> SourceTokens;
+
+  // Empties the input stream; nothing in the library calls it.
+  virtual void ClearInput();
+
+  // 0: read, tokenized and split without errors; > 0: errors while splitting (MSSQL: the
+  // batch parse's errors, else its result); -n: the input was not readable (n entries);
+  // -1: an exception ended tokenizing or splitting.
+  int32_t Parse();
+  // The error count at the end; 0 is success.
+  int32_t PrettyPrint();
+  int32_t CheckSyntax();
+  // 0 when FormattedSqlText holds the input's tokens; -1 otherwise, with Msg naming the
+  // first input token without a match or the last surplus output token.
+  int32_t VerifyFormatted(std::u16string& Msg);
+  void GetErrorText(std::u16string& Text) const;
+  void GetStatementsText(std::u16string& Text);
+  // Appends the tokens of AText to ATokens; the tokens are components of AParser. No event
+  // fires and no SQL*Plus line is recognised.
+  void ParseStrToTokenList(TLzCustomParser* AParser, const std::u16string& AText,
+                           bool ANoParserEvent, TSourceTokenList& ATokens);
+  // A parser-token handler: "table" right after "from" is read as an identifier (in
+  // Oracle not when "(" follows, which opens a table-collection expression).
+  void HandleTableAfterFrom(TComponent* Sender, TSourceToken*& Token, int32_t ADbVendor);
+
+  // Reading FormattedSqlText: in check-syntax-only mode the one notice line.
+  TTntStringList& GetFormattedSqlText();
+
+  // The error array.
+  int32_t AddError();
+  // A message entry: the entry is cleared, then gets the hint.
+  int32_t AddMessageError(const std::u16string& Hint);
+  // The parser's syntax-error handler; also records printer exceptions. Always true.
+  bool ParserError(uint8_t ErrorType, const std::u16string& Hint, const std::u16string& TokenText,
+                   int32_t Line, int32_t Column);
+  void CopyStatementErrors(const TCustomSqlStatement* Statement);
+
+  // Stages of a request.
+  int32_t ReadInput();
+  void Tokenize();
+  TSourceToken* NextToken();
+  void TokenizeOracle();
+  void TokenizePlain();
+  bool IsSqlplusCmd(const std::u16string& Text) const;
+  int32_t SplitRawStatements();
+  TCustomSqlStatement* NewPlsqlStatement(TSourceToken* Token, int32_t Index);
+  TCustomSqlStatement* NewSqlStatement(TSourceToken* Token, int32_t Index, TDbVendor ADbVendor);
+  void AddStatement(std::unique_ptr<TCustomSqlStatement> Statement);
+  int32_t ParseMssqlBatch();
+  void DoMssqlStatement(TComponent* Sender, TLz_Node* Node);
+  int32_t PrettyPrintStatements();
+  int32_t PrettyPrintMssql();
+  void PrettyPrintMssqlStatement(TCustomSqlStatement* Statement);
+  void GetLeadingText(std::u16string& Text) const;
+  // 0 delivered, 1 failed (the failure is also an error entry).
+  int32_t WriteFormattedSql(const std::u16string& Text);
+
+private:
+  // Hands the facade's events and itself to a statement it made or received.
+  void HandEventsTo(TCustomSqlStatement* Statement, bool AllEvents);
+  // The statement's formatted text (or its source text when it cannot be printed), its
+  // terminator included, appended to Out.
+  void AppendStatementText(TCustomSqlStatement* Statement, std::u16string& Out);
+  // Raw texts of the tokens First..Last of SourceTokens.
+  std::u16string RangeText(int32_t First, int32_t Last) const;
+  int32_t LeadingTokenCount() const;
+
+  // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
+  // whose text can be delivered.
+  bool inputRead_ = false;
+  // Tokens of the MSSQL batch that no statement takes (stray ";"), waiting to be written
+  // at their place in front of the statement being formatted.
+  std::vector<TSourceToken*> strayTokens_;
+};
+
+class TVeldaParser : public TCustomVeldaParser {
+public:
+  using TCustomVeldaParser::TCustomVeldaParser;
+  const char16_t* ClassName() const noexcept override { return u"TVeldaParser"; }
+
+  // The published properties that do more than store a value.
+  void SetSqlText(const TWideStrings& Lines);
+  void SetFormattedSqlText(const TWideStrings& Lines);
+  int32_t GetErrorCount() const noexcept { return ErrorCount; }
+};
+
+// Starts the statement model and the printers and plugs the facade into the seams the
+// statement model left for it (tokenizing a statement's own text, the expression probe,
+// the HTML output's re-read). Every facade calls it when it is made; it acts once.
+void InitFacade();
+
+}  // namespace qs

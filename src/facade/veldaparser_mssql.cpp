@@ -1,0 +1,111 @@
+// The MSSQL batch: the grammar parses the whole token list in one run and reports each
+// top-level statement, which the facade turns into a statement object with its share of
+// the tokens.
+#include "facade/veldaparser.h"
+#include "facade/veldaparser_internal.h"
+#include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
+#include "parse/mssql/mssqlsqlstatement.h"
+#include "statementstructure/sqlstatement_simple.h"
+
+namespace qs {
+
+int32_t TCustomVeldaParser::ParseMssqlBatch() {
+  SqlStatements->Clear();
+  if (!Parser) throw Exception(u"No parser for this dialect");
+  Parser->TokenList = SourceTokens.get();
+  Parser->TokenCursor = 0;
+  Parser->DbVendor = DbVendor;
+  Parser->SetOnParserToken(OnParserToken);
+  Parser->SetOnBindVar(OnBindVar);
+  Parser->SetOnSqlVar(OnSqlVar);
+  Parser->SetOnParserTokenError(OnParserTokenError);
+  Parser->SetOnGetRawSqlStatement(OnGetRawSqlStatement);
+  Parser->SetOnStatementParsed(
+      [this](TComponent* Sender, TLz_Node* Node) { DoMssqlStatement(Sender, Node); });
+  MssqlCursor = 0;
+  strayTokens_.clear();
+  const int32_t r = Parser->Parse();
+  return ErrorCount > 0 ? ErrorCount : r;
+}
+
+void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
+  auto* wrapper = dynamic_cast<_TMssqlStmt*>(Node);
+  if (!wrapper || Node->NodeKind != nkMssqlStmt) return;
+  wrapper->SetOnStatementField(OnStatementField);
+  wrapper->SetOnStatementTable(OnStatementTable);
+  wrapper->SetOnTableToken(OnTableToken);
+  wrapper->SetOnFieldToken(OnFieldToken);
+  wrapper->Analyze();
+  TCustomSqlStatement* s = wrapper->SqlStatement.get();
+  if (!s) return;
+  HandEventsTo(s, false);
+  s->SourceTokens->Clear();
+
+  // Tokens before the statement's first solid token belong to no statement. Those past the
+  // leading text are solid (stray ";") and are written at their place when printing.
+  const int32_t leading = LeadingTokenCount();
+  const int32_t count = SourceTokens->Count();
+  int32_t i = MssqlCursor;
+  for (; i <= Node->EndTokenIndex; ++i) {
+    if (i >= count) continue;
+    TSourceToken* t = SourceTokens->Items(i);
+    if (s->SourceTokens->Count() == 0 &&
+        (t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
+         t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
+         t->TokenType == ttSemicolon)) {
+      if (i >= leading) strayTokens_.push_back(t);
+      continue;
+    }
+    s->SourceTokens->Add(t);
+    const bool bind = t->TokenType == ttBindVar;
+    const bool sqlvar = t->TokenType == ttSqlVar;
+    if ((bind || sqlvar) && t->Status != 1) {
+      std::u16string value;
+      const std::u16string name = t->Text.empty() ? std::u16string() : t->Text.substr(1);
+      const auto& handler = bind ? s->OnBindVar : s->OnSqlVar;
+      if (handler) handler(this, name, value);
+      auto* v = new TLzValue(nullptr);
+      v->SetName(name);
+      v->SetValue(value);
+      v->SetToken(t);
+      (bind ? s->BindVars : s->SqlVars)->Add(v);
+      if (!value.empty()) t->Text = value;
+    }
+  }
+  if (i < MssqlCursor) i = MssqlCursor;
+
+  // What follows the statement up to the next solid token joins it; a ";" there is its
+  // terminator (the last one when several follow).
+  for (; i < count; ++i) {
+    TSourceToken* t = SourceTokens->Items(i);
+    if (t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
+        t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
+      s->SourceTokens->Add(t);
+    } else if (t->TokenType == ttSemicolon) {
+      if (s->TerminatorToken) strayTokens_.push_back(s->TerminatorToken);
+      s->TerminatorToken = t;
+    } else {
+      break;
+    }
+  }
+  MssqlCursor = i;
+
+  if (FormatWhileParsing) PrettyPrintMssqlStatement(s);
+  SqlStatements->Add(s);
+}
+
+void TCustomVeldaParser::HandleTableAfterFrom(TComponent*, TSourceToken*& Token,
+                                              int32_t ADbVendor) {
+  if (!Token || !Token->OwnerList || LzWideCompareText(Token->Text, u"table") != 0) return;
+  const TSourceToken* before = Token->OwnerList->NthSolidTokenFrom(Token, -1);
+  if (!before || LzWideCompareText(before->Text, u"from") != 0) return;
+  const int32_t old = Token->TokenCode;
+  Token->TokenCode = tkIdentifier;
+  if (ADbVendor == dbvOracle) {
+    const TSourceToken* after = Token->OwnerList->NthSolidTokenFrom(Token, 1);
+    if (after && after->Text == u"(") Token->TokenCode = old;
+  }
+}
+
+}  // namespace qs

@@ -1,0 +1,354 @@
+// The drivers that run after the split: formatting every statement and joining the texts,
+// the syntax check, delivering the output, verifying it and rebuilding the statements'
+// source text.
+#include <algorithm>
+#include <vector>
+
+#include "facade/veldaparser.h"
+#include "facade/veldaparser_internal.h"
+#include "nodes/fmtopt.h"
+#include "nodes/sourcetoken.h"
+#include "statementstructure/sqlstatement_simple.h"
+#include "statementstructure/visitors.h"
+#include "text/widestrings.h"
+
+namespace qs {
+
+using facade_detail::Num;
+using facade_detail::WhatText;
+
+namespace {
+
+bool HasSolidToken(const TCustomSqlStatement* S) {
+  for (const TSourceToken* t : *S->SourceTokens)
+    if (t->TokenCode != 0 && t->IsSolid()) return true;
+  return false;
+}
+
+// The statement's tokens as written with its terminator at its place, whether or not the
+// terminator is one of its tokens.
+std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
+  const TSourceToken* term = S->TerminatorToken;
+  bool termWritten = term == nullptr;
+  if (term)
+    for (const TSourceToken* t : *S->SourceTokens)
+      if (t == term) termWritten = true;
+  std::u16string text;
+  for (const TSourceToken* t : *S->SourceTokens) {
+    if (t->TokenCode == 0) continue;
+    if (!termWritten && t->PosInList > term->PosInList) {
+      text += term->Text;
+      termWritten = true;
+    }
+    text += t->Text;
+  }
+  if (!termWritten) text += term->Text;
+  return text;
+}
+
+bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
+  return Type == sstplsql_block || Type == sstplsql_createprocedure ||
+         Type == sstplsql_createfunction || Type == sstplsql_createpackage;
+}
+
+}  // namespace
+
+std::u16string TCustomVeldaParser::RangeText(int32_t First, int32_t Last) const {
+  std::u16string text;
+  const int32_t last = std::min(Last, SourceTokens->Count() - 1);
+  for (int32_t i = std::max(First, 0); i <= last; ++i) {
+    const TSourceToken* t = SourceTokens->Items(i);
+    if (t->TokenCode != 0) text += t->Text;
+  }
+  return text;
+}
+
+int32_t TCustomVeldaParser::LeadingTokenCount() const {
+  int32_t i = 0;
+  for (; i < SourceTokens->Count(); ++i) {
+    const TSourceToken* t = SourceTokens->Items(i);
+    if (t->TokenType != ttWhitespace && t->TokenType != ttNewline &&
+        t->TokenCode != tkLineComment && t->TokenCode != tkBlockComment)
+      break;
+  }
+  return i;
+}
+
+void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
+  Text = RangeText(0, LeadingTokenCount() - 1);
+}
+
+void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16string& Out) {
+  std::u16string text;
+  bool pretty = false;
+  bool failed = false;
+  try {
+    S->PrettyText(text);
+    pretty = true;
+  } catch (const Exception& e) {
+    ParserError(styPPException, e.Message(), u"pp exception", 0, 0);
+    failed = true;
+  } catch (const std::exception& e) {
+    ParserError(styPPException, WhatText(e), u"pp exception", 0, 0);
+    failed = true;
+  }
+  // A statement that cannot be laid out keeps its source text, so that none of the
+  // input is lost.
+  if (pretty && (!S->Analyzed || (text.empty() && HasSolidToken(S)))) {
+    Out += SourceTextWithTerminator(S);
+    CopyStatementErrors(S);
+    return;
+  }
+  if (failed) {
+    S->GetTextWithoutTerminator(text);
+  } else if (GlobalFmtOpt->compactmode != cpmnone) {
+    TTntStringList lines;
+    lines.SetTextStr(text);
+    CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
+    text = lines.GetTextStr();
+  }
+  Out += text;
+  CopyStatementErrors(S);
+  if (S->TerminatorToken) {
+    std::u16string term;
+    S->TerminatorToken->AsText(term);
+    Out += term;
+  }
+}
+
+int32_t TCustomVeldaParser::PrettyPrint() {
+  return DbVendor == dbvMssql ? PrettyPrintMssql() : PrettyPrintStatements();
+}
+
+int32_t TCustomVeldaParser::PrettyPrintStatements() {
+  try {
+    Parse();
+    if (!inputRead_) {
+      // Unreadable input gives no output at all, so nothing can overwrite a good file.
+      FormattedSqlText->Clear();
+      return ErrorCount;
+    }
+    std::u16string lead;
+    GetLeadingText(lead);
+    lead = TrimTrailingBlanks(lead);
+
+    // Each statement's token range, taken before parsing adds anything to its tokens.
+    struct Range {
+      int32_t First, Last;
+    };
+    std::vector<Range> ranges;
+    for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
+      const TSourceTokenList& tokens = *SqlStatements->Items(k)->SourceTokens;
+      if (tokens.Count() == 0) ranges.push_back({-1, -1});
+      else ranges.push_back({tokens.Items(0)->PosInList, tokens.Items(tokens.Count() - 1)->PosInList});
+    }
+
+    std::u16string out;
+    int32_t cursor = LeadingTokenCount();
+    for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
+      TCustomSqlStatement* s = SqlStatements->Items(k);
+      // Lines that no statement took stand at their place, as written.
+      if (ranges[k].First > cursor) out += RangeText(cursor, ranges[k].First - 1);
+      cursor = std::max(cursor, ranges[k].Last + 1);
+
+      const int32_t r = s->DoParseAndAnalyze();
+      if (r != 0 || (s->ErrorCount > 0 && !IsPlsqlUnitWithTree(s->SqlStatementType))) {
+        CopyStatementErrors(s);
+        std::u16string source;
+        s->GetSourceText(source);
+        out += source;
+      } else {
+        AppendStatementText(s, out);
+      }
+      out = EnsureLineBreak(out);
+      if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
+    }
+    if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
+    WriteFormattedSql(lead + out);
+  } catch (const Exception& e) {
+    AddMessageError(u"pretty print error: " + e.Message());
+  } catch (const std::exception& e) {
+    AddMessageError(u"pretty print error: " + WhatText(e));
+  }
+  return ErrorCount;
+}
+
+int32_t TCustomVeldaParser::PrettyPrintMssql() {
+  FormatWhileParsing = true;
+  try {
+    CollectedText.clear();
+    try {
+      Parse();
+    } catch (...) {
+      FormatWhileParsing = false;
+      throw;
+    }
+    FormatWhileParsing = false;
+    if (!inputRead_) {
+      FormattedSqlText->Clear();
+      return ErrorCount;
+    }
+    // What the batch left unreported (a failed last line, the rest after an exception)
+    // is written as it stands.
+    const int32_t from = std::max(MssqlCursor, LeadingTokenCount());
+    if (from < SourceTokens->Count()) CollectedText += RangeText(from, SourceTokens->Count() - 1);
+    std::u16string lead;
+    GetLeadingText(lead);
+    lead = TrimTrailingBlanks(lead);
+    WriteFormattedSql(lead + CollectedText);
+  } catch (const Exception& e) {
+    AddMessageError(u"pretty print error: " + e.Message());
+  } catch (const std::exception& e) {
+    AddMessageError(u"pretty print error: " + WhatText(e));
+  }
+  FormatWhileParsing = false;
+  return ErrorCount;
+}
+
+void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
+  // Tokens no statement took (stray ";") stand at their place: those before the
+  // statement in front of it, the ones after it in front of its terminator.
+  const int32_t first = S->SourceTokens->Count() > 0 ? S->SourceTokens->Items(0)->PosInList : -1;
+  std::u16string before, after;
+  for (const TSourceToken* t : strayTokens_) (t->PosInList < first ? before : after) += t->Text;
+  strayTokens_.clear();
+  CollectedText += before;
+
+  if (S->SqlStatementType == sstErrorStmt) {
+    CopyStatementErrors(S);
+    std::u16string source;
+    S->GetSourceText(source);
+    size_t b = 0, e = source.size();
+    while (b < e && source[b] <= u' ') ++b;
+    while (e > b && source[e - 1] <= u' ') --e;
+    CollectedText += source.substr(b, e - b) + after;
+  } else if (after.empty()) {
+    AppendStatementText(S, CollectedText);
+  } else {
+    TSourceToken* term = S->TerminatorToken;
+    S->TerminatorToken = nullptr;
+    AppendStatementText(S, CollectedText);
+    S->TerminatorToken = term;
+    CollectedText += after;
+    if (term) {
+      std::u16string text;
+      term->AsText(text);
+      CollectedText += text;
+    }
+  }
+  CollectedText = EnsureLineBreak(CollectedText);
+  if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
+}
+
+int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
+  int32_t result = 0;
+  TTntStringList lines;
+  lines.SetTextStr(Text);
+  FormattedSqlText->Clear();
+  try {
+    if (FormattedSqlfilename.empty()) {
+      FormattedSqlText->Assign(lines);
+    } else {
+      if (SameTextIgnoringBlanks(Text, SqlText->GetTextStr()) != 0)
+        lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
+                         lines.GetTextStr());
+      if (OutputUnicode) lines.SaveToFile(FormattedSqlfilename);
+      else lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
+    }
+  } catch (const Exception& e) {
+    FormattedSqlText->Clear();
+    FormattedSqlText->Add(e.Message());
+    // A failed delivery must not look like success to the caller.
+    AddMessageError(e.Message());
+    result = 1;
+  } catch (const std::exception& e) {
+    FormattedSqlText->Clear();
+    FormattedSqlText->Add(WhatText(e));
+    AddMessageError(WhatText(e));
+    result = 1;
+  }
+  return result;
+}
+
+int32_t TCustomVeldaParser::CheckSyntax() {
+  ErrorCount = 0;
+  const int32_t r = Parse();
+  if (DbVendor == dbvMssql || r < 0) return r;
+  for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
+    TCustomSqlStatement* s = SqlStatements->Items(k);
+    if (s->ParseAndAnalyze(false) != 0 || s->ErrorCount > 0) CopyStatementErrors(s);
+  }
+  return ErrorCount;
+}
+
+int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
+  TTntStringList& formatted = GetFormattedSqlText();
+  if (formatted.Count() == 0) {
+    Msg = u"formatted sql text is empty";
+    return -1;
+  }
+  TSourceTokenList out(true);
+  RetokenizeForVerify(*this, formatted, out);
+
+  auto isLayout = [](const TSourceToken* t) {
+    return t->TokenType == ttNewline || t->TokenType == ttWhitespace;
+  };
+  auto position = [](const TSourceToken* t) {
+    return u"(" + Num(t->LineNo) + u"," + Num(t->ColumnNo) + u")" + t->Text;
+  };
+  int32_t j = 0;
+  for (const TSourceToken* in : *SourceTokens) {
+    if (in->TokenCode == 0 || isLayout(in)) continue;
+    while (j < out.Count() && isLayout(out.Items(j))) ++j;
+    std::u16string outText;
+    if (j < out.Count()) outText = out.Items(j++)->Text;
+    if (SameTextIgnoringBlanks(in->Text, outText) != 0) {
+      Msg = position(in);
+      return -1;
+    }
+  }
+  int32_t result = 0;
+  for (; j < out.Count(); ++j) {
+    if (isLayout(out.Items(j))) continue;
+    Msg = position(out.Items(j));
+    result = -1;
+  }
+  return result;
+}
+
+void TCustomVeldaParser::GetStatementsText(std::u16string& Text) {
+  Text.clear();
+  TLzGetTextVisitor visitor;
+  for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
+    TCustomSqlStatement* s = SqlStatements->Items(k);
+    if (!s->Analyzed) continue;
+    if (s->ErrorCount > 0) {
+      std::u16string errors;
+      s->GetErrorText(errors);
+      Text += CrLf + errors;
+      continue;
+    }
+    switch (s->SqlStatementType) {
+      case sstplsql_block:
+      case sstplsql_createprocedure:
+      case sstplsql_createfunction:
+      case sstplsql_createpackage:
+      case sstplsql_createtrigger:
+      case sstMssqlDummyStmt:
+      case sstExecuteStmt:
+      case sstSetStmt:
+      case sstDropStmt:
+      case sstRaiserrorStmt:
+      case sstErrorStmt:
+        visitor.IncludeTerminator = false;
+        break;
+      default:
+        visitor.IncludeTerminator = true;
+    }
+    visitor.Statement = s;
+    visitor.Execute();
+    Text += CrLf + visitor.Text;
+  }
+}
+
+}  // namespace qs

@@ -1,0 +1,237 @@
+// Cutting the token list into statements for every dialect but MSSQL: a small state machine
+// over the tokens that picks each statement's class from its first words.
+#include <memory>
+
+#include "facade/veldaparser.h"
+#include "facade/veldaparser_internal.h"
+#include "lexer/oracle/lzlexoracle.h"
+#include "nodes/sourcetoken.h"
+#include "statementstructure/ddlstatement.h"
+#include "statementstructure/plsqlstatement.h"
+#include "statementstructure/sqlstatement_ddl.h"
+#include "statementstructure/sqlstatement_dml.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/sqlstatement_simple.h"
+
+namespace qs {
+
+namespace {
+
+enum class SplitState { Idle, SqlplusCmd, SqlStatement, PlsqlUnit };
+
+std::u16string TrimmedLower(const std::u16string& Text) {
+  size_t b = 0, e = Text.size();
+  while (b < e && Text[b] <= u' ') ++b;
+  while (e > b && Text[e - 1] <= u' ') --e;
+  return LzLowerCase(Text.substr(b, e - b));
+}
+
+template <class T>
+std::unique_ptr<TCustomSqlStatement> Make(TDbVendor DbVendor) {
+  return std::make_unique<T>(DbVendor);
+}
+
+std::unique_ptr<TCustomSqlStatement> Typed(std::unique_ptr<TCustomSqlStatement> S, TSqlStatementType Type) {
+  S->SqlStatementType = Type;
+  return S;
+}
+
+}  // namespace
+
+TCustomSqlStatement* TCustomVeldaParser::NewPlsqlStatement(TSourceToken* Token, int32_t Index) {
+  auto unit = [this](TSqlStatementType Type) -> TCustomSqlStatement* {
+    auto* s = new TPlsqlStatement(DbVendor);
+    s->SqlStatementType = Type;
+    return s;
+  };
+  if (Token->TokenCode == tkDoubleLess) return unit(sstplsql_block);
+  const std::u16string w = TrimmedLower(Token->Text);
+  if (w == u"declare" || w == u"begin") return unit(sstplsql_block);
+  if (w == u"procedure") return unit(sstplsql_createprocedure);
+  if (w == u"function") return unit(sstplsql_createfunction);
+  if (w == u"package") return unit(sstplsql_createpackage);
+  if (w == u"create") {
+    auto ahead = [&](const char16_t* Keyword) {
+      return SourceTokens->FindKeywordAhead(Index, Keyword, 3, u"") > 0;
+    };
+    if (ahead(u"procedure")) return unit(sstplsql_createprocedure);
+    if (ahead(u"function")) return unit(sstplsql_createfunction);
+    if (ahead(u"trigger")) return unit(sstplsql_createtrigger);
+    if (ahead(u"type")) return unit(sstplsql_createtype);
+    if (ahead(u"package")) return unit(sstplsql_createpackage);
+  }
+  return nullptr;
+}
+
+TCustomSqlStatement* TCustomVeldaParser::NewSqlStatement(TSourceToken* Token, int32_t Index,
+                                                         TDbVendor ADbVendor) {
+  const std::u16string w = TrimmedLower(Token->Text);
+  auto within = [&](const char16_t* Keyword, int32_t N) {
+    return SourceTokens->FindKeywordAhead(Index, Keyword, N, u"") > 0;
+  };
+  std::unique_ptr<TCustomSqlStatement> s;
+  if (w == u"(") {
+    const TSourceToken* next = SourceTokens->NthSolidTokenFrom(Token, 1);
+    while (next && next->Text == u"(") next = SourceTokens->NthSolidTokenFrom(next, 1);
+    if (next && TrimmedLower(next->Text) == u"select") s = Make<TSelectSqlStatement>(ADbVendor);
+  } else if (w == u"select") {
+    s = Make<TSelectSqlStatement>(ADbVendor);
+  } else if (w == u"insert") {
+    s = Make<TInsertSqlStatement>(ADbVendor);
+  } else if (w == u"update") {
+    s = Make<TUpdateSqlStatement>(ADbVendor);
+  } else if (w == u"delete") {
+    s = Make<TDeleteSqlStatement>(ADbVendor);
+  } else if (w == u"merge") {
+    s = Typed(Make<TMergeSqlStatement>(ADbVendor), sstMerge);
+  } else if (w == u"commit") {
+    s = Typed(Make<TUnknownSqlStatement>(ADbVendor), sstCommit);
+  } else if (w == u"rollback") {
+    s = Typed(Make<TUnknownSqlStatement>(ADbVendor), sstRollback);
+  } else if (w == u"savepoint" || w == u"revoke" || w == u"grant" || w == u"analyze" ||
+             w == u"truncate") {
+    s = Make<TUnknownSqlStatement>(ADbVendor);
+  } else if (w == u"create") {
+    if (within(u"table", 1)) s = Make<TCreateTableSqlStatement>(ADbVendor);
+    else if (within(u"view", 5)) s = Make<TCreateViewSqlStatement>(ADbVendor);
+    else if (within(u"index", 2)) s = Make<TCreateIndexSqlStatement>(ADbVendor);
+    else s = Make<TUnknownSqlStatement>(ADbVendor);
+  } else if (w == u"drop") {
+    if (within(u"table", 2)) s = Make<TDropTableSqlStatement>(ADbVendor);
+    else if (within(u"index", 1)) s = Make<TDropIndexSqlStatement>(ADbVendor);
+    else if (within(u"view", 1)) s = Make<TDropViewSqlStatement>(ADbVendor);
+    else s = Make<TUnknownSqlStatement>(ADbVendor);
+  } else if (w == u"alter") {
+    if (within(u"session", 1)) s = Make<TAlterSessionStatement>(ADbVendor);
+    else if (within(u"table", 2)) s = Make<TAlterTableStatement>(ADbVendor);
+    else s = Make<TUnknownSqlStatement>(ADbVendor);
+  } else if (w == u"rename" && ADbVendor == dbvOracle) {
+    s = Make<TUnknownSqlStatement>(ADbVendor);
+  } else if (w == u"set" && ADbVendor == dbvMysql) {
+    s = Typed(Make<TUnknownSqlStatement>(ADbVendor), sstSet);
+  }
+  return s.release();
+}
+
+void TCustomVeldaParser::HandEventsTo(TCustomSqlStatement* S, bool AllEvents) {
+  S->SetOwnerParser(this);
+  S->SetOnParserToken(OnParserToken);
+  S->SetOnBindVar(OnBindVar);
+  S->SetOnSqlVar(OnSqlVar);
+  S->SetOnParserTokenError(OnParserTokenError);
+  if (!AllEvents) return;
+  S->SetOnStatementField(OnStatementField);
+  S->SetOnStatementTable(OnStatementTable);
+  S->SetOnTableToken(OnTableToken);
+  S->SetOnFieldToken(OnFieldToken);
+}
+
+void TCustomVeldaParser::AddStatement(std::unique_ptr<TCustomSqlStatement> Statement) {
+  TCustomSqlStatement* s = Statement.get();
+  if (OnGetRawSqlStatement && s->SourceTokens->Count() > 0)
+    OnGetRawSqlStatement(this, s->SqlStatementType, s->SourceTokens->Items(0)->PosInList,
+                         s->SourceTokens->Items(s->SourceTokens->Count() - 1)->PosInList);
+  SqlStatements->Add(Statement.release());
+  HandEventsTo(s, true);
+}
+
+int32_t TCustomVeldaParser::SplitRawStatements() {
+  SqlStatements->Clear();
+  SplitState state = SplitState::Idle;
+  // The statement being filled belongs to Pending until it is handed over; afterwards
+  // Current still refers to it, so that what follows it joins it.
+  std::unique_ptr<TCustomSqlStatement> pending;
+  TCustomSqlStatement* current = nullptr;
+  bool skipLine = false;
+
+  auto start = [&](TCustomSqlStatement* S, TSourceToken* T) {
+    pending.reset(S);
+    current = S;
+    S->SourceTokens->Add(T);
+  };
+  auto handOver = [&] {
+    state = SplitState::Idle;
+    if (pending) AddStatement(std::move(pending));
+  };
+
+  for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+    SourceTokens->CurPos = i;
+    TSourceToken* t = SourceTokens->Items(i);
+    switch (state) {
+      case SplitState::Idle: {
+        if (skipLine) {
+          if (t->TokenCode == tkNewline) skipLine = false;
+          continue;
+        }
+        if (t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment ||
+            t->TokenCode == tkWhitespace || t->TokenCode == tkNewline) {
+          if (current) current->SourceTokens->Add(t);
+          continue;
+        }
+        current = nullptr;
+        if (t->TokenCode == tkSqlplusCmd) {
+          start(new TSqlplusCmdStatement(DbVendor), t);
+          state = SplitState::SqlplusCmd;
+          continue;
+        }
+        if (TCustomSqlStatement* s = NewPlsqlStatement(t, i)) {
+          start(s, t);
+          state = SplitState::PlsqlUnit;
+          continue;
+        }
+        if (TCustomSqlStatement* s = NewSqlStatement(t, i, DbVendor)) {
+          start(s, t);
+          state = SplitState::SqlStatement;
+          continue;
+        }
+        if (OnTokenlizerTokenError) OnTokenlizerTokenError(this, t);
+        TSyntaxError& e = SyntaxErrors[AddError()];
+        e.TokenText = t->Text;
+        e.Line = t->LineNo;
+        const int32_t column = t->ColumnNo - static_cast<int32_t>(t->Text.size());
+        e.Column = column < 0 ? 0 : column;
+        e.Hint = u"Error when tokenlize";
+        e.ErrorType = styTokenize;
+        t->TokenType = ttError;
+        skipLine = true;
+        break;
+      }
+      case SplitState::SqlplusCmd:
+        current->SourceTokens->Add(t);
+        if (t->InSqlplusCmd != 1) handOver();
+        break;
+      case SplitState::SqlStatement:
+        current->SourceTokens->Add(t);
+        if (t->TokenType == ttSemicolon) {
+          current->TerminatorToken = t;
+          handOver();
+        } else if (SourceTokens->SqlplusCmdFollows()) {
+          handOver();
+        }
+        break;
+      case SplitState::PlsqlUnit: {
+        const bool ends =
+            (t->TokenType == ttSlash && t->TokenCode == tkSqlplusCmd) ||
+            (t->TokenType == ttPeriod && SourceTokens->LineBreakFollows(false) &&
+             SourceTokens->LineBreakPrecedes());
+        if (ends) {
+          t->Status = 2;
+          handOver();
+          start(new TSqlplusCmdStatement(DbVendor), t);
+          handOver();
+        } else {
+          current->SourceTokens->Add(t);
+        }
+        if (t->TokenCode == tkSqlplusCmd) {
+          int32_t code = 0;
+          t->TokenCode = LookupOracleKeyword(t->Text, code) ? code : tkIdentifier;
+        }
+        break;
+      }
+    }
+  }
+  if (pending && state != SplitState::Idle) AddStatement(std::move(pending));
+  return ErrorCount;
+}
+
+}  // namespace qs

@@ -1,0 +1,548 @@
+#include "printer/pp_ddl.h"
+
+#include <algorithm>
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "nodes/u_nodes_constraints.h"
+#include "nodes/u_nodes_shared.h"
+#include "nodes/u_parsenodes.h"
+#include "printer/printers.h"
+#include "statementstructure/ddlstatement.h"
+#include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_ddl.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/sqlstatement_simple.h"
+
+namespace qs {
+
+namespace {
+
+TSourceToken* Own(const TLz_Node* Node, int32_t Index) {
+  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(Index);
+}
+
+// Appends " " and the printed token; nothing for a missing token.
+void AddToken(std::u16string& T, const TSourceToken* Token) {
+  if (!Token) return;
+  T += SpaceChar;
+  T += TokenText(Token);
+}
+
+// Appends every own token of a node, each after a blank.
+void AddOwnTokens(std::u16string& T, const TLz_Node* Node) {
+  if (!Node) return;
+  for (int32_t i = 0; i < Node->Tokens->Count(); ++i) AddToken(T, Node->Tokens->Items(i));
+}
+
+std::u16string SeparatorText(const TSourceToken* Separator) {
+  return Separator ? TokenText(Separator) : std::u16string(u",");
+}
+
+template <class S>
+S* OwnerOf(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
+  auto* s = dynamic_cast<S*>(Printer->GetOwner());
+  if (!s) Text = Printer->OwnerClassMessage(ClassName);
+  else Text.clear();
+  return s;
+}
+
+bool EnsureAnalysed(TCustomSqlStatement* S) {
+  if (!S->Analyzed) S->ParseAndAnalyze(false);
+  return S->Analyzed;
+}
+
+// The statement a printer prints, parsed and analysed; none when the owner is of another
+// class (Text then holds the message) or it cannot be analysed (Text empty).
+template <class S>
+S* AnalysedOwner(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
+  S* s = OwnerOf<S>(Printer, ClassName, Text);
+  return s && EnsureAnalysed(s) ? s : nullptr;
+}
+
+class PrintingScope {
+public:
+  explicit PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
+  ~PrintingScope() { node_->PrettyPrinting = 0; }
+  PrintingScope(const PrintingScope&) = delete;
+  PrintingScope& operator=(const PrintingScope&) = delete;
+
+private:
+  TLz_Node* node_;
+};
+
+// Comments of the statement that a rebuilt text leaves out: every comment outside the
+// tokens from First up to the next solid token after Last (that stretch is the name's own
+// text, which already carries them). Each is written after a blank; a line comment ends
+// with a line break so that nothing after it becomes part of the comment.
+std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First,
+                               const TSourceToken* Last) {
+  const TSourceTokenList& list = *S->SourceTokens;
+  int32_t from = -1, to = -1;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    if (list.Items(i) == First) from = i;
+    if (list.Items(i) == Last) to = i;
+  }
+  if (from < 0 || to < from) {
+    from = to = -1;
+  } else {
+    while (to + 1 < list.Count() && !list.Items(to + 1)->IsSolid()) ++to;
+  }
+  std::u16string r;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const TSourceToken* t = list.Items(i);
+    if ((i >= from && i <= to) || (t->TokenType != ttBlockComment && t->TokenType != ttLineComment))
+      continue;
+    if (r.empty() || r.back() != u'\n') r += SpaceChar;
+    r += t->Text;
+    if (t->TokenType == ttLineComment) r += CrLf;
+  }
+  return r;
+}
+
+// The object name of DROP VIEW / DROP INDEX without trailing blanks (its comments stay).
+std::u16string NameText(const std::u16string& Name) {
+  std::u16string r = Name;
+  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
+  return r;
+}
+
+TCustomPP* NewCreateTablePP(TLz_Node* Owner) { return new TCreateTableSqlStatementPP(Owner); }
+TCustomPP* NewRefClausePP(TLz_Node* Owner) { return new TLzConstraintRefClausePP(Owner); }
+TCustomPP* NewAlterTablePP(TLz_Node* Owner) { return new TAlterTableStatementPP(Owner); }
+TCustomPP* NewAlterSessionPP(TLz_Node* Owner) { return new TAlterSessionStatementPP(Owner); }
+TCustomPP* NewDropTablePP(TLz_Node* Owner) { return new TDropTableSqlStatementPP(Owner); }
+TCustomPP* NewCreateViewPP(TLz_Node* Owner) { return new TCreateViewSqlStatementPP(Owner); }
+TCustomPP* NewCreateIndexPP(TLz_Node* Owner) { return new TCreateIndexSqlStatementPP(Owner); }
+TCustomPP* NewDropViewPP(TLz_Node* Owner) { return new TDropViewSqlStatementPP(Owner); }
+TCustomPP* NewDropIndexPP(TLz_Node* Owner) { return new TDropIndexSqlStatementPP(Owner); }
+
+}  // namespace
+
+void InstallDdlPrinters() {
+  LzDdlServices.NewCreateTablePrinter = &NewCreateTablePP;
+  LzDdlServices.NewAlterTablePrinter = &NewAlterTablePP;
+  LzDdlServices.NewAlterSessionPrinter = &NewAlterSessionPP;
+  LzDdlServices.NewDropTablePrinter = &NewDropTablePP;
+  LzDdlServices.NewCreateViewPrinter = &NewCreateViewPP;
+  LzDdlServices.NewCreateIndexPrinter = &NewCreateIndexPP;
+  LzDdlServices.NewDropViewPrinter = &NewDropViewPP;
+  LzDdlServices.NewDropIndexPrinter = &NewDropIndexPP;
+  LzNodeServices.NewConstraintRefClausePrinter = &NewRefClausePP;
+}
+
+// ---------------------------------------------------------------------------------
+// CREATE TABLE
+
+TCreateTableSqlStatementPP::TCreateTableSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TCreateTableSqlStatement>(this, u"TCreateTableSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  TLz_CreateTableStmt* raw = s->RawCreateTable();
+  const bool mysql = s->DbVendor == dbvMysql;
+  TLzFieldList* columns = s->TargetTable ? s->TargetTable->Fields : nullptr;
+  TLzConstraintList* constraints = s->TargetTable ? s->TargetTable->Constraints.get() : nullptr;
+  const int32_t columnCount = columns ? columns->Count() : 0;
+  const bool hasColumns = columnCount > 0;
+
+  // Header line.
+  std::u16string t = TokenText(Own(raw, 0));
+  if (s->IsDeclare) {
+    if (raw && raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
+    AddToken(t, Own(raw, 1));
+  } else if (raw) {
+    if (raw->TemporaryNode) {
+      AddToken(t, raw->TemporaryNode->TokenSlot1);
+      AddToken(t, raw->TemporaryNode->TokenSlot2);
+    }
+    AddToken(t, Own(raw, 1));
+    if (mysql && raw->IfNotExists) {
+      AddToken(t, raw->IfNotExists->TokenSlot1);
+      AddToken(t, raw->IfNotExists->TokenSlot2);
+      AddToken(t, raw->IfNotExists->TokenSlot3);
+      AddOwnTokens(t, raw->IfNotExists);
+    }
+    if (raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
+    if (mysql) {
+      if (raw->TableOptions && !raw->ElementList) {
+        for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
+          auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));
+          if (!option) continue;
+          if (i > 0 && option->SeparatorToken) t = EnsureLineBreak(t + TokenText(option->SeparatorToken));
+          AddOwnTokens(t, option);
+        }
+      }
+      AddToken(t, raw->LikeLeftParen);
+      AddToken(t, raw->LikeToken);
+      if (raw->LikeTableName) t += SpaceChar + NodePrettyText(raw->LikeTableName);
+      AddToken(t, raw->LikeRightParen);
+    }
+  }
+  if (hasColumns) AddToken(t, Own(raw, 2));
+
+  // Names padded to one width so that the data types line up; in the comma-before styles the
+  // later names stand behind their separator, so they get that much less.
+  const bool stacked = opt->ColumnDefListStyle == lsStacked;
+  if (hasColumns) {
+    if (stacked) {
+      const int32_t extra =
+          opt->ColumnDefLfc == lfcBeforeComma ? 1 : (opt->ColumnDefLfc == lfcBeforeCommaWithSpace ? 2 : 0);
+      int32_t width = static_cast<int32_t>(columns->Items(0)->GetExprText().size());
+      for (int32_t i = 1; i < columnCount; ++i)
+        width = std::max(width, static_cast<int32_t>(columns->Items(i)->GetExprText().size()) + extra);
+      for (int32_t i = 0; i < columnCount; ++i) columns->Items(i)->AlignWidth = i == 0 ? width : width - extra;
+    } else {
+      for (int32_t i = 0; i < columnCount; ++i) columns->Items(i)->AlignWidth = 0;
+    }
+  }
+
+  std::u16string l;
+  for (int32_t i = 0; i < columnCount; ++i) {
+    TLzField* f = columns->Items(i);
+    if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->ColumnDefListStyle, opt->ColumnDefLfc);
+    l += IndentText(NodePrettyText(f), LastLineLength(l));
+  }
+  // Table constraints: one per line, the comma at the end of the line, whatever the options.
+  std::u16string c;
+  const int32_t constraintCount = constraints ? constraints->Count() : 0;
+  for (int32_t i = 0; i < constraintCount; ++i) {
+    TLz_Node* constraint = constraints->Entry(i);
+    if (i > 0) c = EnsureLineBreak(c + SeparatorText(constraint ? constraint->SeparatorToken : nullptr));
+    c += NodePrettyText(constraint);
+  }
+  if (!c.empty()) {
+    TLz_Node* first = constraints->Entry(0);
+    l = EnsureLineBreak(l + SeparatorText(first ? first->SeparatorToken : nullptr)) + c;
+  }
+  if (!l.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(l, 2);
+  if (hasColumns) t += TokenText(Own(raw, 3));
+
+  // Trailing parts.
+  if (mysql && hasColumns && raw && raw->TableOptions) {
+    t = EnsureLineBreak(t);
+    for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
+      auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));
+      if (!option) continue;
+      if (i > 0) {
+        if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
+        t = EnsureLineBreak(t);
+      }
+      AddOwnTokens(t, option);
+    }
+  }
+  if (s->SubQuery) {
+    t = EnsureLineBreak(t);
+    std::u16string k;
+    if (mysql)
+      AddOwnTokens(k, raw ? raw->SelectOptions : nullptr);
+    else
+      k = TokenText(raw ? raw->AsToken : nullptr);
+    if (!k.empty()) t += EnsureLineBreak(k);
+    t = t + u"  " + IndentText(NestedStatementText(s->SubQuery), 2);
+  }
+  if (raw) {
+    if (const TLz_DummyNode* onCommit = raw->OnCommitClause) {
+      AddToken(t, onCommit->TokenSlot1);
+      AddToken(t, onCommit->TokenSlot2);
+      AddToken(t, onCommit->TokenSlot3);
+      AddToken(t, onCommit->TokenSlot4);
+    }
+    for (const TLz_DummyNode* part : {raw->OnFilegroup, raw->TextImageOn}) {
+      if (!part) continue;
+      AddToken(t, part->TokenSlot1);
+      AddToken(t, part->TokenSlot2);
+    }
+    if (const TLz_DummyNode* props = raw->PhysicalProperties) {
+      std::u16string p;
+      auto line = [&p](const std::u16string& Piece) {
+        if (!p.empty()) p = EnsureLineBreak(p);
+        p += Piece;
+      };
+      if (props->IntSlot1 == 0) {
+        for (int32_t i = 0; i < (props->Items ? props->Items->Count() : 0); ++i) {
+          auto* item = dynamic_cast<TLz_DummyNode*>(props->Items->Items(i));
+          if (!item) continue;
+          switch (item->IntSlot1) {
+            case 0:
+              for (int32_t j = 0; j < (item->Items ? item->Items->Count() : 0); ++j)
+                line(NodePrettyText(dynamic_cast<TLz_Node*>(item->Items->Items(j))));
+              break;
+            case 632:  // LOGGING
+            case 673:  // NOLOGGING
+              line(TokenText(item->TokenSlot1));
+              break;
+            case 782:  // TABLESPACE name
+              line(JoinWithSpace(TokenText(item->TokenSlot1), TokenText(item->TokenSlot2)));
+              break;
+            default:
+              break;
+          }
+        }
+      }
+      t = EnsureLineBreak(t) + u"  " + IndentText(p, 2);
+    }
+  }
+  Text = t;
+}
+
+TLzConstraintRefClausePP::TLzConstraintRefClausePP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TLzConstraintRefClausePP::PrettyText(std::u16string& Text) {
+  auto* clause = OwnerOf<TLzConstraintRefClause>(this, u"TLzConstraintRefClause", Text);
+  if (clause) clause->AsText(Text);
+}
+
+// ---------------------------------------------------------------------------------
+// ALTER TABLE
+
+TAlterTableStatementPP::TAlterTableStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TAlterTableStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TAlterTableStatement>(this, u"TAlterTableStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  TLz_alterTableStmt* raw = s->RawAlterTable();
+  std::u16string t;
+  if (raw) {
+    t = TokenText(raw->AlterToken);
+    AddToken(t, raw->IgnoreToken);
+    AddToken(t, raw->TableToken);
+    if (raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
+  }
+
+  // Each action ends its line with its separator; the later ones stand under the first.
+  std::u16string o;
+  TLzAlterTableOptionList* actions = s->AlterTableOptionList;
+  for (int32_t i = 0; actions && i < actions->Count(); ++i) {
+    TLzAlterTableOption* action = actions->Items(i);
+    if (i > 0) {
+      if (action->SeparatorToken)
+        o += TokenText(action->SeparatorToken);
+      else if (s->DbVendor == dbvMysql)
+        o += TokenText(action->CommaToken);
+      o = EnsureLineBreak(o);
+    }
+    o += NodePrettyText(action);
+  }
+  if (!o.empty()) t = t + SpaceChar + IndentText(o, LastLineLength(t) + 1);
+
+  if (s->DbVendor == dbvOracle && raw && raw->EnableDisableList) {
+    std::u16string p;
+    TLz_List* clauses = raw->EnableDisableList;
+    for (int32_t i = 0; i < clauses->Count(); ++i) {
+      auto* h = dynamic_cast<TLz_DummyNode*>(clauses->Items(i));
+      if (i > 0) p = EnsureLineBreak(p);
+      if (!h) continue;
+      switch (h->IntSlot1) {
+        case 1:
+        case 2:
+          AddToken(p, h->TokenSlot1);
+          AddToken(p, h->TokenSlot2);
+          AddToken(p, h->TokenSlot3);
+          break;
+        case 5:
+        case 6:
+        case 7: {
+          AddToken(p, h->TokenSlot1);
+          if (auto* validate = dynamic_cast<TLz_DummyNode*>(h->NodeSlot1)) AddToken(p, validate->TokenSlot1);
+          AddToken(p, h->TokenSlot2);
+          AddToken(p, h->TokenSlot3);
+          if (h->IntSlot1 == 5) {
+            std::u16string list;
+            ListPrettyText(h->Items, list);
+            p += SpaceChar + list;
+            AddToken(p, h->TokenSlot4);
+          }
+          if (auto* exceptions = dynamic_cast<TLz_DummyNode*>(h->NodeSlot3)) {
+            AddToken(p, exceptions->TokenSlot1);
+            AddToken(p, exceptions->TokenSlot2);
+            if (exceptions->NodeSlot1) p += SpaceChar + NodePrettyText(exceptions->NodeSlot1);
+          }
+          if (auto* index = dynamic_cast<TLz_DummyNode*>(h->NodeSlot4)) {
+            AddToken(p, index->TokenSlot1);
+            AddToken(p, index->TokenSlot2);
+            AddToken(p, index->TokenSlot3);
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    t = t + SpaceChar + p;
+  }
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// ALTER SESSION
+
+TAlterSessionStatementPP::TAlterSessionStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TAlterSessionStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = OwnerOf<TAlterSessionStatement>(this, u"TAlterSessionStatement", Text);
+  if (!s) return;
+  if (EnsureAnalysed(s)) s->PrettyPrinting = 1;
+  s->GetTextWithoutTerminator(Text);
+  s->PrettyPrinting = 0;
+}
+
+// ---------------------------------------------------------------------------------
+// DROP TABLE
+
+TDropTableSqlStatementPP::TDropTableSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TDropTableSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TDropTableSqlStatement>(this, u"TDropTableSqlStatement", Text);
+  if (!s) return;
+  TLz_DropTableStmt* raw = s->RawDropTable();
+  if (s->DbVendor != dbvMysql || !raw) {
+    // As written: every source token up to the terminator, so that nothing the tree does not
+    // hold is lost; a statement made without tokens gives its own text.
+    bool hasTokens = false;
+    for (const TSourceToken* t : *s->SourceTokens) hasTokens = hasTokens || (t->TokenCode != 0 && t->IsSolid());
+    if (hasTokens)
+      s->GetTextWithoutTerminator(Text);
+    else
+      s->AsText(Text);
+    return;
+  }
+  PrintingScope printing(s);
+  std::u16string t = TokenText(Own(raw, 0));
+  if (raw->TemporaryNode) {
+    AddToken(t, raw->TemporaryNode->TokenSlot1);
+    AddToken(t, raw->TemporaryNode->TokenSlot2);
+  }
+  AddToken(t, Own(raw, 1));
+  if (raw->IfExists) {
+    AddToken(t, Own(raw->IfExists, 0));
+    AddToken(t, Own(raw->IfExists, 1));
+  }
+  for (int32_t i = 0; i < s->TableList->Count(); ++i) {
+    t += SpaceChar + NodePrettyText(s->TableList->Items(i));
+    if (i + 1 < s->TableList->Count()) t += u",";
+  }
+  AddToken(t, raw->DropBehaviourToken);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// CREATE VIEW
+
+TCreateViewSqlStatementPP::TCreateViewSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TCreateViewSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TCreateViewSqlStatement>(this, u"TCreateViewSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  TLz_CreateViewSqlStatement* raw = s->RawCreateView();
+  std::u16string t = TokenText(Own(raw, 0));
+  if (raw && raw->Tokens->Count() == 5) {
+    AddToken(t, Own(raw, 3));
+    AddToken(t, Own(raw, 4));
+  }
+  if (raw) AddToken(t, raw->ForceToken);
+  AddToken(t, Own(raw, 1));
+  TLz_Node* name = raw ? raw->ViewName : s->ViewName;
+  if (name) t += SpaceChar + NodePrettyText(name);
+  if (s->ColumnList) {
+    TLz_Node* parens = raw ? raw->ColumnParens : nullptr;
+    std::u16string names;
+    PrettyTextCommaSeparated(s->ColumnList, names);
+    t += TokenText(Own(parens, 0));
+    t = EnsureLineBreak(t) + names + TokenText(Own(parens, 1));
+  }
+  t = EnsureLineBreak(t) + TokenText(Own(raw, 2));
+  t = EnsureLineBreak(t) + u"  " + IndentText(NestedStatementText(s->SubQuery), 2);
+  if (s->CheckOption != 0 && raw && raw->CheckOptionWords) {
+    std::u16string words;
+    for (int32_t i = 0; i < raw->CheckOptionWords->Tokens->Count(); ++i)
+      words = JoinWithSpace(words, TokenText(raw->CheckOptionWords->Tokens->Items(i)));
+    t = EnsureLineBreak(t) + words;
+  }
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// CREATE INDEX
+
+TCreateIndexSqlStatementPP::TCreateIndexSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TCreateIndexSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TCreateIndexSqlStatement>(this, u"TCreateIndexSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  TLz_CreateIndexSqlStatement* raw = s->RawCreateIndex();
+  if (!raw) return;
+  std::u16string t = TokenText(Own(raw, 0));
+  AddToken(t, raw->IndexKindToken);
+  AddToken(t, Own(raw, 1));
+  if (raw->IndexName) t += SpaceChar + NodePrettyText(raw->IndexName);
+  AddToken(t, Own(raw, 2));
+  if (raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
+  AddToken(t, Own(raw, 3));
+  t = EnsureLineBreak(t);
+
+  // Always one column per line, the separator at the end of the line.
+  std::u16string c;
+  for (int32_t i = 0; raw->ColumnList && i < raw->ColumnList->Count(); ++i) {
+    auto* h = dynamic_cast<TLz_DummyNode*>(raw->ColumnList->Items(i));
+    if (!h) continue;
+    if (i > 0) c = EnsureLineBreak(c + SeparatorText(h->SeparatorToken));
+    c += NodePrettyText(h->NodeSlot1);
+    AddToken(c, h->TokenSlot1);
+  }
+  t = t + u"      " + IndentText(c, 6) + TokenText(Own(raw, 4));
+  if (const TLz_DummyNode* with = raw->WithOptions) {
+    AddToken(t, with->TokenSlot1);
+    std::u16string options;
+    NodeListPrettyText(with->Items, options);
+    t += SpaceChar + IndentText(options, LastLineLength(t) + 1);
+  }
+  if (const TLz_DummyNode* on = raw->OnFilegroup) {
+    AddToken(t, on->TokenSlot1);
+    AddToken(t, on->TokenSlot2);
+  }
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// DROP VIEW, DROP INDEX
+
+TDropViewSqlStatementPP::TDropViewSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TDropViewSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TDropViewSqlStatement>(this, u"TDropViewSqlStatement", Text);
+  if (!s) return;
+  auto* raw = dynamic_cast<TLz_DropViewSqlStatement*>(s->RootNode);
+  TLz_Node* name = raw ? raw->ViewName : nullptr;
+  std::u16string t = u"drop view " + NameText(s->ViewName);
+  if (s->CascadeConstraints) t += u" cascade constraints";
+  // The fixed words replace source tokens; the comments among them are kept.
+  t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
+  Text = t;
+}
+
+TDropIndexSqlStatementPP::TDropIndexSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TDropIndexSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TDropIndexSqlStatement>(this, u"TDropIndexSqlStatement", Text);
+  if (!s) return;
+  PrintingScope printing(s);
+  auto* raw = dynamic_cast<TLz_DropIndexSqlStatement*>(s->RootNode);
+  TLz_Node* name = raw ? raw->IndexName : nullptr;
+  std::u16string t = u"drop index " + NameText(s->IndexName);
+  if (s->Force) t += u" force";
+  t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
+  Text = t;
+}
+
+}  // namespace qs

@@ -1,0 +1,265 @@
+#include "printer/pp_dml.h"
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "nodes/u_nodes_shared.h"
+#include "nodes/u_parsenodes.h"
+#include "printer/printers.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_dml.h"
+#include "statementstructure/sqlstatement_select.h"
+
+namespace qs {
+
+namespace {
+
+// A clause text counts when it says something: not empty and not a single blank.
+bool Present(const std::u16string& Text) { return !Text.empty() && Text != u" "; }
+
+// Item Index of a node's own tokens, or none when it has fewer.
+TSourceToken* Own(const TLz_Node* Node, int32_t Index) {
+  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(Index);
+}
+
+// The keywords of a keyword holder, printed and joined by single blanks: its own tokens, or
+// its token slots when a grammar put the words there instead.
+std::u16string Words(const TLz_Node* Node) {
+  std::u16string r;
+  if (!Node) return r;
+  for (int32_t i = 0; i < Node->Tokens->Count(); ++i) r = JoinWithSpace(r, TokenText(Node->Tokens->Items(i)));
+  if (const auto* holder = dynamic_cast<const TLz_DummyNode*>(Node); holder && r.empty())
+    for (int n = 1; n <= 8; ++n)
+      if (const TSourceToken* t = holder->TokenSlot(n)) r = JoinWithSpace(r, TokenText(t));
+  return r;
+}
+
+// The separator printed before a later list item; "," when none was written.
+std::u16string SeparatorText(const TSourceToken* Separator) {
+  return Separator ? TokenText(Separator) : std::u16string(u",");
+}
+
+
+// The statement a printer prints, parsed and analysed; none when the owner is of another
+// class (Text then holds the message) or the statement cannot be analysed (Text empty).
+template <class S>
+S* AnalysedOwner(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
+  auto* s = dynamic_cast<S*>(Printer->GetOwner());
+  if (!s) {
+    Text = Printer->OwnerClassMessage(ClassName);
+    return nullptr;
+  }
+  Text.clear();
+  if (!s->Analyzed) s->ParseAndAnalyze(false);
+  return s->Analyzed ? s : nullptr;
+}
+
+// Holds a node's PrettyPrinting flag set for one print, also when a child raises.
+class PrintingScope {
+public:
+  explicit PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
+  ~PrintingScope() { node_->PrettyPrinting = 0; }
+  PrintingScope(const PrintingScope&) = delete;
+  PrintingScope& operator=(const PrintingScope&) = delete;
+
+private:
+  TLz_Node* node_;
+};
+
+// The WHERE part of UPDATE and DELETE; Shift moves the condition left under andorwhere so
+// that its AND/OR lines start where the option wants them.
+void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolder, int32_t W,
+              int32_t Shift, bool LeftAlign) {
+  if (!Present(S->GetWhereText())) return;
+  const std::u16string k = Words(WhereHolder);
+  Text = EnsureLineBreak(Text) + PadToWidth(W, k, LeftAlign) + SpaceChar +
+         IndentText(NodePrettyText(S->WhereClause), W - Shift + 1);
+}
+
+TCustomPP* NewInsertPP(TLz_Node* Owner) { return new TInsertSqlStatementPP(Owner); }
+TCustomPP* NewUpdatePP(TLz_Node* Owner) { return new TUpdateSqlStatementPP(Owner); }
+TCustomPP* NewDeletePP(TLz_Node* Owner) { return new TDeleteSqlStatementPP(Owner); }
+TCustomPP* NewMergePP(TLz_Node* Owner) { return new TMergeSqlStatementPP(Owner); }
+
+}  // namespace
+
+void InstallDmlPrinters() {
+  LzDmlServices.NewInsertPrinter = &NewInsertPP;
+  LzDmlServices.NewUpdatePrinter = &NewUpdatePP;
+  LzDmlServices.NewDeletePrinter = &NewDeletePP;
+  LzDmlServices.NewMergePrinter = &NewMergePP;
+}
+
+// ---------------------------------------------------------------------------------
+// INSERT
+
+TInsertSqlStatementPP::TInsertSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TInsertSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TInsertSqlStatement>(this, u"TInsertSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  const bool left = opt->InsertAlign == aoLeft;
+  TLz_InsertStmt* raw = s->RawInsert();
+
+  const int32_t w = s->IntoKeyword ? 11 : 6;
+  std::u16string k = TokenText(Own(raw, 0));
+  if (s->IntoKeyword) k += SpaceChar + TokenText(Own(raw, 1));
+  std::u16string t = PadToWidth(w, k, left) + SpaceChar + IndentText(NodePrettyText(s->TargetTable), w + 1);
+
+  if (s->FieldList->Count() > 0) {
+    std::u16string l;
+    for (int32_t i = 0; i < s->FieldList->Count(); ++i) {
+      TLzField* f = s->FieldList->Items(i);
+      if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->InsertListStyle, opt->lfc);
+      l += IndentText(NodePrettyText(f), LastLineLength(l));
+    }
+    // The column list's parentheses were added to the table's tokens by the analysis.
+    const std::u16string open = TokenText(Own(s->TargetTable, 0));
+    const std::u16string close = TokenText(Own(s->TargetTable, 1));
+    t += IndentText(open + IndentText(l, 1) + close, LastLineLength(t));
+  }
+
+  TLz_Node* values = raw ? raw->ValueClause : nullptr;
+  switch (s->ValueKind) {
+    case TInsertSqlStatement::vkValues:
+      t = EnsureLineBreak(t) + PadToWidth(w, TokenText(Own(values, 0)), left) + TokenText(Own(values, 1)) +
+          IndentText(s->GetValuesPrettyText(), w + 1) + TokenText(Own(values, 2));
+      break;
+    case TInsertSqlStatement::vkQuery:
+      // A query that cannot be printed keeps its source text.
+      t = EnsureLineBreak(t) + NestedStatementText(s->SubSelect);
+      break;
+    case TInsertSqlStatement::vkDefaultValues:
+      t = EnsureLineBreak(t) + TokenText(Own(values, 0)) + SpaceChar + TokenText(Own(values, 1));
+      break;
+    case TInsertSqlStatement::vkExecute:
+      t = EnsureLineBreak(t) + NodePrettyText(raw ? raw->ExecSource : nullptr);
+      break;
+    default:
+      break;
+  }
+  if (s->ReturningClause && Present(s->GetReturningText()))
+    t = EnsureLineBreak(t) + NodePrettyText(s->ReturningClause);
+  t += TokenText(s->InnerTerminatorToken);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// UPDATE
+
+TUpdateSqlStatementPP::TUpdateSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TUpdateSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TUpdateSqlStatement>(this, u"TUpdateSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  const bool left = opt->UpdateAlign == aoLeft;
+  TLz_UpdateStmt* raw = s->RawUpdate();
+  const int32_t w = 6;
+
+  const std::u16string target =
+      s->TargetJoins->Count() > 0 ? s->GetTargetPrettyText() : NodePrettyText(s->TargetTable);
+  std::u16string t = PadToWidth(w, TokenText(Own(raw, 0)), left) + SpaceChar + IndentText(target, w + 1);
+  t = EnsureLineBreak(t) + PadToWidth(w, TokenText(Own(raw, 1)), left) + SpaceChar +
+      IndentText(s->GetSetPrettyText(), w + 1);
+  if (s->FromJoins->Count() > 0)
+    t = EnsureLineBreak(t) + PadToWidth(w, Words(raw ? raw->FromClause : nullptr), left) + SpaceChar +
+        IndentText(s->GetFromPrettyText(), w + 1);
+  const int32_t shift = opt->andorwhere ? (opt->alignoption == aoLeft ? 7 : 4) : 0;
+  AddWhere(t, s, raw ? raw->WhereClause : nullptr, w, shift, left);
+  if (s->ReturningClause && Present(s->GetReturningText()))
+    t = EnsureLineBreak(t) + NodePrettyText(s->ReturningClause);
+  t += TokenText(s->InnerTerminatorToken);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// DELETE
+
+TDeleteSqlStatementPP::TDeleteSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TDeleteSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TDeleteSqlStatement>(this, u"TDeleteSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  const bool left = opt->DeleteAlign == aoLeft;
+  TLz_DeleteStmt* raw = s->RawDelete();
+
+  std::u16string k = TokenText(Own(raw, 0));
+  if (s->FromKeyword) k += SpaceChar + TokenText(Own(raw, 1));
+  const int32_t w = s->FromKeyword ? 11 : 6;
+  std::u16string t = PadToWidth(w, k, left) + SpaceChar + IndentText(NodePrettyText(s->TargetTable), w + 1);
+  // The second FROM list keeps its source text.
+  if (s->FromJoins && s->FromJoins->Count() > 0)
+    t = EnsureLineBreak(t) + PadToWidth(w, Words(raw ? raw->FromClause : nullptr), left) + SpaceChar +
+        IndentText(s->GetFromText(), w + 1);
+  int32_t shift = 0;
+  if (opt->andorwhere) shift = opt->alignoption == aoLeft ? (s->FromKeyword ? 12 : 7) : 4;
+  AddWhere(t, s, raw ? raw->WhereClause : nullptr, w, shift, left);
+  if (s->ReturningClause && Present(s->GetReturningText()))
+    t = EnsureLineBreak(t) + NodePrettyText(s->ReturningClause);
+  t += TokenText(s->InnerTerminatorToken);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// MERGE
+
+TMergeSqlStatementPP::TMergeSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TMergeSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* s = AnalysedOwner<TMergeSqlStatement>(this, u"TMergeSqlStatement", Text);
+  if (!s) return;
+  TPrintDepthGuard depth;
+  PrintingScope printing(s);
+  TLz_MergeStmt* raw = s->RawMerge();
+  if (!raw) return;
+
+  std::u16string t = TokenText(raw->MergeToken) + SpaceChar + TokenText(raw->IntoToken) + SpaceChar +
+                     NodePrettyText(raw->Target);
+  if (raw->TargetAlias) t += SpaceChar + NodePrettyText(raw->TargetAlias);
+
+  t = EnsureLineBreak(t) + TokenText(raw->UsingToken);
+  if (raw->UsingTable) t += SpaceChar + NodePrettyText(raw->UsingTable);
+  if (s->UsingSubSelect)
+    t += SpaceChar + IndentText(NestedStatementText(s->UsingSubSelect), LastLineLength(t) + 1);
+  if (raw->UsingAlias) t += SpaceChar + NodePrettyText(raw->UsingAlias);
+
+  const TLz_DummyNode* on = raw->OnPart;
+  t = EnsureLineBreak(t) + TokenText(raw->OnToken) + SpaceChar + TokenText(on->TokenSlot1) + SpaceChar +
+      NodePrettyText(on->NodeSlot1) + SpaceChar + TokenText(on->TokenSlot2);
+
+  const TLz_DummyNode* matched = raw->MatchedPart;
+  const auto* update = dynamic_cast<const TLz_DummyNode*>(matched->NodeSlot1);
+  t = EnsureLineBreak(t) + TokenText(matched->TokenSlot1) + SpaceChar + TokenText(matched->TokenSlot2) +
+      SpaceChar + TokenText(matched->TokenSlot3) + SpaceChar + TokenText(update ? update->TokenSlot1 : nullptr) +
+      SpaceChar + TokenText(update ? update->TokenSlot2 : nullptr);
+  t += SpaceChar + IndentText(NodePrettyText(s->UpdateSetList.get()), LastLineLength(t) + 1);
+
+  const TLz_DummyNode* notMatched = raw->NotMatchedPart;
+  const auto* insert = dynamic_cast<const TLz_DummyNode*>(notMatched->NodeSlot1);
+  t = EnsureLineBreak(t) + TokenText(notMatched->TokenSlot1) + SpaceChar + TokenText(notMatched->TokenSlot2) +
+      SpaceChar + TokenText(notMatched->TokenSlot3) + SpaceChar + TokenText(notMatched->TokenSlot4);
+  const int32_t c = LastLineLength(t);
+  t += SpaceChar + TokenText(insert ? insert->TokenSlot1 : nullptr) + SpaceChar +
+       TokenText(insert ? insert->TokenSlot2 : nullptr);
+  t += IndentText(NodePrettyText(s->InsertColumnList.get()), LastLineLength(t)) +
+       TokenText(insert ? insert->TokenSlot3 : nullptr);
+  t = EnsureLineBreak(t) + std::u16string(c + 1, u' ') +
+      IndentText(TokenText(insert ? insert->TokenSlot4 : nullptr), c + 1) + SpaceChar +
+      TokenText(insert ? insert->TokenSlot5 : nullptr);
+  t += IndentText(NodePrettyText(s->InsertValueList.get()), LastLineLength(t)) +
+       TokenText(insert ? insert->TokenSlot6 : nullptr);
+  t += TokenText(s->InnerTerminatorToken);
+  Text = t;
+}
+
+}  // namespace qs

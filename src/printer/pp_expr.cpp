@@ -1,0 +1,466 @@
+#include "printer/pp_expr.h"
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
+#include "nodes/u_nodes_shared.h"
+#include "printer/printers.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace qs {
+
+namespace {
+
+// Own tokens are counted from 1, in the order of the node's Tokens; none past the end.
+TSourceToken* OwnToken(const TLz_Node* Node, int32_t Number) {
+  if (Number < 1 || Number > Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(Number - 1);
+}
+
+bool IsSelectNode(const TLz_Node* Node) {
+  return Node && (Node->NodeKind == nkSelectStmt || Node->NodeKind == nkSelect);
+}
+
+// Sets ExprListStyle for the life of the object and puts the previous value back on every
+// path, so that an exception cannot leave later requests printing wrapped lists.
+class TExprListStyleScope {
+public:
+  explicit TExprListStyleScope(uint8_t Value) : saved_(GlobalFmtOpt->ExprListStyle) {
+    GlobalFmtOpt->SetExprListStyle(Value);
+  }
+  ~TExprListStyleScope() { GlobalFmtOpt->SetExprListStyle(saved_); }
+  TExprListStyleScope(const TExprListStyleScope&) = delete;
+  TExprListStyleScope& operator=(const TExprListStyleScope&) = delete;
+
+private:
+  uint8_t saved_;
+};
+
+// The separator text before a later list item; "," when the grammar left none.
+std::u16string SeparatorText(TLzVisitedAbs* Item) {
+  TSourceToken* sep = ItemSeparator(Item);
+  return sep ? TokenText(sep) : std::u16string(u",");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Expressions
+
+TLzCustomExpressionPP::TLzCustomExpressionPP(TComponent* AOwner) : TFmtOptPP(AOwner) {}
+
+std::u16string TLzCustomExpressionPP::OperandText(TLz_Node* Operand) {
+  if (!Operand) return {};
+  if (IsSelectNode(Operand)) {
+    Operand->PrettyPrinting = 1;
+    if (auto* stmt = dynamic_cast<TCustomSqlStatement*>(Operand)) return NestedStatementText(stmt);
+  }
+  return NodePrettyText(Operand);
+}
+
+void TLzCustomExpressionPP::AppendListSeparator(std::u16string& Text,
+                                                const std::u16string& Separator) {
+  LfcCur = GlobalFmtOpt->lfc;
+  AndOrCur = GlobalFmtOpt->AndOrLineBreak;
+  ListStyleCur = GlobalFmtOpt->ExprListStyle;
+  if (ListStyleCur != 0) {
+    Text += Separator;
+    return;
+  }
+  switch (LfcCur) {
+    case 0:
+      Text += EnsureLineBreak(Separator);
+      break;
+    case 1:
+      Text = EnsureLineBreak(Text) + Separator;
+      break;
+    case 2:
+      Text = EnsureLineBreak(Text) + Separator + SpaceChar;
+      break;
+    default:
+      Text += Separator;
+      break;
+  }
+}
+
+void TLzCustomExpressionPP::ListText(TLz_List* List, std::u16string& Text) {
+  const int32_t n = ListCount(List);
+  for (int32_t i = 0; i < n; ++i) {
+    TLzVisitedAbs* item = List->Items(i);
+    std::u16string t;
+    if (auto* node = dynamic_cast<TLz_Node*>(item))
+      t = OperandText(node);
+    else
+      t = ItemPrettyText(item);
+    Text += IndentText(t, LastLineLength(Text));
+    if (i + 1 < n) AppendListSeparator(Text, SeparatorText(List->Items(i + 1)));
+  }
+}
+
+void TLzCustomExpressionPP::ParenthesisText(TLzCustomExpression* Expr, std::u16string& Text) {
+  TSourceToken* open = OwnToken(Expr, 1);
+  TSourceToken* close = OwnToken(Expr, 2);
+  const std::u16string o = TokenText(open ? open : Expr->LParenToken);
+  const std::u16string c = TokenText(close ? close : Expr->RParenToken);
+  TLz_Node* inner = Expr->Operand;
+  std::u16string body;
+  const uint8_t kind = inner ? inner->NodeKind : nkUnknown;
+  if (kind == nkAttr || kind == nkAConst || kind == nkFuncCall || kind == nkIdent) {
+    // Names, constants and calls stay as they are: they never span lines on their own.
+    Text = o + NodePrettyText(inner) + c;
+    return;
+  }
+  if (kind == nkList)
+    ListText(static_cast<TLz_List*>(inner), body);
+  else
+    body = OperandText(inner);
+  Text = o + IndentText(body, LastLineLength(o)) + c;
+}
+
+void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16string& Text) {
+  auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
+  const int32_t n = ListCount(items);
+  for (int32_t i = 0; i < n; ++i) {
+    const std::u16string t = ItemPrettyText(items->Items(i));
+    if (i == 0)
+      Text = t;
+    else
+      Text += u"." + IndentText(t, LastLineLength(Text) + 1);
+  }
+  if (!Expr->OperatorToken) return;
+  if (Expr->OperatorToken->Text == u".")
+    Text += u"." + NodePrettyText(Expr->RightOperand);
+  else if (Expr->OperatorToken->Text == u"(")
+    Text += u"(" + NodePrettyText(Expr->RightOperand) + u")";
+}
+
+void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16string& Text) {
+  Text = TokenText(Expr->OperatorToken) + TokenText(OwnToken(Expr, 1));
+  {
+    // Nested lists inside ROLLUP and CUBE never break lines.
+    TExprListStyleScope wrapped(1);
+    auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
+    const int32_t n = ListCount(items);
+    for (int32_t i = 0; i < n; ++i) {
+      if (i > 0) Text += SeparatorText(items->Items(i));
+      TLzVisitedAbs* item = items->Items(i);
+      auto* node = dynamic_cast<TLz_Node*>(item);
+      Text += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(Text));
+    }
+  }
+  Text += TokenText(OwnToken(Expr, 2));
+}
+
+void TLzCustomExpressionPP::GroupingSetsText(TLzCustomExpression* Expr, std::u16string& Text) {
+  Text = TokenText(Expr->OperatorToken) + SpaceChar + TokenText(OwnToken(Expr, 1)) +
+         TokenText(OwnToken(Expr, 2));
+  std::u16string sets;
+  {
+    TExprListStyleScope wrapped(1);
+    auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
+    const int32_t n = ListCount(items);
+    for (int32_t i = 0; i < n; ++i) {
+      // One set per line.
+      if (i > 0) sets += EnsureLineBreak(SeparatorText(items->Items(i)));
+      TLzVisitedAbs* item = items->Items(i);
+      auto* node = dynamic_cast<TLz_Node*>(item);
+      sets += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(sets));
+    }
+  }
+  Text += IndentText(sets, LastLineLength(Text)) + TokenText(OwnToken(Expr, 3));
+}
+
+void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16string& Text) {
+  // 1. The left operand starts the text.
+  if (TLz_Node* left = Expr->Operand) {
+    if (left->NodeKind == nkFuncCall) {
+      // The call prints with this printer's list options, then gets its own back.
+      left->CreatePrinter();
+      if (auto* pp = dynamic_cast<TFmtOptPP*>(left->Printer)) {
+        pp->SaveOptions();
+        pp->LfcCur = LfcCur;
+        pp->AndOrCur = AndOrCur;
+        pp->ListStyleCur = ListStyleCur;
+        try {
+          Text = NodePrettyText(left);
+        } catch (...) {
+          pp->RestoreOptions();
+          throw;
+        }
+        pp->RestoreOptions();
+      } else {
+        Text = NodePrettyText(left);
+      }
+    } else {
+      Text = OperandText(left);
+    }
+  }
+
+  // 2. The operator's text.
+  std::u16string op;
+  switch (Expr->ExprType) {
+    case Expr_IsNull:
+    case Expr_NotIn:
+    case Expr_NotLike:
+    case Expr_IsNotNull:
+    case Expr_NotBetween:
+      // Multi-word operators print all their words as written, from the first one.
+      if (TSourceToken* first = OwnToken(Expr, 1)) {
+        first->SolidCount = Expr->Tokens->Count();
+        op = TokenText(first);
+      } else {
+        op = TokenText(Expr->OperatorToken);
+      }
+      break;
+    case Expr_AtTimeZone:
+      op = u"at time zone";
+      break;
+    case Expr_DayToSecond:
+      op = u"day to second";
+      break;
+    case Expr_YearToMonth:
+      op = u"year to month";
+      break;
+    case Expr_DoubleStar:
+      op = u"**";
+      break;
+    default:
+      op = TokenText(Expr->OperatorToken);
+      break;
+  }
+
+  // 3. Its place.
+  if (Expr->ExprType == Expr_AND || Expr->ExprType == Expr_OR) {
+    const std::u16string padded = PadToWidth(3, op, false);
+    switch (AndOrCur) {
+      case 0:
+        Text = EnsureLineBreak(Text) + padded + SpaceChar;
+        break;
+      case 1:
+        Text += SpaceChar + EnsureLineBreak(padded);
+        break;
+      default:
+        Text += SpaceChar + padded + SpaceChar;
+        break;
+    }
+  } else if (op == u"%") {
+    Text += op;
+  } else if (op == u"||") {
+    Text += CrLf + op;
+  } else {
+    if (!Text.empty()) Text += SpaceChar;
+    Text += op;
+    // A sign sticks to its operand.
+    if (!(Expr->ExprType == Expr_Arithmetic && !Expr->Operand)) Text += SpaceChar;
+  }
+
+  // 4. ALL, ANY or SOME after a comparison operator.
+  if (Expr->Quantifier >= 1 && Expr->Quantifier <= 3)
+    Text += SpaceChar + TokenText(Expr->QuantifierToken) + SpaceChar;
+
+  // 5. The right operand continues where the text ends.
+  if (Expr->RightOperand) Text += IndentText(OperandText(Expr->RightOperand), LastLineLength(Text));
+}
+
+void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16string& Text) {
+  // A form the printer cannot lay out keeps the user's SQL when the expression holds its
+  // first and last source token; the fixed text only stands in when it does not.
+  const int32_t n = Expr->Tokens->Count();
+  TSourceToken* first = n >= 2 ? Expr->Tokens->Items(0) : nullptr;
+  TSourceToken* last = n >= 2 ? Expr->Tokens->Items(n - 1) : nullptr;
+  if (first && last && first->OwnerList && first->OwnerList == last->OwnerList &&
+      first->PosInList >= 0 && first->PosInList <= last->PosInList) {
+    first->OwnerList->GetRangeText(first->PosInList, last->PosInList, Text);
+    if (!Text.empty()) return;
+  }
+  Text = u"Not supported function!";
+}
+
+void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
+  auto* expr = dynamic_cast<TLzCustomExpression*>(GetOwner());
+  if (!expr) {
+    Text = OwnerClassMessage(u"TLzCustomExpression");
+    return;
+  }
+  // A text that did not parse stands for the expression as it is.
+  if (!expr->OverrideText.empty()) {
+    Text = expr->OverrideText;
+    return;
+  }
+  TPrintDepthGuard depth;
+  Text.clear();
+  switch (expr->ExprType) {
+    case Expr_subquery:
+      Text = OperandText(expr->Operand);
+      break;
+    case Expr_Attr:
+    case Expr_Ident:
+    case Expr_Const:
+      Text = NodePrettyText(expr->Operand);
+      break;
+    case Expr_FuncCall:
+      Text = NodePrettyText(expr->Operand);
+      if (expr->OperatorToken) Text += u"." + expr->OperatorToken->Text;
+      break;
+    case Expr_namelist:
+    case Expr_QualifiedNamelist:
+    case Expr_exprlist:
+      ListText(dynamic_cast<TLz_List*>(expr->Operand), Text);
+      break;
+    case Expr_Parenthesis:
+      ParenthesisText(expr, Text);
+      break;
+    case Expr_func_exprs:
+      DottedChainText(expr, Text);
+      break;
+    case Expr_Plsql_sql_condition:
+      for (TSourceToken* t : *expr->Tokens) Text += TokenText(t);
+      break;
+    case Expr_Rollup:
+    case Expr_Cube:
+      GroupingListText(expr, Text);
+      break;
+    case Expr_GroupingSets:
+      GroupingSetsText(expr, Text);
+      break;
+    case Expr_Mssql_timestamp_literal:
+      Text = TokenText(OwnToken(expr, 1)) + TokenText(OwnToken(expr, 2)) + SpaceChar +
+             TokenText(OwnToken(expr, 3)) + TokenText(OwnToken(expr, 4));
+      break;
+    case Expr_NotSupported:
+      NotSupportedText(expr, Text);
+      break;
+    default:
+      OperatorText(expr, Text);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Function calls
+
+TLz_FuncCallPP::TLz_FuncCallPP(TComponent* AOwner) : TFmtOptPP(AOwner) {}
+
+void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
+  auto* call = dynamic_cast<TLz_FuncCall*>(GetOwner());
+  if (!call) {
+    Text = OwnerClassMessage(u"TLz_FuncCall");
+    return;
+  }
+  TPrintDepthGuard depth;
+  std::u16string name;
+  if (call->FuncName) {
+    // Marks the name's last part as a function name for the case options.
+    call->FuncName->IsFunctionName = 1;
+    name = NodePrettyText(call->FuncName);
+  }
+  Text = name;
+  if (call->PrefixToken1) Text += TokenText(call->PrefixToken1) + TokenText(call->PrefixToken2);
+  Text += TokenText(call->LParenToken);
+  if (call->QuantifierToken) Text += TokenText(call->QuantifierToken) + SpaceChar;
+
+  if (TLz_List* args = call->Args) {
+    const int32_t n = args->Count();
+    const bool isDecode = LzWideCompareText(name, u"decode") == 0;
+    std::u16string pad;
+    if (isDecode && n > 0) pad.assign(ItemPrettyText(args->Items(0)).size(), u' ');
+    const uint8_t argListStyle = GlobalFmtOpt->FuncArgListStyle;
+    std::u16string a;
+    for (int32_t i = 0; i < n; ++i) {
+      // A long argument line continues on the next line, under the first argument.
+      if (LastLineLength(a) > 40) a += CrLf;
+      a += IndentText(ItemPrettyText(args->Items(i)), LastLineLength(a));
+      if (i + 1 >= n) break;
+      const std::u16string sep = SeparatorText(args->Items(i + 1));
+      if (isDecode) {
+        // Search/result pairs after the first start a new line under the first search value.
+        if (i == 0 || i % 2 == 1) {
+          a += sep;
+          continue;
+        }
+        switch (LfcCur) {
+          case 0:
+            a += EnsureLineBreak(sep) + pad + SpaceChar;
+            break;
+          case 1:
+            a = EnsureLineBreak(a) + pad + SpaceChar + sep;
+            break;
+          case 2:
+            a = EnsureLineBreak(a) + pad + sep + SpaceChar;
+            break;
+          default:
+            a += sep;
+            break;
+        }
+        continue;
+      }
+      if (argListStyle != 0) {
+        a += sep;
+        continue;
+      }
+      switch (LfcCur) {
+        case 0:
+          a += EnsureLineBreak(sep);
+          break;
+        case 1:
+          a = EnsureLineBreak(a) + sep;
+          break;
+        case 2:
+          a = EnsureLineBreak(a) + sep + SpaceChar;
+          break;
+        default:
+          a += sep;
+          break;
+      }
+    }
+    if (!a.empty()) Text += IndentText(a, LastLineLength(Text));
+  }
+
+  Text += TokenText(call->RParenToken);
+  if (call->AnalyticPart)
+    Text += SpaceChar + NodePrettyText(call->AnalyticPart);
+}
+
+// ---------------------------------------------------------------------------------------
+// Qualified names
+
+TLz_AttrPP::TLz_AttrPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TLz_AttrPP::PrettyText(std::u16string& Text) {
+  auto* attr = dynamic_cast<TLz_Attr*>(GetOwner());
+  if (!attr) {
+    Text = OwnerClassMessage(u"TLz_Attr");
+    return;
+  }
+  TPrintDepthGuard depth;
+  Text = TokenText(attr->HeadToken) + TokenText(attr->FirstSeparator);
+  const int32_t n = ListCount(attr->Parts);
+  for (int32_t i = 0; i < n; ++i) {
+    TLzVisitedAbs* part = attr->Parts->Items(i);
+    if (i > 0) {
+      TSourceToken* link = ItemSeparator(part);
+      Text += TokenText(link ? link : attr->PeriodToken);
+    }
+    Text += ItemPrettyText(part);
+  }
+  Text += TokenText(attr->TrailingToken);
+  Text += NodePrettyText(attr->TrailingNode);
+}
+
+// ---------------------------------------------------------------------------------------
+
+void InstallExpressionPrinters() {
+  LzExpressionServices.NewExpressionPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TLzCustomExpressionPP(Owner);
+  };
+  LzNodeServices.NewFuncCallPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TLz_FuncCallPP(Owner);
+  };
+  LzNodeServices.NewAttrPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TLz_AttrPP(Owner);
+  };
+}
+
+}  // namespace qs

@@ -1,0 +1,307 @@
+// Printers of PL/SQL declarations and type definitions. Variable and parameter names are
+// padded to the width their parent hands down, so that the types of a block line up.
+#include "nodes/fmtopt.h"
+#include "nodes/u_nodes_shared.h"
+#include "printer/pp_plsql.h"
+#include "printer/pp_plsql_util.h"
+#include "statementstructure/plsqlstatement.h"
+#include "statementstructure/plsqlstatement_decl.h"
+#include "statementstructure/plsqlstatement_types.h"
+
+namespace qs {
+
+using namespace plsqlpp;
+
+namespace {
+
+bool IsPlainVariable(TLzVisitedAbs* Item) {
+  auto* decl = dynamic_cast<TLzPlsql_VarDecl*>(Item);
+  return decl && decl->DeclKind == TLzPlsql_VarDecl::dkVariable;
+}
+
+// " NOT NULL" from the holder's two tokens.
+std::u16string NotNullText(TLz_DummyNode* Node) {
+  return u" " + TokAt(Node, 0) + u" " + TokAt(Node, 1);
+}
+
+// A value that continues under its first character, one blank after Text.
+void AppendValue(std::u16string& Text, TLz_Node* Value) {
+  Text += u" " + Indent(Pretty(Value), Col(Text) + 1);
+}
+
+}  // namespace
+
+void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* decl = dynamic_cast<TLzPlsql_Decl*>(GetOwner());
+  if (!decl) {
+    Text = OwnerClassMessage(u"TLzPlsql_Decl");
+    return;
+  }
+  std::u16string t;
+  if (decl->BlockLabelToken)
+    t = TokAt(decl->BlockLabelNode, 0) + Tok(decl->BlockLabelToken) +
+        TokAt(decl->BlockLabelNode, 1);
+  if (!t.empty()) t = Break(t);
+  t += Tok(decl->DeclareToken);
+  TLzPlsql_StmtList& list = *decl->StmtList;
+  const int32_t n = list.Count();
+  if (n > 0) {
+    int32_t w = 0;
+    int32_t a = 0;
+    TLzPlsql_Stmt* first = nullptr;
+    if (GlobalFmtOpt->DeclListStyle == lsStacked) {
+      const uint8_t lfc = GlobalFmtOpt->DeclListLfc;
+      for (int32_t i = 0; i < n; ++i) {
+        auto* v = dynamic_cast<TLzPlsql_VarDecl*>(list.Items(i));
+        if (!IsPlainVariable(v)) continue;
+        if (!first) {
+          first = v;
+          w = RawLength(v->NameToken);
+          a = lfc == lfcBeforeComma ? 1 : lfc == lfcBeforeCommaWithSpace ? 2 : 0;
+        } else if (RawLength(v->NameToken) + a > w) {
+          w = RawLength(v->NameToken) + a;
+        }
+      }
+    }
+    std::u16string d;
+    for (int32_t i = 0; i < n; ++i) {
+      TLzPlsql_Stmt* item = list.Items(i);
+      if (IsPlainVariable(item)) SetNameWidth(item, !first ? 0 : item == first ? w : w - a);
+      d += Indent(Pretty(item), Col(d));
+      if (i == n - 1) continue;
+      std::u16string sep;
+      if (decl->Declarations && i + 1 < decl->Declarations->Count())
+        sep = SeparatorText(decl->Declarations->Items(i + 1));
+      d = Break(d) + sep + u" ";
+    }
+    if (!d.empty()) t = Break(t) + Blanks(2) + Indent(d, 2);
+  }
+  Text = t;
+}
+
+void TLzPlsql_VarDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* v = dynamic_cast<TLzPlsql_VarDecl*>(GetOwner());
+  if (!v) {
+    Text = OwnerClassMessage(u"TLzPlsql_VarDecl");
+    return;
+  }
+  std::u16string name;
+  v->GetName(name);
+  std::u16string t;
+  if (v->DeclKind == TLzPlsql_VarDecl::dkExceptionInit) {
+    t = TokAt(v, 0) + u" " + TokAt(v, 1) + TokAt(v, 2) + name + TokAt(v, 3) +
+        Pretty(v->DefaultValue) + TokAt(v, 4) + Tok(v->TerminatorToken);
+    Text = t;
+    return;
+  }
+  if (v->DeclKind == TLzPlsql_VarDecl::dkSubtype)
+    t = TokAt(v, 0) + u" " + name + u" " + TokAt(v, 1);
+  else
+    t = PadToWidth(NameWidth, name, GlobalFmtOpt->VarDeclAlign == aoLeft) + u" ";
+  if (v->DeclKind == TLzPlsql_VarDecl::dkException || v->DeclKind == TLzPlsql_VarDecl::dkConstant)
+    t += u" " + TokAt(v, 0);
+  if (TLz_Node* type = v->GetDataType()) t += u" " + Pretty(type);
+  if (v->GetNotNull()) t += NotNullText(v->NotNullNode);
+  if (v->DefaultValue) AppendValue(t, v->DefaultValue);
+  t += Tok(v->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_opt_declaration_exprPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* e = dynamic_cast<TLzPlsql_opt_declaration_expr*>(GetOwner());
+  if (!e) {
+    Text = OwnerClassMessage(u"TLzPlsql_opt_declaration_expr");
+    return;
+  }
+  std::u16string t = TokAt(e, 0);
+  if (e->Value) AppendValue(t, e->Value);
+  Text = t;
+}
+
+void TLzPlsql_ParameterDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* p = dynamic_cast<TLzPlsql_ParameterDecl*>(GetOwner());
+  if (!p) {
+    Text = OwnerClassMessage(u"TLzPlsql_ParameterDecl");
+    return;
+  }
+  // The nameless placeholder of "()".
+  if (!p->NameToken || p->NameToken->Text.empty()) {
+    Text = u" ";
+    return;
+  }
+  std::u16string t =
+      PadToWidth(NameWidth, Tok(p->NameToken), GlobalFmtOpt->ParamDeclAlign == aoLeft) + u" ";
+  switch (p->ParamMode) {
+    case TLzPlsql_ParameterDecl::pmIn:
+    case TLzPlsql_ParameterDecl::pmOut:
+      t += u" " + TokAt(p, 0);
+      break;
+    case TLzPlsql_ParameterDecl::pmInOut:
+      t += u" " + TokAt(p, 0) + u" " + TokAt(p, 1);
+      break;
+    default:
+      break;
+  }
+  t += u" " + Pretty(p->DataType);
+  if (p->DefaultValue) AppendValue(t, p->DefaultValue);
+  Text = t;
+}
+
+void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* c = dynamic_cast<TLzPlsql_CursorDecl*>(GetOwner());
+  if (!c) {
+    Text = OwnerClassMessage(u"TLzPlsql_CursorDecl");
+    return;
+  }
+  std::u16string t = TokAt(c, 0);
+  if (c->IsRefCursor) {
+    t += u" " + Pretty(c->TypeName) + u" " + Tok(c->IsToken) + u" " + Tok(c->RefToken) + u" " +
+         Tok(c->CursorToken);
+    if (c->ReturnType) t += u" " + Tok(c->ReturnToken) + u" " + Pretty(c->ReturnType);
+  } else {
+    t += u" " + Tok(c->NameToken);
+    if (c->ParamPart && c->ParamPart->Items) {
+      TLz_List* params = c->ParamPart->Items;
+      const uint8_t style = GlobalFmtOpt->DeclListStyle;
+      const uint8_t lfc = GlobalFmtOpt->DeclListLfc;
+      t += TokAt(c->ParamPart, 0);
+      std::u16string p;
+      const int32_t n = params->Count();
+      for (int32_t i = 0; i < n; ++i) {
+        p += Indent(ItemPrettyText(params->Items(i)), Col(p));
+        if (i == n - 1) continue;
+        const std::u16string sep = SeparatorText(params->Items(i + 1));
+        if (style == lsWrapped)
+          p += sep;
+        else if (style == lsStacked && lfc == lfcAfterComma)
+          p = Break(p + sep);
+        else if (lfc == lfcBeforeComma)
+          p = Break(p) + sep;
+        else if (lfc == lfcBeforeCommaWithSpace)
+          p = Break(p) + sep + u" ";
+        else
+          p += sep;
+      }
+      t += Indent(p, Col(t) + 1) + TokAt(c->ParamPart, 1);
+    }
+    if (c->ReturnType) t += u" " + Tok(c->ReturnToken) + u" " + Pretty(c->ReturnType);
+    if (c->SelectStatement)
+      t += u" " + Tok(c->IsToken) + u" " + CrLf + Blanks(2) +
+           Indent(NestedStatementText(c->SelectStatement), 2);
+  }
+  t += Tok(c->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_CursorParamDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* p = dynamic_cast<TLzPlsql_CursorParamDecl*>(GetOwner());
+  if (!p) {
+    Text = OwnerClassMessage(u"TLzPlsql_CursorParamDecl");
+    return;
+  }
+  std::u16string t = Tok(p->NameToken);
+  if (p->InToken) t += u" " + Tok(p->InToken);
+  t += u" " + Pretty(p->DataType);
+  if (p->DefaultValue) AppendValue(t, p->DefaultValue);
+  Text = t;
+}
+
+void TLzPlsql_PragmaDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* p = dynamic_cast<TLzPlsql_PragmaDecl*>(GetOwner());
+  if (!p) {
+    Text = OwnerClassMessage(u"TLzPlsql_PragmaDecl");
+    return;
+  }
+  std::u16string t = TokAt(p, 0) + u" " + TokAt(p, 1);
+  if (p->IsTimestamp) {
+    t += TokAt(p, 2) + TokAt(p, 3) + TokAt(p, 4);
+  } else if (p->Tokens->Count() == 4) {
+    t += TokAt(p, 2);
+    t += Indent(ListText(p->Names), Col(t)) + TokAt(p, 3);
+  } else if (p->Tokens->Count() == 6) {
+    t += TokAt(p, 2) + TokAt(p, 3) + TokAt(p, 4);
+    t += Indent(ListText(p->Names), Col(t)) + TokAt(p, 5);
+  }
+  t += Tok(p->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_FieldDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* f = dynamic_cast<TLzPlsql_FieldDecl*>(GetOwner());
+  if (!f) {
+    Text = OwnerClassMessage(u"TLzPlsql_FieldDecl");
+    return;
+  }
+  std::u16string t = Tok(f->NameToken) + u" " + Pretty(f->DataType);
+  if (f->NotNullFlag) t += NotNullText(f->NotNullNode);
+  if (f->DefaultValue) AppendValue(t, f->DefaultValue);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// Type definitions
+
+void TLzPlsql_TableTypeDefPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* d = dynamic_cast<TLzPlsql_TableTypeDef*>(GetOwner());
+  if (!d) {
+    Text = OwnerClassMessage(u"TLzPlsql_TableTypeDef");
+    return;
+  }
+  std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + Tok(d->IsToken) + u" " +
+                     TokAt(d, 1) + u" " + TokAt(d, 2) + u" " + Pretty(d->ElementType);
+  if (d->NotNullFlag) t += NotNullText(d->NotNullNode);
+  if (TLz_DummyNode* ib = d->IndexByPart; ib && ib->IntSlot1 == 1)
+    t += u" " + Tok(ib->TokenSlot1) + u" " + Tok(ib->TokenSlot2) + u" " + Tok(ib->TokenSlot3) +
+         u" ";
+  t += Tok(d->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_VarrayTypeDefPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* d = dynamic_cast<TLzPlsql_VarrayTypeDef*>(GetOwner());
+  if (!d) {
+    Text = OwnerClassMessage(u"TLzPlsql_VarrayTypeDef");
+    return;
+  }
+  std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + Tok(d->IsToken);
+  if (d->ArrayKind == TLzPlsql_VarrayTypeDef::akVarray)
+    t += u" " + TokAt(d, 1) + TokAt(d, 2) + Tok(d->SizeToken) + TokAt(d, 3) + u" " + TokAt(d, 4);
+  else if (d->ArrayKind == TLzPlsql_VarrayTypeDef::akVaryingArray)
+    t += u" " + TokAt(d, 1) + u" " + TokAt(d, 2) + TokAt(d, 3) + Tok(d->SizeToken) +
+         TokAt(d, 4) + u" " + TokAt(d, 5);
+  t += u" " + Pretty(d->ElementType);
+  if (d->NotNullFlag) t += NotNullText(d->NotNullNode);
+  t += Tok(d->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_RecordTypeDefPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* d = dynamic_cast<TLzPlsql_RecordTypeDef*>(GetOwner());
+  if (!d) {
+    Text = OwnerClassMessage(u"TLzPlsql_RecordTypeDef");
+    return;
+  }
+  std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + TokAt(d, 1) + u" " +
+                     TokAt(d, 2) + TokAt(d, 3);
+  std::u16string f;
+  const int32_t n = ListCount(d->Fields);
+  for (int32_t i = 0; i < n; ++i) {
+    f += ItemPrettyText(d->Fields->Items(i));
+    if (i < n - 1) f = Break(f + SeparatorText(d->Fields->Items(i + 1)));
+  }
+  t += Indent(f, Col(t) + 1) + TokAt(d, 4) + Tok(d->TerminatorToken);
+  Text = t;
+}
+
+}  // namespace qs

@@ -1,0 +1,416 @@
+// Printers of whole PL/SQL units: the statement wrappers, blocks, sections, subprograms,
+// packages, exception handlers and triggers.
+#include <algorithm>
+
+#include "nodes/fmtopt.h"
+#include "nodes/u_nodes_shared.h"
+#include "printer/pp_plsql.h"
+#include "printer/pp_plsql_util.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/plsqlstatement.h"
+#include "statementstructure/plsqlstatement_control.h"
+#include "statementstructure/plsqlstatement_decl.h"
+#include "statementstructure/plsqlstatement_types.h"
+#include "statementstructure/plsqlstatement_units.h"
+#include "statementstructure/sqlstatement_simple.h"
+
+namespace qs {
+
+using namespace plsqlpp;
+
+namespace plsqlpp {
+
+std::u16string LabelPrefix(const TLz_Node* Statement) {
+  auto* element = dynamic_cast<const TLzPlsql_Element*>(Statement);
+  if (!element || !element->LabelToken) return {};
+  return Break(Tok(element->LabelOpenToken) + Tok(element->LabelToken) +
+               Tok(element->LabelCloseToken));
+}
+
+std::u16string ListText(TLz_List* List) {
+  std::u16string s;
+  PrettyTextSeparated(List, s);
+  return s;
+}
+
+void AppendHandlers(std::u16string& Text, TSourceToken* ExceptionToken, TLz_List* Handlers) {
+  if (!Handlers) return;
+  std::u16string h;
+  bool first = true;
+  for (TLzVisitedAbs* item : *Handlers) {
+    if (!item) continue;
+    if (!first) h += CrLf;
+    h += ItemPrettyText(item);
+    first = false;
+  }
+  Text += CrLf + Tok(ExceptionToken) + CrLf + Blanks(2) + Indent(h, 2);
+}
+
+std::u16string CreateClauseText(int32_t CreateKind, TLz_Node* CreatePart) {
+  auto* part = dynamic_cast<TLz_DummyNode*>(CreatePart);
+  if (!part) return {};
+  if (CreateKind == 1) return Tok(part->TokenSlot1);
+  if (CreateKind == 2)
+    return Tok(part->TokenSlot1) + u" " + Tok(part->TokenSlot2) + u" " + Tok(part->TokenSlot3);
+  return {};
+}
+
+}  // namespace plsqlpp
+
+// ---------------------------------------------------------------------------------
+// Statement wrappers
+
+void TPlsqlStatementPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* stmt = dynamic_cast<TPlsqlStatement*>(GetOwner());
+  if (!stmt) {
+    Text = OwnerClassMessage(u"TPlsqlStatement");
+    return;
+  }
+  Text.clear();
+  if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
+  if (!stmt->Analyzed) return;
+  switch (stmt->SqlStatementType) {
+    case sstplsql_block:
+    case sstplsql_createprocedure:
+    case sstplsql_createfunction:
+    case sstplsql_createpackage:
+    case sstplsql_createtrigger:
+      Text = Pretty(stmt->GetRootNode());
+      break;
+    default:
+      // Other units (CREATE TYPE) give nothing, so that the caller keeps their source text.
+      break;
+  }
+}
+
+void TSqlplusCmdStatementPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* stmt = dynamic_cast<TSqlplusCmdStatement*>(GetOwner());
+  if (!stmt) {
+    Text = OwnerClassMessage(u"TSqlplusCmdStatement");
+    return;
+  }
+  Text.clear();
+  if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
+  if (!stmt->Analyzed) return;
+  stmt->PrettyPrinting = 1;
+  Text = stmt->GetSqlText();
+}
+
+// ---------------------------------------------------------------------------------
+// Block, section, handler
+
+void TLzPlsql_ProcSectPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* sect = dynamic_cast<TlzPlsql_ProcSect*>(GetOwner());
+  if (!sect) {
+    Text = OwnerClassMessage(u"TLzPlsql_ProcSect");
+    return;
+  }
+  std::u16string t;
+  const int32_t n = sect->StmtList->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    t += Pretty(sect->StmtList->Items(i));
+    if (i < n - 1) t = Break(t) + CrLf;
+  }
+  Text = t;
+}
+
+void TLz_PlsqlPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* block = dynamic_cast<TLz_Plsql*>(GetOwner());
+  if (!block) {
+    Text = OwnerClassMessage(u"TLz_Plsql");
+    return;
+  }
+  std::u16string t = Pretty(block->DeclSection);
+  if (!t.empty()) t += CrLf;
+  t += TokAt(block, 0);
+  t = Break(t) + Blanks(2) + Indent(Pretty(block->Body.get()), 2);
+  AppendHandlers(t, block->ExceptionToken, block->Handlers);
+  t += CrLf + TokAt(block, 1);
+  if (block->BlockEndNameToken) t += u" " + Tok(block->BlockEndNameToken);
+  t += Tok(block->TerminatorToken);
+  Text = t;
+}
+
+namespace {
+
+// The names with their OR between blanks. The list layout of the expression printer would
+// glue each OR to the name before it ("e1OR"), which reads as another name.
+std::u16string HandlerNames(TLzPlsql_Exceptionhandler* Handler) {
+  if (!Handler->ExceptionNames) return Pretty(Handler->NamesExpr.get());
+  std::u16string s;
+  const int32_t n = Handler->ExceptionNames->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TLzVisitedAbs* item = Handler->ExceptionNames->Items(i);
+    if (i > 0) s += u" " + SeparatorText(item) + u" ";
+    s += ItemPrettyText(item);
+  }
+  return s;
+}
+
+}  // namespace
+
+void TLzPlsql_ExceptionhandlerPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* h = dynamic_cast<TLzPlsql_Exceptionhandler*>(GetOwner());
+  if (!h) {
+    Text = OwnerClassMessage(u"TLzPlsql_Exceptionhandler");
+    return;
+  }
+  std::u16string t = TokAt(h, 0);
+  if (h->HandlerKind == TLzPlsql_Exceptionhandler::hkOthers)
+    t += u" " + TokAt(h, 1) + u" " + TokAt(h, 2);
+  else if (h->HandlerKind == TLzPlsql_Exceptionhandler::hkNames)
+    t += u" " + HandlerNames(h) + u" " + TokAt(h, 1);
+  t += CrLf + Blanks(2) + Indent(Pretty(h->Body.get()), 2);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// Subprograms and packages
+
+namespace {
+
+// The pieces of a subprogram body's parameter list that depend on the list options.
+void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPart) {
+  const uint8_t style = GlobalFmtOpt->DeclListStyle;
+  const uint8_t lfc = GlobalFmtOpt->DeclListLfc;
+  int32_t w = 0;
+  int32_t a = 0;
+  auto nameLength = [](TLzVisitedAbs* Item) {
+    auto* p = dynamic_cast<TLzPlsql_ParameterDecl*>(Item);
+    return p ? RawLength(p->NameToken) : 0;
+  };
+  if (style == lsStacked) {
+    w = nameLength(Params->Items(0));
+    a = lfc == lfcBeforeComma ? 1 : lfc == lfcBeforeCommaWithSpace ? 2 : 0;
+    for (int32_t i = 1; i < Params->Count(); ++i) {
+      auto* node = dynamic_cast<TLz_Node*>(Params->Items(i));
+      if (node && node->NodeKind == nkPlsqlParameterDecl && nameLength(node) + a > w)
+        w = nameLength(node) + a;
+    }
+  }
+  Text = Break(Text) + Blanks(5) + TokAt(ParamPart, 0);
+  std::u16string p;
+  const int32_t n = Params->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TLzVisitedAbs* item = Params->Items(i);
+    if (auto* node = dynamic_cast<TLz_Node*>(item)) SetNameWidth(node, i == 0 ? w : w - a);
+    p += Indent(ItemPrettyText(item), Col(p));
+    if (i == n - 1) continue;
+    const std::u16string sep = SeparatorText(Params->Items(i + 1));
+    if (style == lsWrapped) {
+      p += sep;
+    } else if (style == lsStacked) {
+      if (lfc == lfcAfterComma)
+        p += sep + CrLf;
+      else if (lfc == lfcBeforeComma)
+        p += CrLf + sep;
+      else if (lfc == lfcBeforeCommaWithSpace)
+        p += CrLf + sep + u" ";
+      else
+        p += sep;
+    }
+  }
+  Text += Indent(p, 6) + TokAt(ParamPart, 1);
+}
+
+std::u16string AuthIdText(TLz_DummyNode* Part) {
+  return Tok(Part->TokenSlot1) + u" " + Tok(Part->TokenSlot2);
+}
+
+}  // namespace
+
+void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* proc = dynamic_cast<TLzPlsql_ProcedureDecl*>(GetOwner());
+  if (!proc) {
+    Text = OwnerClassMessage(u"TLzPlsql_ProcedureDecl");
+    return;
+  }
+  std::u16string t = CreateClauseText(proc->CreateKind, proc->CreatePart);
+  if (!t.empty()) t += u" ";
+  t += TokAt(proc, 0) + u" " + Pretty(proc->ProcName);
+  if (ListCount(proc->Params) > 0) AppendBodyParams(t, proc->Params, proc->ParamPart);
+  if (proc->IsFunction) {
+    t = Break(t) + Tok(proc->ReturnToken) + u" " + Pretty(proc->ReturnType);
+    if (proc->FuncOptions)
+      for (TSourceToken* option : *proc->FuncOptions->Tokens) t += u" " + Tok(option);
+  }
+  if (proc->AuthidPart) t = Break(t) + AuthIdText(proc->AuthidPart);
+  t = Break(t) + Tok(proc->IsAsToken);
+  if (proc->Declarations) {
+    // One width for every declaration, from the names of the variable-like ones.
+    int32_t w = 0;
+    for (TLzVisitedAbs* item : *proc->Declarations) {
+      auto* node = dynamic_cast<TLz_Node*>(item);
+      if (!node || node->NodeKind != nkPlsqlVarDecl) continue;
+      if (auto* decl = dynamic_cast<TLzPlsql_VarDecl*>(node)) {
+        std::u16string name;
+        decl->GetName(name);
+        w = std::max(w, static_cast<int32_t>(name.size()));
+      }
+    }
+    std::u16string d;
+    const int32_t n = proc->Declarations->Count();
+    for (int32_t i = 0; i < n; ++i) {
+      TLzVisitedAbs* item = proc->Declarations->Items(i);
+      if (auto* node = dynamic_cast<TLz_Node*>(item)) SetNameWidth(node, w);
+      d += ItemPrettyText(item);
+      if (i < n - 1) d = Break(d);
+    }
+    t = Break(t) + Blanks(2) + Indent(d, 2);
+  }
+  t += CrLf + TokAt(proc, 1);
+  if (proc->Statements) t += CrLf + Blanks(2) + Indent(Pretty(proc->Body.get()), 2);
+  AppendHandlers(t, proc->ExceptionToken, proc->Handlers);
+  t += CrLf + TokAt(proc, 2);
+  if (proc->ProcEndNameToken) t += u" " + Tok(proc->ProcEndNameToken);
+  t += Tok(proc->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_ProcedureSpecPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* spec = dynamic_cast<TLzPlsql_ProcedureSpec*>(GetOwner());
+  if (!spec) {
+    Text = OwnerClassMessage(u"TLzPlsql_ProcedureSpec");
+    return;
+  }
+  std::u16string t = TokAt(spec, 0) + u" " + Pretty(spec->ProcName);
+  if (spec->Params) {
+    t += TokAt(spec->ParamPart, 0);
+    std::u16string p;
+    for (int32_t i = 0; i < spec->Params->Count(); ++i) {
+      TLzVisitedAbs* item = spec->Params->Items(i);
+      if (i > 0) p += SeparatorText(item);
+      p += ItemPrettyText(item);
+    }
+    t += Indent(p, Col(t) + 1) + TokAt(spec->ParamPart, 1);
+  }
+  if (spec->IsFunction) t += u" " + Tok(spec->ReturnToken) + u" " + Pretty(spec->ReturnType);
+  t += Tok(spec->TerminatorToken);
+  Text = t;
+}
+
+void TLzPlsql_PackagePP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  auto* pkg = dynamic_cast<TLzPlsql_Package*>(GetOwner());
+  if (!pkg) {
+    Text = OwnerClassMessage(u"TLzPlsql_Package");
+    return;
+  }
+  std::u16string t = CreateClauseText(pkg->CreateKind, pkg->CreatePart);
+  if (!t.empty()) t += u" ";
+  t += TokAt(pkg, 0);
+  if (pkg->IsBody) t += u" " + TokAt(pkg, 2);
+  t += u" " + Pretty(pkg->PackageName);
+  if (pkg->AuthidPart) t = Break(t) + AuthIdText(pkg->AuthidPart);
+  t = Break(t) + Tok(pkg->IsAsToken);
+  std::u16string items;
+  const int32_t n = ListCount(pkg->PackageItems);
+  for (int32_t i = 0; i < n; ++i) {
+    items += ItemPrettyText(pkg->PackageItems->Items(i));
+    if (i < n - 1) items = Break(items) + CrLf;
+  }
+  if (!items.empty()) t += CrLf + Blanks(2) + Indent(items, 2);
+  if (pkg->InitStatements)
+    t += CrLf + TokAt(pkg, 3) + CrLf + Blanks(2) + Indent(Pretty(pkg->InitBody.get()), 2);
+  AppendHandlers(t, pkg->ExceptionToken, pkg->Handlers);
+  t = Break(t) + TokAt(pkg, 1);
+  if (pkg->EndNameToken) t += u" " + Tok(pkg->EndNameToken);
+  t += Tok(pkg->TerminatorToken);
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// Trigger
+
+namespace {
+
+// Blanks and control characters off both ends.
+std::u16string TrimBlanks(const std::u16string& S) {
+  size_t b = 0;
+  size_t e = S.size();
+  while (b < e && S[b] <= u' ') ++b;
+  while (e > b && S[e - 1] <= u' ') --e;
+  return S.substr(b, e - b);
+}
+
+std::u16string EventItemsText(TLz_DummyNode* Event) {
+  std::u16string p;
+  const int32_t kind = Event->IntSlot1;
+  const int32_t n = ListCount(Event->Items);
+  for (int32_t i = 0; i < n; ++i) {
+    auto* item = dynamic_cast<TLz_DummyNode*>(Event->Items->Items(i));
+    if (item) {
+      p += u" " + Tok(item->TokenSlot1);
+      if (kind != TLzPlsql_Trigger::ekDatabase && item->TokenSlot2)
+        p += u" " + Tok(item->TokenSlot2);
+      if (kind == TLzPlsql_Trigger::ekDml && item->Items) p += u" " + ListText(item->Items);
+    }
+    if (i < n - 1) {
+      if (TSourceToken* sep = ItemSeparator(Event->Items->Items(i + 1))) p += u" " + Tok(sep);
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
+  TPrintDepthGuard depth;
+  Text.clear();
+  auto* trg = dynamic_cast<TLzPlsql_Trigger*>(GetOwner());
+  if (!trg) {
+    Text = OwnerClassMessage(u"TLzPlsql_Trigger");
+    return;
+  }
+  std::u16string t = CreateClauseText(trg->CreateKind, trg->CreatePart);
+  if (!t.empty()) t += u" ";
+  t += Tok(trg->TriggerToken) + u" " + Pretty(trg->TriggerName);
+  if (TLz_DummyNode* timing = trg->TimingPart) {
+    std::u16string p = Tok(timing->TokenSlot1);
+    if (timing->TokenSlot2) p += u" " + Tok(timing->TokenSlot2);
+    t += CrLf + Blanks(4) + p;
+  }
+  if (TLz_DummyNode* ev = trg->EventPart) {
+    std::u16string p;
+    switch (ev->IntSlot1) {
+      case TLzPlsql_Trigger::ekDml:
+        p = EventItemsText(ev) + u" " + Tok(ev->TokenSlot1);
+        if (ev->TokenSlot2)
+          for (TSourceToken* tk : {ev->TokenSlot2, ev->TokenSlot3, ev->TokenSlot4, ev->TokenSlot5})
+            p += u" " + Tok(tk);
+        p += u" " + Pretty(ev->NodeSlot1);
+        if (auto* row = dynamic_cast<TLz_DummyNode*>(ev->NodeSlot3))
+          p += CrLf + Blanks(4) + Tok(row->TokenSlot1) + u" " + Tok(row->TokenSlot2) + u" " +
+               Tok(row->TokenSlot3);
+        break;
+      case TLzPlsql_Trigger::ekDdl:
+      case TLzPlsql_Trigger::ekDatabase:
+        p = EventItemsText(ev) + u" " + Tok(ev->TokenSlot1) + u" " + Tok(ev->TokenSlot2);
+        if (ev->TokenSlot3) p += Tok(ev->TokenSlot3) + Tok(ev->TokenSlot4);
+        break;
+      default:
+        break;
+    }
+    t += u" " + TrimBlanks(p);
+  }
+  if (TLz_DummyNode* when = trg->WhenPart) {
+    std::u16string p = Tok(when->TokenSlot1) + u" " + Tok(when->TokenSlot2);
+    p += u" " + Indent(Pretty(when->NodeSlot1), Col(p) + 1) + u" " + Tok(when->TokenSlot3);
+    // Shifted with the line, so that the condition continues under its first character.
+    t += CrLf + Blanks(4) + Indent(p, 4);
+  }
+  if (trg->Body) t += CrLf + Blanks(4) + Indent(Pretty(trg->Body), 4);
+  if (trg->CallStatement)
+    t += CrLf + Blanks(4) + Indent(NestedStatementText(trg->CallStatement), 4);
+  t += Tok(trg->TerminatorToken);
+  Text = t;
+}
+
+}  // namespace qs

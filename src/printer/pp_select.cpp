@@ -1,0 +1,348 @@
+#include "printer/pp_select.h"
+
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
+#include "nodes/u_nodes_shared.h"
+#include "nodes/u_parsenodes.h"
+#include "printer/printers.h"
+#include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_select.h"
+
+namespace qs {
+
+namespace {
+
+// Token Index (from 0) of Node's own tokens; none past the end or without a node.
+TSourceToken* OwnTokenAt(const TLz_Node* Node, int32_t Index) {
+  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(Index);
+}
+
+// The printed keyword, or the plain word when the tree holds no token for it.
+std::u16string Keyword(const TSourceToken* Token, const char16_t* Fallback) {
+  return Token ? TokenText(Token) : std::u16string(Fallback);
+}
+
+// A clause text counts when it is neither empty nor a lone blank.
+bool Present(const std::u16string& Text) { return !Text.empty() && Text != u" "; }
+
+std::u16string Blanks(int32_t Count) {
+  return std::u16string(static_cast<size_t>(Count > 0 ? Count : 0), u' ');
+}
+
+bool IsBlankOnly(const std::u16string& Text) {
+  for (char16_t c : Text)
+    if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') return false;
+  return true;
+}
+
+// Tokens First .. First + Count - 1 of Node, printed one after the other.
+std::u16string TokenRun(const TLz_Node* Node, int32_t First, int32_t Count) {
+  std::u16string t;
+  for (int32_t i = 0; i < Count; ++i) t += TokenText(OwnTokenAt(Node, First + i));
+  return t;
+}
+
+// Clears the statement's printing mark on every way out.
+class TPrettyPrintingScope {
+public:
+  explicit TPrettyPrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
+  ~TPrettyPrintingScope() { node_->PrettyPrinting = 0; }
+  TPrettyPrintingScope(const TPrettyPrintingScope&) = delete;
+  TPrettyPrintingScope& operator=(const TPrettyPrintingScope&) = delete;
+
+private:
+  TLz_Node* node_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// SELECT
+
+TSelectSqlStatementPP::TSelectSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TSelectSqlStatementPP::PrettyText(std::u16string& Text) {
+  auto* stmt = dynamic_cast<TSelectSqlStatement*>(GetOwner());
+  if (!stmt) {
+    Text = OwnerClassMessage(u"TSelectSqlStatement");
+    return;
+  }
+  Text.clear();
+  if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
+  if (!stmt->Analyzed) return;
+  TPrintDepthGuard depth;
+  TPrettyPrintingScope printing(stmt);
+  if (stmt->SetOpType >= sotUnion && stmt->SetOpType <= sotIntersect)
+    SetOperationText(stmt, Text);
+  else
+    PlainText(stmt, Text);
+}
+
+void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string& Text) {
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  TLz_SelectStmt* raw = Stmt->RawSelect();
+  const int32_t p = Stmt->OuterParenCount;
+  const int32_t q = Stmt->InnerParenCount;
+  const int32_t i = p + q;
+
+  // Keyword column width.
+  int32_t w = 6;
+  TLz_DummyNode* groupBy = raw ? raw->GroupByOptions : nullptr;
+  if (Stmt->GroupByExpr) w = groupBy && groupBy->TokenSlot3 ? 12 : 8;
+  if (Stmt->OrderByList && Stmt->OrderByList->Count() > 0) w = 8;
+  const bool leftAlign = opt->alignoption == aoLeft;
+  auto pad = [&](const std::u16string& K) { return PadToWidth(w, K, leftAlign); };
+
+  Stmt->SetParenIndent(i);
+  const int32_t pi = Stmt->ParenIndent;
+
+  TSourceToken* selectToken = raw ? raw->SelectToken : nullptr;
+  if (!selectToken) selectToken = OwnTokenAt(raw, 2 * i);
+  Text = TokenRun(raw, 0, i) + pad(Keyword(selectToken, u"SELECT")) + SpaceChar;
+
+  const std::u16string distinct = Stmt->GetDistinctText();
+  if (!distinct.empty()) Text += distinct + SpaceChar;
+  std::u16string top = Stmt->GetTopText();
+  if (Present(top)) {
+    // The clause comes as written, with the blanks after it: without trimming them every
+    // new formatting would add one more.
+    while (!top.empty() && (top.back() == u' ' || top.back() == u'\t')) top.pop_back();
+    Text += top + SpaceChar;
+  }
+  Text += IndentText(Stmt->GetFieldsPrettyText(), LastLineLength(Text));
+
+  const std::u16string into = Stmt->GetIntoText();
+  if (Present(into)) {
+    // INTO, or BULK COLLECT INTO written out word by word.
+    std::u16string k;
+    if (raw && raw->IntoNode)
+      for (TSourceToken* t : *raw->IntoNode->Tokens) k = JoinWithSpace(k, TokenText(t));
+    if (k.empty()) k = u"INTO";
+    Text = EnsureLineBreak(Text) + Blanks(i) + pad(k) + SpaceChar + IndentText(into, i + w + 1);
+  }
+
+  if (!Stmt->GetFromText().empty()) {
+    Text = EnsureLineBreak(Text) + Blanks(pi) +
+           pad(Keyword(OwnTokenAt(raw ? raw->FromNode : nullptr, 0), u"FROM")) + SpaceChar +
+           IndentText(Stmt->GetFromPrettyText(), pi + w + 1);
+  }
+
+  const std::u16string where = Stmt->GetWhereText();
+  if (!IsBlankOnly(where) && where != u" ") {
+    Text = EnsureLineBreak(Text) + Blanks(pi) +
+           pad(Keyword(OwnTokenAt(raw ? raw->WhereNode : nullptr, 0), u"WHERE")) + SpaceChar;
+    // With andorwhere the AND and OR lines move left, under or beside WHERE.
+    const int32_t a = opt->andorwhere ? (leftAlign ? 7 : 4) : 0;
+    Text += IndentText(Stmt->GetWherePrettyText(), pi + w + 1 - a);
+  }
+
+  if (raw && raw->HierarchicalClause)
+    Text = EnsureLineBreak(Text) + Blanks(pi) +
+           IndentText(NodePrettyText(raw->HierarchicalClause), pi);
+
+  const std::u16string groupByText = Stmt->GetGroupByText();
+  if (Present(groupByText)) {
+    std::u16string k = Keyword(OwnTokenAt(groupBy, 0), u"GROUP") + SpaceChar +
+                       Keyword(OwnTokenAt(groupBy, 1), u"BY");
+    if (groupBy && groupBy->TokenSlot3) k += SpaceChar + TokenText(groupBy->TokenSlot3);
+    Text = EnsureLineBreak(Text) + Blanks(pi) + pad(k) + SpaceChar +
+           IndentText(Stmt->GetGroupByPrettyText(), pi + w + 1);
+    if (groupBy && groupBy->TokenSlot4)
+      Text += SpaceChar + TokenText(groupBy->TokenSlot4) + SpaceChar +
+              TokenText(groupBy->TokenSlot5);
+  }
+
+  const std::u16string having = Stmt->GetHavingText();
+  if (Present(having)) {
+    Text = EnsureLineBreak(Text) + Blanks(pi) +
+           pad(Keyword(OwnTokenAt(raw ? raw->HavingNode : nullptr, 0), u"HAVING")) + SpaceChar +
+           IndentText(having, pi + w + 1);
+  }
+
+  // The inner parentheses close the query part, before ORDER BY and what follows it.
+  Text += TokenRun(raw, i, q);
+
+  const std::u16string orderBy = Stmt->GetOrderByText();
+  if (Present(orderBy)) {
+    TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
+    const std::u16string k = Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
+                             Keyword(OwnTokenAt(node, 1), u"BY");
+    Text = EnsureLineBreak(Text) + Blanks(p) + pad(k) + SpaceChar + IndentText(orderBy, p + w + 1);
+  }
+
+  const std::u16string limit = Stmt->GetLimitText();
+  if (Present(limit)) {
+    TSourceToken* k = Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr;
+    Text = EnsureLineBreak(Text) + Blanks(pi) + pad(Keyword(k, u"LIMIT")) + SpaceChar +
+           IndentText(limit, pi + w + 1);
+  }
+
+  const std::u16string compute = Stmt->GetComputeText();
+  if (Present(compute)) {
+    TSourceToken* k = OwnTokenAt(Stmt->ComputeNode, 0);
+    // COMPUTE follows the keyword case even where the lexer took it for a name.
+    if (k) k->TokenType = ttKeyword;
+    Text = EnsureLineBreak(Text) + Blanks(p) + pad(Keyword(k, u"COMPUTE")) + SpaceChar +
+           IndentText(compute, p + w + 1);
+  }
+
+  const std::u16string forUpdate = Stmt->GetForUpdateText();
+  if (Present(forUpdate)) Text = EnsureLineBreak(Text) + Blanks(p) + IndentText(forUpdate, p);
+
+  const std::u16string option = Stmt->GetOptionText();
+  if (Present(option)) Text = EnsureLineBreak(Text) + Blanks(p) + IndentText(option, p);
+
+  Text += TokenRun(raw, i + q, p);
+  Text += TokenText(Stmt->InnerTerminatorToken);
+}
+
+void TSelectSqlStatementPP::SetOperationText(TSelectSqlStatement* Stmt, std::u16string& Text) {
+  TLz_SelectStmt* raw = Stmt->RawSelect();
+  const int32_t p = Stmt->OuterParenCount;
+  const int32_t q = Stmt->InnerParenCount;
+  const int32_t i = p + q;
+
+  Text = TokenRun(raw, 0, i) + IndentText(NestedStatementText(Stmt->LeftStmt), i);
+
+  static const char16_t* const opWords[] = {u"", u"UNION", u"UNION", u"MINUS", u"INTERSECT"};
+  Text = EnsureLineBreak(Text) + Blanks(i) +
+         Keyword(raw ? raw->SetOpToken : nullptr, opWords[Stmt->SetOpType]) + SpaceChar;
+  if (raw && raw->SetOpAllToken)
+    Text += TokenText(raw->SetOpAllToken);
+  else if (!raw && Stmt->SetOpType == sotUnionAll)
+    Text += u"ALL";
+
+  Text = EnsureLineBreak(Text) + Blanks(i) + IndentText(NestedStatementText(Stmt->RightStmt), i);
+  Text += TokenRun(raw, i, q);
+
+  const std::u16string orderBy = Stmt->GetOrderByText();
+  if (!orderBy.empty()) {
+    TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
+    Text = EnsureLineBreak(Text) + Blanks(p) + Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
+           Keyword(OwnTokenAt(node, 1), u"BY") + SpaceChar + IndentText(orderBy, p + 9);
+  }
+
+  const std::u16string limit = Stmt->GetLimitText();
+  if (Present(limit)) {
+    const std::u16string k =
+        Keyword(Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr, u"LIMIT");
+    Text = EnsureLineBreak(Text) + Blanks(p) + k + SpaceChar +
+           IndentText(limit, static_cast<int32_t>(k.size()) + p + 1);
+  }
+
+  const std::u16string compute = Stmt->GetComputeText();
+  if (Present(compute)) {
+    TSourceToken* token = OwnTokenAt(Stmt->ComputeNode, 0);
+    if (token) token->TokenType = ttKeyword;
+    const std::u16string k = Keyword(token, u"COMPUTE");
+    Text = EnsureLineBreak(Text) + Blanks(p) + k + SpaceChar +
+           IndentText(compute, static_cast<int32_t>(k.size()) + p + 1);
+  }
+
+  const std::u16string forUpdate = Stmt->GetForUpdateText();
+  if (!forUpdate.empty()) Text = EnsureLineBreak(Text) + Blanks(p) + forUpdate;
+
+  const std::u16string option = Stmt->GetOptionText();
+  if (Present(option)) Text = EnsureLineBreak(Text) + Blanks(p) + option;
+
+  Text += TokenRun(raw, i + q, p);
+  Text += TokenText(Stmt->InnerTerminatorToken);
+}
+
+// ---------------------------------------------------------------------------------------
+// FROM items
+
+TlzJoinPP::TlzJoinPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TlzJoinPP::JoinItemsText(std::u16string& Text) {
+  Text.clear();
+  auto* join = dynamic_cast<TLzJoin*>(GetOwner());
+  if (!join) return;
+  for (int32_t n = 0; n < join->JoinItems->Count(); ++n) {
+    const std::u16string item = NodePrettyText(join->JoinItems->Items(n));
+    if (item.empty()) continue;
+    if (!Text.empty()) Text = EnsureLineBreak(Text);
+    Text += item;
+  }
+}
+
+void TlzJoinPP::PrettyText(std::u16string& Text) {
+  auto* join = dynamic_cast<TLzJoin*>(GetOwner());
+  if (!join) {
+    Text = OwnerClassMessage(u"TLzJoin");
+    return;
+  }
+  Text.clear();
+  const bool nested = join->JoinKind == 2;
+  if (!nested && !join->Table) return;
+  TPrintDepthGuard depth;
+
+  std::u16string opens, closes;
+  for (int32_t n = 0; n < join->ParenCount; ++n) {
+    TSourceToken* o = OwnTokenAt(join, n);
+    TSourceToken* c = OwnTokenAt(join, join->ParenCount + n);
+    opens += TokenText(o ? o : join->OpenParenToken);
+    closes += TokenText(c ? c : join->CloseParenToken);
+  }
+  std::u16string body =
+      nested ? NodePrettyText(join->NestedJoin) : NodePrettyText(join->Table);
+  std::u16string items;
+  JoinItemsText(items);
+  if (!items.empty()) body = EnsureLineBreak(body) + items;
+  if (join->ParenCount > 0) body = IndentText(body, join->ParenCount);
+  Text = opens + body + closes;
+  if (join->AliasClause) Text += SpaceChar + NodePrettyText(join->AliasClause);
+}
+
+TLzJoinItemPP::TLzJoinItemPP(TComponent* AOwner) : TCustomPP(AOwner) {}
+
+void TLzJoinItemPP::PrettyText(std::u16string& Text) {
+  auto* item = dynamic_cast<TLzJoinItem*>(GetOwner());
+  if (!item) {
+    Text = OwnerClassMessage(u"TLzJoinItem");
+    return;
+  }
+  Text.clear();
+  TLz_Node* joined = item->ItemKind == TLzJoinItem::ikTable
+                         ? static_cast<TLz_Node*>(item->Table)
+                         : static_cast<TLz_Node*>(item->Join);
+  if (!joined) return;
+  TPrintDepthGuard depth;
+
+  std::u16string k;
+  for (TSourceToken* t : *item->Tokens) k = JoinWithSpace(k, TokenText(t));
+  if (!k.empty()) Text = k + SpaceChar;
+  Text += IndentText(NodePrettyText(joined), LastLineLength(Text));
+
+  if (!item->Condition) return;
+  if (item->QualKind == TLzJoinItem::qkUsing) {
+    Text = EnsureLineBreak(Text) + Blanks(2) + TokenText(item->QualToken(0, item->UsingToken)) +
+           TokenText(item->QualToken(1, item->OpenParenToken));
+    Text += IndentText(NodePrettyText(item->Condition), LastLineLength(Text)) +
+            TokenText(item->QualToken(2, item->CloseParenToken));
+  } else if (item->QualKind == TLzJoinItem::qkOn) {
+    Text = EnsureLineBreak(Text) + Blanks(2) + TokenText(item->QualToken(0, item->OnToken));
+    // A condition over several lines continues under its first character.
+    Text += SpaceChar;
+    Text += IndentText(NodePrettyText(item->Condition), LastLineLength(Text));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+
+void InstallSelectPrinters() {
+  LzSelectModelServices.NewSelectPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TSelectSqlStatementPP(Owner);
+  };
+  LzSelectModelServices.NewJoinPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TlzJoinPP(Owner);
+  };
+  LzSelectModelServices.NewJoinItemPrinter = [](TLz_Node* Owner) -> TCustomPP* {
+    return new TLzJoinItemPP(Owner);
+  };
+}
+
+}  // namespace qs

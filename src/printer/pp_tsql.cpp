@@ -1,0 +1,315 @@
+#include "printer/pp_tsql.h"
+
+#include "nodes/u_nodes_shared.h"
+#include "parse/mssql/mssqlsqlstatement.h"
+#include "parse/mssql/mssqlsqlstatement_statements.h"
+#include "printer/pp_tsql_util.h"
+#include "statementstructure/sqlstatement_clauses.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/sqlstatement_simple.h"
+
+namespace qs {
+
+using namespace tsqlpp;
+
+namespace {
+
+template <class P>
+TCustomPP* NewPrinter(TLz_Node* Owner) {
+  return new P(Owner);
+}
+
+}  // namespace
+
+void InstallTsqlPrinters() {
+  TLzMssqlServices& s = LzMssqlServices;
+  s.NewStmtPrinter = &NewPrinter<_TMssqlStmtPP>;
+  s.NewOptDeclarationExprPrinter = &NewPrinter<_TMssql_opt_declaration_exprPP>;
+  s.NewParameterDeclPrinter = &NewPrinter<_TMssql_ParameterDeclPP>;
+  s.NewDeclareVarPrinter = &NewPrinter<_TMssql_declare_varPP>;
+  s.NewUsePrinter = &NewPrinter<TMssqlUsePP>;
+  s.NewGoPrinter = &NewPrinter<TMssqlGoPP>;
+  s.NewBlockPrinter = &NewPrinter<TMssqlBlockPP>;
+  s.NewIfElsePrinter = &NewPrinter<TMssqlIfElsePP>;
+  s.NewReturnPrinter = &NewPrinter<TMssqlReturnPP>;
+  s.NewPrintPrinter = &NewPrinter<TMssqlPrintPP>;
+  s.NewCreateProcedurePrinter = &NewPrinter<TMssqlCreateProcedurePP>;
+  s.NewCreateFunctionPrinter = &NewPrinter<TMssqlCreateFunctionPP>;
+  s.NewCreateTriggerPrinter = &NewPrinter<TMssqlCreateTriggerPP>;
+  s.NewDeclarePrinter = &NewPrinter<TMssqlDeclarePP>;
+  s.NewDummyStmtPrinter = &NewPrinter<TMssqlDummyStmtPP>;
+  s.NewFetchPrinter = &NewPrinter<TMssqlFetchPP>;
+  s.NewWithasPrinter = &NewPrinter<TMssqlWithasPP>;
+  s.NewSetPrinter = &NewPrinter<TMssqlSetPP>;
+  s.NewExecutePrinter = &NewPrinter<TMssqlExecutePP>;
+}
+
+// ---------------------------------------------------------------------------------
+// Statement wrapper
+
+void _TMssqlStmtPP::PrettyText(std::u16string& Text) {
+  auto* w = dynamic_cast<_TMssqlStmt*>(GetOwner());
+  if (!w) {
+    Text = OwnerClassMessage(u"_TMssqlStmt");
+    return;
+  }
+  // A nested statement that cannot be formatted keeps its source text.
+  TPrintDepthGuard depth;
+  NestedStatementText(w->SqlStatement.get(), Text);
+}
+
+// ---------------------------------------------------------------------------------
+// BEGIN ... END
+
+void TMssqlBlockPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlBlock*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlBlock");
+    return;
+  }
+  TPrintDepthGuard depth;
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  // The flag goes back to 0 on every path, an exception from a nested printer included.
+  struct Flag {
+    TLz_Node* N;
+    explicit Flag(TLz_Node* Node) : N(Node) { N->PrettyPrinting = 1; }
+    ~Flag() { N->PrettyPrinting = 0; }
+  } flag(s);
+  TLz_Node* root = s->GetRootNode();
+  std::u16string t = OwnTokText(root, 0);
+  std::u16string b;
+  for (TCustomSqlStatement* st : *s->Statements) {
+    std::u16string x = NestedStatementText(st);
+    if (st->SqlStatementType == sstErrorStmt) x = TrimBlanksAndBreaks(x);
+    b = EnsureLineBreak(b + x);
+  }
+  Text = EnsureLineBreak(EnsureLineBreak(t) + Blanks(2) + IndentText(b, 2)) + OwnTokText(root, 1);
+}
+
+// ---------------------------------------------------------------------------------
+// IF, IF ... ELSE, WHILE, IF UPDATE()
+
+void TMssqlIfElsePP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlIfElse*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlIfElse");
+    return;
+  }
+  TPrintDepthGuard depth;
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  TLz_Node* root = s->GetRootNode();
+  std::u16string t = OwnTokText(root, 0);
+  if (s->UpdateTests) {
+    const int32_t n = s->UpdateTests->Count();
+    for (int32_t i = 0; i < n; ++i) {
+      auto* e = dynamic_cast<TLz_DummyNode*>(s->UpdateTests->Items(i));
+      if (!e) continue;
+      t += SpaceChar + TokenText(e->TokenSlot1) + TokenText(e->TokenSlot2) +
+           TokenText(e->TokenSlot3) + TokenText(e->TokenSlot4);
+      if (i + 1 < n) t += SpaceChar + TokenText(ItemSeparator(s->UpdateTests->Items(i + 1)));
+    }
+    Text = t;
+    return;
+  }
+  t += SpaceChar + IndentText(NodePrettyText(s->Condition), LastLineLength(t) + 1);
+  t = EnsureLineBreak(t) + Blanks(2) + IndentText(NodePrettyText(s->ThenStmt), 2);
+  if (s->HasElse) {
+    t = EnsureLineBreak(EnsureLineBreak(t) + SpaceChar + OwnTokText(root, 1)) + Blanks(2) +
+        IndentText(NodePrettyText(s->ElseStmt), 2);
+  }
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// RETURN, PRINT, USE, GO
+
+void TMssqlReturnPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlReturn*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlReturn");
+    return;
+  }
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  Text = OwnTokText(s->GetRootNode(), 0);
+  if (s->ReturnExpr) Text += SpaceChar + NodePrettyText(s->ReturnExpr);
+}
+
+void TMssqlPrintPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlPrint*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlPrint");
+    return;
+  }
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  Text = OwnTokText(s->GetRootNode(), 0);
+  if (s->PrintExpr) Text += SpaceChar + NodePrettyText(s->PrintExpr);
+}
+
+void TMssqlUsePP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlUse*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlUse");
+    return;
+  }
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  Text = OwnTokText(s->GetRootNode(), 0);
+  if (s->DatabaseToken) Text += SpaceChar + TokenText(s->DatabaseToken);
+}
+
+void TMssqlGoPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlGo*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlGo");
+    return;
+  }
+  Text = OwnTokText(s->GetRootNode(), 0);
+  if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
+}
+
+// ---------------------------------------------------------------------------------
+// FETCH
+
+void TMssqlFetchPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlFetch*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlFetch");
+    return;
+  }
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  TLz_Node* root = s->GetRootNode();
+  std::u16string t = OwnTokText(root, 0);
+  if (s->Orientation) t += SpaceChar + JoinOwnTokens(s->Orientation);
+  if (s->IsGlobal) t += SpaceChar + OwnTokText(root, 1);
+  t += SpaceChar + TokenText(s->CursorToken);
+  if (s->IntoClause) {
+    t += CrLf + OwnTokText(s->IntoClause, 0);
+    std::u16string vars;
+    ListPrettyText(s->IntoClause->Items, vars);
+    t += SpaceChar + IndentText(vars, LastLineLength(t) + 1);
+  }
+  Text = t;
+}
+
+// ---------------------------------------------------------------------------------
+// Statements kept as tokens
+
+namespace {
+
+// The solid tokens of a kept list, one blank after each but the last, none around periods.
+std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
+  std::u16string r;
+  const int32_t n = Tokens.Count();
+  for (int32_t i = 0; i < n; ++i) {
+    const TSourceToken* t = Tokens.Items(i);
+    if (IsLayoutToken(t)) continue;
+    r += TokenText(t);
+    const bool last = i == n - 1;
+    const bool beforePeriod = !last && Tokens.Items(i + 1)->TokenType == ttPeriod;
+    if (t->TokenType != ttPeriod && !last && !beforePeriod) r += SpaceChar;
+  }
+  return r;
+}
+
+}  // namespace
+
+void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlDummyStmt*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlDummyStmt");
+    return;
+  }
+  Text.clear();
+  TLz_Node* root = s->GetRootNode();
+  if (!root) return;
+  switch (s->SqlStatementType) {
+    case sstMssqlDummyStmt:
+    case sstDropStmt:
+    case sstRaiserrorStmt:
+    case sstErrorStmt:
+    case sstMssqlTruncateTable:
+      if (auto* node = dynamic_cast<_TMssqlDummyStmt*>(root))
+        Text = KeptTokensText(*node->RawTokens);
+      break;
+    case sstMssqlBreak:
+    case sstMssqlContinue:
+      Text = OwnTokText(root, 0);
+      break;
+    case sstMssqlOpen:
+    case sstMssqlClose:
+    case sstMssqlDeallocate:
+      Text = OwnTokText(root, 0);
+      if (s->IsGlobal) Text += SpaceChar + OwnTokText(root, 1);
+      Text += SpaceChar + TokenText(s->CursorToken);
+      break;
+    case sstBeginTranStmt:
+      Text = JoinOwnTokens(root);
+      break;
+    case sstMssqlCommit:
+    case sstMssqlRollback:
+    case sstMssqlSaveTrans:
+      Text = OwnTokText(root, 0);
+      if (s->TranForm >= 2 && s->TranForm <= 4) Text += SpaceChar + OwnTokText(root, 1);
+      if (s->TranName) Text += SpaceChar + TokenText(s->TranName);
+      break;
+    case sstMssqlLabel: {
+      // Unlike the kept lists, periods get no special treatment here.
+      const int32_t n = root->Tokens->Count();
+      for (int32_t i = 0; i < n; ++i) {
+        const TSourceToken* t = root->Tokens->Items(i);
+        if (IsLayoutToken(t)) continue;
+        Text += TokenText(t);
+        if (i != n - 1) Text += SpaceChar;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------
+// WITH name AS (query)
+
+void TMssqlWithasPP::PrettyText(std::u16string& Text) {
+  auto* s = dynamic_cast<TMssqlWithas*>(GetOwner());
+  if (!s) {
+    Text = OwnerClassMessage(u"TMssqlWithas");
+    return;
+  }
+  if (!EnsureAnalyzed(s)) {
+    Text.clear();
+    return;
+  }
+  s->PrettyPrinting = 1;
+  TLz_Node* root = s->GetRootNode();
+  std::u16string t = OwnTokText(root, 0) + SpaceChar + IndentText(NodePrettyText(s->CteNode), 5) +
+                     SpaceChar + OwnTokText(root, 1);
+  if (s->QueryStatement)
+    t += CrLf + Blanks(2) + IndentText(NestedStatementText(s->QueryStatement.get()), 2);
+  Text = t;
+}
+
+}  // namespace qs

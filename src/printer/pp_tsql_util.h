@@ -1,0 +1,72 @@
+// Small helpers shared by the Transact-SQL printers (internal to src/printer/pp_tsql*).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "nodes/lzhelpers.h"
+#include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
+#include "printer/printers.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace qs::tsqlpp {
+
+inline std::u16string Blanks(int32_t N) { return std::u16string(N > 0 ? N : 0, u' '); }
+
+// Own token I (from 0) of a node; none when the node or the token is missing.
+inline TSourceToken* OwnTok(const TLz_Node* Node, int32_t I) {
+  if (!Node || I < 0 || I >= Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(I);
+}
+
+inline std::u16string OwnTokText(const TLz_Node* Node, int32_t I) {
+  return TokenText(OwnTok(Node, I));
+}
+
+inline std::u16string LastOwnTokText(const TLz_Node* Node) {
+  return Node ? OwnTokText(Node, Node->Tokens->Count() - 1) : std::u16string();
+}
+
+// Text without the units up to and including the blank at both ends.
+inline std::u16string TrimBlanksAndBreaks(const std::u16string& Text) {
+  size_t first = 0, last = Text.size();
+  while (first < last && Text[first] <= 32) ++first;
+  while (last > first && Text[last - 1] <= 32) --last;
+  return Text.substr(first, last - first);
+}
+
+// The token texts of a node's own tokens joined by one blank.
+inline std::u16string JoinOwnTokens(const TLz_Node* Node) {
+  std::u16string r;
+  if (!Node) return r;
+  for (TSourceToken* t : *Node->Tokens) r = JoinWithSpace(r, TokenText(t));
+  return r;
+}
+
+// True for blanks, line breaks and comments, which kept token lists pass over.
+inline bool IsLayoutToken(const TSourceToken* t) {
+  return t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
+         t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+// A name written as in the source (no case option), followed by the comments that came
+// after it, so that replacing the printed token text by the raw one loses nothing.
+inline std::u16string RawTextWithComments(const TSourceToken* t) {
+  if (!t) return {};
+  const std::u16string printed = TokenText(t);
+  const std::u16string cased = CasedTokenText(t);
+  std::u16string r = t->Text;
+  if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
+    r += printed.substr(cased.size());
+  return r;
+}
+
+// The analysis guard of the statement printers: analyses a statement that is not analysed
+// yet; false when it still is not.
+inline bool EnsureAnalyzed(TCustomSqlStatement* Statement) {
+  if (!Statement->Analyzed) Statement->ParseAndAnalyze(false);
+  return Statement->Analyzed;
+}
+
+}  // namespace qs::tsqlpp

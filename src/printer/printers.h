@@ -1,0 +1,47 @@
+// The printers' entry point and the helpers every printer shares.
+#pragma once
+
+#include <string>
+
+namespace qs {
+
+class TCustomSqlStatement;
+class TSourceToken;
+class TLz_Node;
+class TLzVisitedAbs;
+
+// Installs every printer into the hooks the nodes and statements make their printers
+// through. Call once at start, after InitStatementModel(); calling it again does no harm.
+void InitPrinters();
+
+// The text of a statement nested in another one (a query inside CREATE VIEW, a cursor, a
+// trigger body, ...): its formatted text, or its source text when it cannot be analysed or
+// its printer gives nothing, so that a failed nested statement never drops out of the
+// output. A missing statement gives empty text.
+void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text);
+std::u16string NestedStatementText(TCustomSqlStatement* Statement);
+
+// The printed text of a token (case options and following comments included); empty for a
+// missing token.
+std::u16string TokenText(const TSourceToken* Token);
+
+// The formatted text of a node; empty for a missing node.
+std::u16string NodePrettyText(TLz_Node* Node);
+
+// A list item, which is a token or a node: its printed text, and the separator written
+// before it (a token's LinkToken, a node's SeparatorToken), or none.
+std::u16string ItemPrettyText(TLzVisitedAbs* Item);
+TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
+
+// Printers recurse once per tree level. Each printer call holds one of these; a tree nested
+// deeper than the walks allow raises EWalkTooDeep instead of exhausting the stack, and the
+// statement then keeps its source text.
+class TPrintDepthGuard {
+public:
+  TPrintDepthGuard();
+  ~TPrintDepthGuard();
+  TPrintDepthGuard(const TPrintDepthGuard&) = delete;
+  TPrintDepthGuard& operator=(const TPrintDepthGuard&) = delete;
+};
+
+}  // namespace qs

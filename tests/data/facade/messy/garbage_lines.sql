@@ -1,0 +1,5 @@
+select a from t;
+foo bar baz;
+)))) ((( ;
+select from where;
+insert into t values (1, 'x');

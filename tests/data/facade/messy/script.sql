@@ -1,0 +1,8 @@
+begin
+  null;
+end;
+/
+set echo on
+prompt it's here
+select 1 from dual;
+.

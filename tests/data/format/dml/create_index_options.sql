@@ -1,0 +1,1 @@
+create clustered index ix on dbo.t (a asc, b) with fillfactor = 80 on [primary]

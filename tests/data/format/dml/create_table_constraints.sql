@@ -1,0 +1,1 @@
+create table t (id int not null, name varchar(10), primary key (id), unique (name))

@@ -1,0 +1,1 @@
+create view v (a, b) as select a, b from t

@@ -1,0 +1,1 @@
+insert t (a, b) values (1, 2)

@@ -1,0 +1,2 @@
+insert into t (a) values (1)
+insert t default values

@@ -1,0 +1,1 @@
+insert into t (a) select a from u where b = 1

@@ -1,0 +1,1 @@
+declare @t table (id int, name varchar(10))

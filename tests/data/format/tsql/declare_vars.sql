@@ -1,0 +1,1 @@
+declare @a int, @long_name varchar(10)

@@ -1,0 +1,1 @@
+if @n > 0 begin print 'start' print 'done' end else set @n = 1

@@ -1,0 +1,96 @@
+// No input text is lost and no input breaks the facade: every token of a folder of messy
+// inputs reaches the output in every dialect, and random inputs neither crash nor hang it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "facade_support.h"
+
+namespace qs::facadetest {
+namespace {
+
+// Every solid or comment token of the facade's input appears in its output, in order, read
+// the way the input was read. Surplus output tokens are allowed here: this is about loss.
+::testing::AssertionResult EveryInputTokenReachesTheOutput(TVeldaParser& F) {
+  TVeldaParser out(F.DbVendor);
+  out.SqlText->Assign(*F.FormattedSqlText);
+  if (out.SqlText->Count() == 0) out.SqlText->Add(u"");
+  out.Parse();
+  auto layout = [](const TSourceToken* t) {
+    return t->TokenCode == 0 || t->TokenType == ttNewline || t->TokenType == ttWhitespace;
+  };
+  int32_t j = 0;
+  for (const TSourceToken* in : *F.SourceTokens) {
+    if (layout(in)) continue;
+    while (j < out.SourceTokens->Count() &&
+           (layout(out.SourceTokens->Items(j)) ||
+            SameTextIgnoringBlanks(in->Text, out.SourceTokens->Items(j)->Text) != 0))
+      ++j;
+    if (j == out.SourceTokens->Count())
+      return ::testing::AssertionFailure()
+             << "lost (" << in->LineNo << "," << in->ColumnNo << ") " << Narrow(in->Text)
+             << "\n---\n" << Narrow(F.FormattedSqlText->GetTextStr());
+    ++j;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+const TDbVendor AllDialects[] = {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric, dbvSybase};
+
+TEST(Lossless, EveryTokenOfMessyInputsReachesTheOutput) {
+  const std::filesystem::path folder = std::filesystem::path(QS_TEST_DATA) / "facade" / "messy";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".sql") continue;
+    ++files;
+    for (TDbVendor v : AllDialects) {
+      SCOPED_TRACE(entry.path().filename().string() + " dialect " + std::to_string(v));
+      TVeldaParser f(v);
+      f.Sqlfilename = WideName(entry.path());
+      f.PrettyPrint();
+      EXPECT_TRUE(EveryInputTokenReachesTheOutput(f));
+    }
+  }
+  EXPECT_GT(files, 5);
+}
+
+// Random texts from SQL words, punctuation, quotes, comment openers and line breaks.
+std::u16string RandomSql(std::mt19937& Rng) {
+  static const char16_t* const pieces[] = {
+      u"select", u"from", u"where", u"insert", u"into", u"values", u"update", u"set",
+      u"delete", u"create", u"table", u"view", u"drop", u"begin", u"end", u"declare",
+      u"go", u"if", u"else", u"case", u"when", u"then", u"union", u"join", u"on", u"group",
+      u"by", u"order", u"procedure", u"as", u"exec", u"a", u"t1", u"42", u"3.5", u"(", u")",
+      u",", u";", u".", u"/", u"*", u"=", u"<>", u"'", u"\"", u"[", u"]", u"--", u"/*",
+      u"*/", u":p", u"@v", u"&x", u" ", u" ", u"\r\n", u"\n", u"\t", u"\u00e9", u"null",
+      u"prompt", u"<<", u">>", u"-", u"+", u"%", u"?", u"`", u"#"};
+  std::uniform_int_distribution<int> len(0, 40);
+  std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+  std::u16string s;
+  for (int i = len(Rng); i > 0; --i) {
+    s += pieces[pick(Rng)];
+    if (Rng() % 3) s += u' ';
+  }
+  return s;
+}
+
+TEST(Robustness, RandomInputsNeitherCrashNorHang) {
+  std::mt19937 rng(20261212);
+  for (int i = 0; i < 150; ++i) {
+    const std::u16string sql = RandomSql(rng);
+    for (TDbVendor v : AllDialects) {
+      SCOPED_TRACE(Narrow(sql) + " dialect " + std::to_string(v));
+      auto f = FacadeOver(v, sql);
+      const int32_t r = f->PrettyPrint();
+      EXPECT_GE(r, 0);
+      EXPECT_LE(r, 100);
+      if (f->FormattedSqlText->Count() > 0) {
+        EXPECT_TRUE(EveryInputTokenReachesTheOutput(*f));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qs::facadetest

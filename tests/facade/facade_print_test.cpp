@@ -1,0 +1,215 @@
+// The formatting drivers, the delivery of the output, its verification, the syntax check
+// and the statements' source text.
+#include <gtest/gtest.h>
+
+#include "facade_support.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement_select.h"
+
+namespace qs::facadetest {
+namespace {
+
+TEST(PrettyPrint, MssqlStatementsAreFormattedAndSeparatedByAnEmptyLine) {
+  auto f = FacadeOver(dbvMssql, u"-- lead\r\nselect a,b from t where x=1;\r\nupdate t set a=1");
+  EXPECT_EQ(f->PrettyPrint(), 0);
+  const std::u16string out = Output(*f);
+  EXPECT_EQ(out.rfind(u"-- lead\r\n", 0), 0u) << Narrow(out);
+  const size_t semi = out.find(u";");
+  ASSERT_NE(semi, std::u16string::npos);
+  EXPECT_EQ(out.substr(semi, 5), u";\r\n\r\n") << Narrow(out);
+  EXPECT_NE(out.find(u"UPDATE"), std::u16string::npos) << Narrow(out);
+  std::u16string msg = u"unchanged";
+  EXPECT_EQ(f->VerifyFormatted(msg), 0);
+  EXPECT_EQ(msg, u"unchanged");
+}
+
+TEST(PrettyPrint, FailedStatementsKeepTheirSourceText) {
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+    const char16_t* Kept;
+  } cases[] = {
+      // The statement's own parse fails.
+      {dbvGeneric, u"select a from t;\r\nselect from where;\r\nselect b from u;", u"select from where;"},
+      // A dialect whose grammar is not there: everything stays as written.
+      {dbvOracle, u"select a from dual;", u"select a from dual;"},
+      // The last line of a batch fails in the grammar.
+      {dbvMssql, u"select a from t\r\nselect from where", u"select from where"},
+      // Stray ";" belong to no statement but are not lost.
+      {dbvMssql, u";select a from t;;", u";"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    auto f = FacadeOver(c.Vendor, c.Sql);
+    f->PrettyPrint();
+    const std::u16string out = Output(*f);
+    EXPECT_NE(out.find(c.Kept), std::u16string::npos) << Narrow(out);
+    std::u16string msg;
+    EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
+  }
+}
+
+TEST(PrettyPrint, ErrorsOfFailedStatementsAreCopied) {
+  auto f = FacadeOver(dbvGeneric, u"select a from t;\r\nselect from where;");
+  EXPECT_GT(f->PrettyPrint(), 0);
+  EXPECT_EQ(f->SyntaxErrors[1].ErrorType, stySyntax);
+}
+
+TEST(PrettyPrint, CommentOnlyOracleInputIsItsLeadingText) {
+  auto f = FacadeOver(dbvOracle, u"-- only a comment");
+  EXPECT_EQ(f->PrettyPrint(), 0);
+  EXPECT_EQ(Output(*f), u"-- only a comment\r\n");
+}
+
+TEST(PrettyPrint, SqlplusCommandsGetNoEmptyLineAfterThem) {
+  auto f = FacadeOver(dbvOracle, u"set echo on\r\nprompt hi\r\n");
+  f->PrettyPrint();
+  EXPECT_EQ(Output(*f), u"set echo on\r\nprompt hi\r\n");
+}
+
+TEST(OutputFile, NoticeWhenTheTextChangedAndTheLocaleCodeSet) {
+  TempDir dir;
+  // The input is UTF-16; the output is written in the default code page, without a mark.
+  std::string utf16 = "\xFF\xFE";
+  for (char16_t c : std::u16string(u"select a,b from t -- \u00e9")) utf16 += std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  const auto out = dir.Path / "out.sql";
+  TVeldaParser f(dbvMssql);
+  f.Sqlfilename = WideName(dir.File("in.sql", utf16));
+  f.FormattedSqlfilename = WideName(out);
+  EXPECT_EQ(f.PrettyPrint(), 0);
+  EXPECT_EQ(f.FormattedSqlText->Count(), 0);
+  const std::string bytes = TempDir::Read(out);
+  // Only layout and letter case changed, so there is no notice.
+  EXPECT_EQ(bytes.rfind("/* Notice", 0), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\xC3\xA9"), std::string::npos);
+  EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+
+}
+
+TEST(OutputFile, NoticeLineWhenTokensDiffer) {
+  TempDir dir;
+  const auto out = dir.Path / "out.sql";
+  TVeldaParser f(dbvGeneric);
+  f.SqlText->SetTextStr(u"select a from t");
+  f.FormattedSqlfilename = WideName(out);
+  // Stand in for a formatter that changes more than layout and case.
+  EXPECT_EQ(f.WriteFormattedSql(u"select b from t"), 0);
+  EXPECT_EQ(TempDir::Read(out),
+            "/* Notice: Formatted SQL is not the same as input */\r\n\r\nselect b from t\r\n");
+  EXPECT_EQ(f.WriteFormattedSql(u"SELECT  a\r\nFROM t"), 0);
+  EXPECT_EQ(TempDir::Read(out), "SELECT  a\r\nFROM t\r\n");
+}
+
+TEST(OutputFile, FailedWriteIsAnError) {
+  TempDir dir;
+  auto f = FacadeOver(dbvMssql, u"select a from t");
+  f->FormattedSqlfilename = WideName(dir.Path / "no-such-dir" / "out.sql");
+  // A failed delivery must not look like success to a batch run.
+  EXPECT_GT(f->PrettyPrint(), 0);
+  ASSERT_EQ(f->FormattedSqlText->Count(), 1);
+  EXPECT_EQ(f->FormattedSqlText->Get(0), f->SyntaxErrors[f->ErrorCount].Hint);
+}
+
+TEST(OutputFile, TextTheCodePageCannotHoldIsAnError) {
+  TempDir dir;
+  const auto out = dir.Path / "out.sql";
+  auto f = FacadeOver(dbvMssql, u"select '\u4e2d' from t");
+  f->FormattedSqlfilename = WideName(out);
+  f->OutputCodePage = 1252;
+  EXPECT_GT(f->PrettyPrint(), 0);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(VerifyFormatted, ReportsTheFirstMissingOrTheLastSurplusToken) {
+  auto f = FacadeOver(dbvGeneric, u"select a,\r\n  b from t;");
+  f->Parse();
+  const struct {
+    const char16_t* Output;
+    int32_t Result;
+    const char16_t* Msg;
+  } cases[] = {
+      {u"SELECT A, B\r\n FROM t;", 0, u"keep"},
+      {u"select a, from t;", -1, u"(2,4)b"},
+      {u"select a, b from t; x y", -1, u"(1,24)y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Output));
+    f->FormattedSqlText->SetTextStr(c.Output);
+    std::u16string msg = u"keep";
+    EXPECT_EQ(f->VerifyFormatted(msg), c.Result);
+    EXPECT_EQ(msg, c.Msg);
+  }
+  f->FormattedSqlText->Clear();
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), -1);
+  EXPECT_EQ(msg, u"formatted sql text is empty");
+}
+
+TEST(VerifyFormatted, CheckSyntaxOnlyShowsTheNotice) {
+  auto f = FacadeOver(dbvMssql, u"select a from t");
+  f->PrettyPrint();
+  f->CheckSyntaxOnly = true;
+  ASSERT_EQ(f->GetFormattedSqlText().Count(), 1);
+  EXPECT_EQ(f->GetFormattedSqlText().Get(0),
+            u"Current status is check syntax only,no formatted sql outputted!");
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), -1);
+}
+
+TEST(CheckSyntax, ResultsByDialect) {
+  auto m = FacadeOver(dbvMssql, u"select a from t\r\nselect from where");
+  const int32_t r = m->CheckSyntax();
+  EXPECT_GT(r, 0);
+  EXPECT_EQ(r, m->ErrorCount);
+
+  auto g = FacadeOver(dbvGeneric, u"select a from t;\r\nselect from where;\r\nselect b from u;");
+  EXPECT_GT(g->CheckSyntax(), 0);
+  EXPECT_EQ(g->SqlStatements->Count(), 3);
+
+  auto e = FacadeOver(dbvGeneric, u"");
+  EXPECT_EQ(e->CheckSyntax(), -1);
+}
+
+TEST(GetStatementsText, SourceOrErrorTextOfEachAnalysedStatement) {
+  auto f = FacadeOver(dbvGeneric, u"select a from t;\r\nselect from where;");
+  f->CheckSyntax();
+  std::u16string text;
+  f->GetStatementsText(text);
+  EXPECT_EQ(text.rfind(u"\r\n", 0), 0u);
+  EXPECT_NE(text.find(u"select a from t"), std::u16string::npos) << Narrow(text);
+}
+
+TEST(Seams, ExpressionTextIsParsedThroughAProbeFacade) {
+  InitFacade();
+  TLzCustomExpression e;
+  e.DbVendor = dbvMssql;
+  e.SetText(u"a = 1 and b > 2");
+  EXPECT_TRUE(e.OverrideText.empty());
+  EXPECT_EQ(e.ExprType, Expr_AND);
+
+  TLzCustomExpression bad;
+  bad.DbVendor = dbvMssql;
+  bad.SetText(u"a = = 1");
+  EXPECT_EQ(bad.OverrideText, u"a = = 1");
+}
+
+TEST(Seams, HtmlOutputRereadsTheFormattedTextThroughAFacade) {
+  auto f = FacadeOver(dbvMssql, u"select a from t where b = 'x<y'");
+  f->Parse();
+  ASSERT_EQ(f->SqlStatements->Count(), 1);
+  std::u16string html;
+  EXPECT_TRUE(f->SqlStatements->Items(0)->ToHtml(u"", html)) << Narrow(html);
+  EXPECT_NE(html.find(u"<span"), std::u16string::npos) << Narrow(html);
+  EXPECT_NE(html.find(u"x&lt;y"), std::u16string::npos) << Narrow(html);
+}
+
+TEST(Seams, StatementWithOnlyTextTokenizesItself) {
+  InitFacade();
+  TSelectSqlStatement s(dbvMssql);
+  s.SetSqlText(u"select a from t");
+  EXPECT_EQ(s.ParseAndAnalyze(false), 0);
+  EXPECT_TRUE(s.Analyzed);
+}
+
+}  // namespace
+}  // namespace qs::facadetest

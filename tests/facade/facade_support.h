@@ -1,0 +1,90 @@
+// Helpers of the facade tests: a facade over a text, temporary files, and a guard that
+// puts the global format options back after a test changed them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "facade/veldaparser.h"
+#include "nodes/fmtopt.h"
+#include "nodes/sourcetoken.h"
+#include "statementstructure/sqlstatement_simple.h"
+#include "text/textconv.h"
+#include "text/widestrings.h"
+
+namespace qs::facadetest {
+
+inline std::string Narrow(const std::u16string& s) {
+  std::string r;
+  for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
+  return r;
+}
+
+inline std::u16string W(const std::string& s) { return Utf8ToWide(s); }
+
+// A facade whose input is Text.
+inline std::unique_ptr<TVeldaParser> FacadeOver(TDbVendor Vendor, const std::u16string& Text) {
+  auto f = std::make_unique<TVeldaParser>(Vendor);
+  f->SqlText->SetTextStr(Text);
+  return f;
+}
+
+inline std::u16string Output(TVeldaParser& F) { return F.GetFormattedSqlText().GetTextStr(); }
+
+inline std::vector<std::u16string> Hints(const TVeldaParser& F) {
+  std::vector<std::u16string> r;
+  for (int32_t i = 1; i <= F.ErrorCount; ++i) r.push_back(F.SyntaxErrors[i].Hint);
+  return r;
+}
+
+inline std::u16string StatementText(TCustomSqlStatement* S) {
+  std::u16string r;
+  for (const TSourceToken* t : *S->SourceTokens)
+    if (t->TokenCode != 0) r += t->Text;
+  return r;
+}
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+  TempDir() {
+    static std::atomic<int> n{0};
+    Path = std::filesystem::temp_directory_path() /
+           ("qs_facade_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    std::filesystem::create_directories(Path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(Path, ec);
+  }
+  std::filesystem::path File(const std::string& Name, const std::string& Bytes) const {
+    const auto p = Path / Name;
+    std::ofstream(p, std::ios::binary) << Bytes;
+    return p;
+  }
+  static std::string Read(const std::filesystem::path& P) {
+    std::ifstream in(P, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path Path;
+};
+
+inline std::u16string WideName(const std::filesystem::path& P) { return Utf8ToWide(P.string()); }
+
+// Restores every format option when the test ends.
+class FmtOptGuard {
+public:
+  FmtOptGuard() : saved_(*GlobalFmtOpt) {}
+  ~FmtOptGuard() { *GlobalFmtOpt = saved_; }
+
+private:
+  TLzFmtOpt saved_;
+};
+
+}  // namespace qs::facadetest

@@ -1,0 +1,77 @@
+// qs-format --dialect mssql|oracle|mysql|msaccess|generic [--options INI] FILE
+//
+// Formats FILE through the facade with the options of INI (the defaults without it) and
+// prints the formatted text as UTF-8; the error list goes to stderr. The exit code is 0
+// when the request recorded no error, 1 when it did, 2 for a usage error.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "facade/veldaparser.h"
+#include "nodes/fmtopt.h"
+#include "nodes/lzhelpers.h"
+#include "rtl/exceptions.h"
+#include "text/textconv.h"
+#include "text/widestrings.h"
+
+namespace {
+
+using namespace qs;
+
+bool DialectOf(std::string_view Name, TDbVendor& Vendor) {
+  if (Name == "mssql") Vendor = dbvMssql;
+  else if (Name == "oracle") Vendor = dbvOracle;
+  else if (Name == "mysql") Vendor = dbvMysql;
+  else if (Name == "msaccess") Vendor = dbvMsaccess;
+  else if (Name == "generic") Vendor = dbvGeneric;
+  else return false;
+  return true;
+}
+
+std::string Narrow(const std::u16string& Text) {
+  try {
+    return WideToUtf8(Text);
+  } catch (const Exception&) {
+    std::string r;
+    for (char16_t c : Text) r += c < 0x80 ? static_cast<char>(c) : '?';
+    return r;
+  }
+}
+
+int Usage() {
+  std::fputs("usage: qs-format --dialect mssql|oracle|mysql|msaccess|generic [--options INI] FILE\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dialect, options, file;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--dialect" && i + 1 < argc) dialect = argv[++i];
+    else if (a == "--options" && i + 1 < argc) options = argv[++i];
+    else if (file.empty() && !a.empty() && a[0] != '-') file = a;
+    else return Usage();
+  }
+  TDbVendor vendor;
+  if (file.empty() || !DialectOf(dialect, vendor)) return Usage();
+
+  if (!options.empty()) {
+    TLzFmtOpt opt;
+    opt.IniFileName = Utf8ToWide(options);
+    opt.LoadFromIni();
+  }
+  TVeldaParser facade(vendor);
+  facade.Sqlfilename = Utf8ToWide(file);
+  const int32_t errors = facade.PrettyPrint();
+  const TTntStringList& out = facade.GetFormattedSqlText();
+  std::fputs(Narrow(out.GetTextStr()).c_str(), stdout);
+  if (errors > 0) {
+    std::u16string text;
+    facade.GetErrorText(text);
+    std::fprintf(stderr, "%s\n", Narrow(text).c_str());
+  }
+  return errors > 0 ? 1 : 0;
+}
