@@ -225,6 +225,7 @@ int32_t TCustomVeldaParser::Parse() {
     return -1;
   }
   inputRead_ = true;
+  if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
   } catch (const Exception& e) {
@@ -326,6 +327,7 @@ int32_t TCustomVeldaParser::ReadInput() {
     Parser->NodeList.Clear();
     Parser->CurrentToken = nullptr;
   }
+  RestoreProtectedTokens();
   // End tokens of an earlier parse belong to the parser, which frees them itself.
   for (int32_t i = SourceTokens->Count() - 1; i >= 0; --i)
     if (SourceTokens->Items(i)->GetOwner() != nullptr) SourceTokens->Extract(i);
@@ -429,6 +431,8 @@ struct SqlplusLineRules {
 }  // namespace
 
 void TCustomVeldaParser::TokenizeOracle() {
+  // A request that ended inside a continued command line left the lexer in line mode.
+  Lexer->LineMode = 0;
   SqlplusLineRules rules;
   auto isCommand = [this](const std::u16string& Text) { return IsSqlplusCmd(Text); };
   while (TSourceToken* token = NextToken()) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nodes/lzhelpers.h"
@@ -147,6 +148,12 @@ private:
   // Raw texts of the tokens First..Last of SourceTokens.
   std::u16string RangeText(int32_t First, int32_t Last) const;
   int32_t LeadingTokenCount() const;
+  // Line breaks inside strings, quoted identifiers and block comments are the user's text:
+  // while the statements are laid out they stand as two private marks, so that
+  // re-indenting and folding leave them alone; the joined text gets them back.
+  void ProtectLineBreaks();
+  void RestoreLineBreaks(std::u16string& Text) const;
+  void RestoreProtectedTokens();
 
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
@@ -154,6 +161,12 @@ private:
   // Tokens of the MSSQL batch that no statement takes (stray ";"), waiting to be written
   // at their place in front of the statement being formatted.
   std::vector<TSourceToken*> strayTokens_;
+  // Set by the printing drivers: Parse protects the line breaks of the tokens it reads.
+  bool protectBreaks_ = false;
+  char16_t crMark_ = 0;
+  char16_t lfMark_ = 0;
+  // Tokens whose text holds the marks, with their own text.
+  std::vector<std::pair<TSourceToken*, std::u16string>> protectedTokens_;
 };
 
 class TVeldaParser : public TCustomVeldaParser {

@@ -1,6 +1,8 @@
 // The MSSQL batch: the grammar parses the whole token list in one run and reports each
 // top-level statement, which the facade turns into a statement object with its share of
 // the tokens.
+#include <algorithm>
+
 #include "facade/veldaparser.h"
 #include "facade/veldaparser_internal.h"
 #include "nodes/sourcetoken.h"
@@ -38,7 +40,16 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   wrapper->SetOnFieldToken(OnFieldToken);
   wrapper->Analyze();
   TCustomSqlStatement* s = wrapper->SqlStatement.get();
-  if (!s) return;
+  if (!s) {
+    // A wrapper without a statement: its tokens stand as written at their place, or the
+    // next statement would take them in with its own.
+    const int32_t leading = LeadingTokenCount();
+    const int32_t last = std::min(Node->EndTokenIndex, SourceTokens->Count() - 1);
+    for (int32_t i = std::max(MssqlCursor, leading); i <= last; ++i)
+      strayTokens_.push_back(SourceTokens->Items(i));
+    MssqlCursor = std::max(MssqlCursor, Node->EndTokenIndex + 1);
+    return;
+  }
   HandEventsTo(s, false);
   s->SourceTokens->Clear();
 

@@ -2,6 +2,8 @@
 // the syntax check, delivering the output, verifying it and rebuilding the statements'
 // source text.
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "facade/veldaparser.h"
@@ -26,7 +28,9 @@ bool HasSolidToken(const TCustomSqlStatement* S) {
 }
 
 // The statement's tokens as written with its terminator at its place, whether or not the
-// terminator is one of its tokens.
+// terminator is one of its tokens. Blanks and line breaks after its last other token are
+// left to the layout, which ends every statement with one line break and an empty line;
+// kept, they would add an empty line each time the output is formatted again.
 std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
   const TSourceToken* term = S->TerminatorToken;
   bool termWritten = term == nullptr;
@@ -34,15 +38,21 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
     for (const TSourceToken* t : *S->SourceTokens)
       if (t == term) termWritten = true;
   std::u16string text;
+  size_t keep = 0;
+  auto add = [&](const TSourceToken* t) {
+    text += t->Text;
+    if (t->TokenType != ttWhitespace && t->TokenType != ttNewline) keep = text.size();
+  };
   for (const TSourceToken* t : *S->SourceTokens) {
     if (t->TokenCode == 0) continue;
     if (!termWritten && t->PosInList > term->PosInList) {
-      text += term->Text;
+      add(term);
       termWritten = true;
     }
-    text += t->Text;
+    add(t);
   }
-  if (!termWritten) text += term->Text;
+  if (!termWritten) add(term);
+  text.resize(keep);
   return text;
 }
 
@@ -72,6 +82,54 @@ int32_t TCustomVeldaParser::LeadingTokenCount() const {
       break;
   }
   return i;
+}
+
+void TCustomVeldaParser::ProtectLineBreaks() {
+  RestoreProtectedTokens();
+  crMark_ = lfMark_ = 0;
+  std::vector<TSourceToken*> tokens;
+  // Block comments too: re-indenting their inner lines would push them further right each
+  // time a text is formatted again. A line comment never holds a line break.
+  for (TSourceToken* t : *SourceTokens)
+    if (t->TokenCode != 0 && (t->IsSolid() || t->TokenType == ttBlockComment) &&
+        t->Text.find_first_of(u"\r\n") != std::u16string::npos)
+      tokens.push_back(t);
+  if (tokens.empty()) return;
+  // Two private-use units that the input does not hold, so that restoring cannot touch a
+  // unit the user wrote.
+  std::vector<bool> used(0x100, false);
+  for (const TSourceToken* t : *SourceTokens)
+    for (char16_t c : t->Text)
+      if (c >= 0xF700 && c <= 0xF7FF) used[c - 0xF700] = true;
+  for (char16_t c = 0xF700; c <= 0xF7FF && !lfMark_; ++c) {
+    if (used[c - 0xF700]) continue;
+    if (!crMark_) crMark_ = c;
+    else lfMark_ = c;
+  }
+  if (!lfMark_) {
+    crMark_ = 0;
+    return;
+  }
+  for (TSourceToken* t : tokens) {
+    protectedTokens_.emplace_back(t, t->Text);
+    for (char16_t& c : t->Text) {
+      if (c == u'\r') c = crMark_;
+      else if (c == u'\n') c = lfMark_;
+    }
+  }
+}
+
+void TCustomVeldaParser::RestoreLineBreaks(std::u16string& Text) const {
+  if (!crMark_) return;
+  for (char16_t& c : Text) {
+    if (c == crMark_) c = u'\r';
+    else if (c == lfMark_) c = u'\n';
+  }
+}
+
+void TCustomVeldaParser::RestoreProtectedTokens() {
+  for (auto& [token, text] : protectedTokens_) token->Text = std::move(text);
+  protectedTokens_.clear();
 }
 
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
@@ -120,9 +178,32 @@ int32_t TCustomVeldaParser::PrettyPrint() {
   return DbVendor == dbvMssql ? PrettyPrintMssql() : PrettyPrintStatements();
 }
 
+namespace {
+
+// Line breaks inside tokens are protected for one printing run and given back on every
+// path out of it.
+class ProtectedRun {
+public:
+  ProtectedRun(bool& Flag, std::function<void()> Restore) : flag_(Flag), restore_(std::move(Restore)) {
+    flag_ = true;
+  }
+  ~ProtectedRun() {
+    flag_ = false;
+    restore_();
+  }
+
+private:
+  bool& flag_;
+  std::function<void()> restore_;
+};
+
+}  // namespace
+
 int32_t TCustomVeldaParser::PrettyPrintStatements() {
+  ProtectedRun run(protectBreaks_, [this] { RestoreProtectedTokens(); });
   try {
     Parse();
+    protectBreaks_ = false;
     if (!inputRead_) {
       // Unreadable input gives no output at all, so nothing can overwrite a good file.
       FormattedSqlText->Clear();
@@ -154,9 +235,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       const int32_t r = s->DoParseAndAnalyze();
       if (r != 0 || (s->ErrorCount > 0 && !IsPlsqlUnitWithTree(s->SqlStatementType))) {
         CopyStatementErrors(s);
-        std::u16string source;
-        s->GetSourceText(source);
-        out += source;
+        out += SourceTextWithTerminator(s);
       } else {
         AppendStatementText(s, out);
       }
@@ -164,7 +243,10 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
-    WriteFormattedSql(lead + out);
+    out = lead + out;
+    RestoreLineBreaks(out);
+    RestoreProtectedTokens();
+    WriteFormattedSql(out);
   } catch (const Exception& e) {
     AddMessageError(u"pretty print error: " + e.Message());
   } catch (const std::exception& e) {
@@ -174,6 +256,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
 }
 
 int32_t TCustomVeldaParser::PrettyPrintMssql() {
+  ProtectedRun run(protectBreaks_, [this] { RestoreProtectedTokens(); });
   FormatWhileParsing = true;
   try {
     CollectedText.clear();
@@ -184,18 +267,24 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
       throw;
     }
     FormatWhileParsing = false;
+    protectBreaks_ = false;
     if (!inputRead_) {
       FormattedSqlText->Clear();
       return ErrorCount;
     }
     // What the batch left unreported (a failed last line, the rest after an exception)
     // is written as it stands.
+    for (const TSourceToken* t : strayTokens_) CollectedText += t->Text;
+    strayTokens_.clear();
     const int32_t from = std::max(MssqlCursor, LeadingTokenCount());
     if (from < SourceTokens->Count()) CollectedText += RangeText(from, SourceTokens->Count() - 1);
     std::u16string lead;
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
-    WriteFormattedSql(lead + CollectedText);
+    std::u16string out = lead + CollectedText;
+    RestoreLineBreaks(out);
+    RestoreProtectedTokens();
+    WriteFormattedSql(out);
   } catch (const Exception& e) {
     AddMessageError(u"pretty print error: " + e.Message());
   } catch (const std::exception& e) {

@@ -109,6 +109,11 @@ public:
     return grammar_.FindKeywordName(Code, Text);
   }
   void SetErrorText(const std::u16string& Text) { ErrorText = Text; }
+
+  // Set by error recovery: the index of the last token that the phrases still open on the
+  // parse stack hold (an IF and its condition, BEGIN, ELSE), -1 when they hold none. The
+  // tokens a grammar keeps for the failing phrase start after it.
+  int32_t RecoveryStackEnd = -1;
   // The tokens acceptable in the state, upper-cased, each followed by a blank.
   std::u16string ExpectedTokens(int32_t State) const;
   void ReportSyntaxError(int32_t State, int32_t Lookahead);
@@ -181,15 +186,19 @@ int32_t TLzLalrParser<V>::Parse() {
 
   std::array<int32_t, MaxStackDepth + 1> states{};
   std::array<V, MaxStackDepth + 1> values{};
+  // The last token index each stack entry covers; the start state covers none.
+  std::array<int32_t, MaxStackDepth + 1> ends{};
   int32_t depth = 0;
   int32_t state = 0;
   int32_t rule = 0;
   V yyval{};
   LookaheadCode = -1;
+  RecoveryStackEnd = -1;
 
   // Repair bookkeeping: what stood on top just before the most recent shift.
   TLast last = lsNone;
-  int32_t savedState = 0, savedDepth = 0;
+  int32_t savedState = 0, savedDepth = 0, savedEnd = -1;
+  bool restoreEnd = false;
   V savedValue{};
   int32_t repairCounter = 0;
   bool mayReport = true;
@@ -220,6 +229,9 @@ int32_t TLzLalrParser<V>::Parse() {
         }
         states[static_cast<size_t>(depth)] = state;
         values[static_cast<size_t>(depth)] = yyval;
+        ends[static_cast<size_t>(depth)] =
+            depth == 1 ? -1 : (restoreEnd ? savedEnd : LastShiftedIndex);
+        restoreEnd = false;
         step = stRead;
         break;
 
@@ -281,6 +293,7 @@ int32_t TLzLalrParser<V>::Parse() {
         recoveriesAtEnd = 0;
         savedState = state;
         savedDepth = depth;
+        savedEnd = ends[static_cast<size_t>(depth)];
         savedValue = yyval;
         last = lsShift;
         state = action;
@@ -377,6 +390,7 @@ int32_t TLzLalrParser<V>::Parse() {
             state = savedState;
             yyval = savedValue;
             depth = savedDepth - 1;
+            restoreEnd = true;
             step = stPush;
           }
           last = lsNone;
@@ -405,6 +419,7 @@ int32_t TLzLalrParser<V>::Parse() {
                  action > 0))
           --depth;
         if (depth == 0) return recoveryFailed();
+        RecoveryStackEnd = ends[static_cast<size_t>(depth)];
         state = action;
         LookaheadCode = -1;
         step = stPush;

@@ -7,6 +7,8 @@
 #include "parse/msaccess/lzparsemsaccess.h"
 #include "parse/mssql/lzparsemssql.h"
 #include "parse/mysql/lzparsemysql.h"
+#include "parse/oracle/lzparseoraclesql.h"
+#include "parse/plsql/lzparseoracleplsql.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace qs {
@@ -31,14 +33,15 @@ std::unique_ptr<TLzCustomParser> TLzParserFactory::CreateSqlParser() const {
     case dbvMysql:
       return std::make_unique<TLzParserMySQLSql>();
     case dbvOracle:
-      return nullptr;  // these dialects' grammars are not part of the build yet
+      return std::make_unique<TLzParserOracleSql>();
     default:
       return std::make_unique<TLzParserMssqlSql>();
   }
 }
 
 std::unique_ptr<TLzCustomParser> TLzParserFactory::CreatePlsqlParser() const {
-  return nullptr;  // Oracle's PL/SQL grammar is not part of the build yet
+  if (DbVendor == dbvOracle) return std::make_unique<TLzParserOraclePlsql>();
+  return nullptr;
 }
 
 void InstallParserFactory() {

@@ -38,6 +38,64 @@ private:
   uint8_t saved_;
 };
 
+// The comments that travel with Token's printed text, without the token itself. Written
+// after a fixed word that stands in for the token, so that no comment is lost.
+std::u16string CommentsAfter(const TSourceToken* Token) {
+  if (!Token) return {};
+  const std::u16string printed = TokenText(Token);
+  const std::u16string cased = CasedTokenText(Token);
+  if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
+    return printed.substr(cased.size());
+  return {};
+}
+
+// A fixed operator text in place of the expression's own words, with their comments.
+std::u16string FixedOperator(const TLzCustomExpression* Expr, const char16_t* Words) {
+  std::u16string op = Words;
+  auto append = [&op](const TSourceToken* Token) {
+    std::u16string tail = CommentsAfter(Token);
+    if (!tail.empty() && tail.front() == u' ' && op.back() == u' ') tail.erase(0, 1);
+    op += tail;
+  };
+  if (Expr->Tokens->Count() == 0) append(Expr->OperatorToken);
+  for (const TSourceToken* t : *Expr->Tokens) append(t);
+  return op;
+}
+
+// True when a line break stands between the first and the last of the expression's own
+// words in the source.
+bool WordsSpanLines(const TLzCustomExpression* Expr) {
+  const int32_t n = Expr->Tokens->Count();
+  if (n < 2) return false;
+  const TSourceToken* first = Expr->Tokens->Items(0);
+  const TSourceToken* last = Expr->Tokens->Items(n - 1);
+  const TSourceTokenList* list = first->OwnerList;
+  if (!list || list != last->OwnerList || first->PosInList < 0 ||
+      last->PosInList >= list->Count())
+    return false;
+  for (int32_t i = first->PosInList + 1; i < last->PosInList; ++i)
+    if (list->Items(i)->TokenType == ttNewline) return true;
+  return false;
+}
+
+// The expression's own words, each with the comments after it, one blank between them and
+// a line break only after a line comment. As written, the blanks that start a continuation
+// line would depend on the column the source had, and every new formatting would move it.
+std::u16string WordsOnLines(const TLzCustomExpression* Expr) {
+  std::u16string op;
+  for (const TSourceToken* t : *Expr->Tokens) {
+    std::u16string word;
+    if (t->OwnerList && t->PosInList >= 0)
+      t->OwnerList->GetRangeText(t->PosInList, t->PosInList, word);
+    if (word.empty()) word = t->Text;
+    if (!op.empty() && op.back() != u'\n') op += SpaceChar;
+    op += word;
+  }
+  // Blanks that the comments left at a line's end would stay there.
+  while (!op.empty() && op.back() == u' ') op.pop_back();
+  return op;
+}
+
 // The separator text before a later list item; "," when the grammar left none.
 std::u16string SeparatorText(TLzVisitedAbs* Item) {
   TSourceToken* sep = ItemSeparator(Item);
@@ -124,16 +182,24 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
   const int32_t n = ListCount(items);
   for (int32_t i = 0; i < n; ++i) {
     const std::u16string t = ItemPrettyText(items->Items(i));
-    if (i == 0)
+    if (i == 0) {
       Text = t;
-    else
-      Text += u"." + IndentText(t, LastLineLength(Text) + 1);
+      continue;
+    }
+    // The period is fixed; a comment after the written one still comes along.
+    TSourceToken* sep = ItemSeparator(items->Items(i));
+    Text += u"." + (sep && sep->Text == u"." ? CommentsAfter(sep) : std::u16string());
+    Text += IndentText(t, LastLineLength(Text));
   }
-  if (!Expr->OperatorToken) return;
-  if (Expr->OperatorToken->Text == u".")
-    Text += u"." + NodePrettyText(Expr->RightOperand);
-  else if (Expr->OperatorToken->Text == u"(")
-    Text += u"(" + NodePrettyText(Expr->RightOperand) + u")";
+  TSourceToken* op = Expr->OperatorToken;
+  if (!op) return;
+  if (op->Text == u".") {
+    Text += u"." + CommentsAfter(op) + NodePrettyText(Expr->RightOperand);
+  } else if (op->Text == u"(") {
+    TSourceToken* close = Expr->Tokens->Count() == 2 ? OwnToken(Expr, 2) : nullptr;
+    Text += u"(" + CommentsAfter(op) + NodePrettyText(Expr->RightOperand) + u")" +
+            (close && close->Text == u")" ? CommentsAfter(close) : std::u16string());
+  }
 }
 
 void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16string& Text) {
@@ -200,6 +266,7 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
 
   // 2. The operator's text.
   std::u16string op;
+  bool spansLines = false;
   switch (Expr->ExprType) {
     case Expr_IsNull:
     case Expr_NotIn:
@@ -210,21 +277,23 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
       if (TSourceToken* first = OwnToken(Expr, 1)) {
         first->SolidCount = Expr->Tokens->Count();
         op = TokenText(first);
+        spansLines = WordsSpanLines(Expr);
+        if (spansLines) op = WordsOnLines(Expr);
       } else {
         op = TokenText(Expr->OperatorToken);
       }
       break;
     case Expr_AtTimeZone:
-      op = u"at time zone";
+      op = FixedOperator(Expr, u"at time zone");
       break;
     case Expr_DayToSecond:
-      op = u"day to second";
+      op = FixedOperator(Expr, u"day to second");
       break;
     case Expr_YearToMonth:
-      op = u"year to month";
+      op = FixedOperator(Expr, u"year to month");
       break;
     case Expr_DoubleStar:
-      op = u"**";
+      op = FixedOperator(Expr, u"**");
       break;
     default:
       op = TokenText(Expr->OperatorToken);
@@ -251,7 +320,9 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
     Text += CrLf + op;
   } else {
     if (!Text.empty()) Text += SpaceChar;
-    Text += op;
+    // Words of an operator written over several lines continue under its first word.
+    const int32_t column = LastLineLength(Text);
+    Text += spansLines && column > 0 ? IndentText(op, column) : op;
     // A sign sticks to its operand.
     if (!(Expr->ExprType == Expr_Arithmetic && !Expr->Operand)) Text += SpaceChar;
   }
@@ -302,7 +373,9 @@ void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
       break;
     case Expr_FuncCall:
       Text = NodePrettyText(expr->Operand);
-      if (expr->OperatorToken) Text += u"." + expr->OperatorToken->Text;
+      // The member name comes as written, with the comments after it.
+      if (expr->OperatorToken)
+        Text += u"." + expr->OperatorToken->Text + CommentsAfter(expr->OperatorToken);
       break;
     case Expr_namelist:
     case Expr_QualifiedNamelist:

@@ -131,12 +131,22 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
   }
 
   const std::u16string where = Stmt->GetWhereText();
-  if (!IsBlankOnly(where) && where != u" ") {
+  bool hasWhere = !IsBlankOnly(where) && where != u" ";
+  std::u16string wherePretty;
+  if (hasWhere) {
+    wherePretty = Stmt->GetWherePrettyText();
+  } else if (Stmt->WhereClause) {
+    // A condition whose source walk gives nothing still prints: dropping the clause would
+    // silently change what the query selects.
+    wherePretty = Stmt->GetWherePrettyText();
+    hasWhere = !IsBlankOnly(wherePretty);
+  }
+  if (hasWhere) {
     Text = EnsureLineBreak(Text) + Blanks(pi) +
            pad(Keyword(OwnTokenAt(raw ? raw->WhereNode : nullptr, 0), u"WHERE")) + SpaceChar;
     // With andorwhere the AND and OR lines move left, under or beside WHERE.
     const int32_t a = opt->andorwhere ? (leftAlign ? 7 : 4) : 0;
-    Text += IndentText(Stmt->GetWherePrettyText(), pi + w + 1 - a);
+    Text += IndentText(wherePretty, pi + w + 1 - a);
   }
 
   if (raw && raw->HierarchicalClause)
@@ -208,12 +218,16 @@ void TSelectSqlStatementPP::SetOperationText(TSelectSqlStatement* Stmt, std::u16
   Text = TokenRun(raw, 0, i) + IndentText(NestedStatementText(Stmt->LeftStmt), i);
 
   static const char16_t* const opWords[] = {u"", u"UNION", u"UNION", u"MINUS", u"INTERSECT"};
-  Text = EnsureLineBreak(Text) + Blanks(i) +
-         Keyword(raw ? raw->SetOpToken : nullptr, opWords[Stmt->SetOpType]) + SpaceChar;
+  const std::u16string op = Keyword(raw ? raw->SetOpToken : nullptr, opWords[Stmt->SetOpType]);
+  Text = EnsureLineBreak(Text) + Blanks(i) + op;
   if (raw && raw->SetOpAllToken)
-    Text += TokenText(raw->SetOpAllToken);
+    Text += SpaceChar + TokenText(raw->SetOpAllToken);
   else if (!raw && Stmt->SetOpType == sotUnionAll)
-    Text += u"ALL";
+    Text += u" ALL";
+  else if (op.empty() || op.back() != u' ')
+    // The operator alone keeps one blank after it; one that a comment already ends with a
+    // blank gets no second one, which a new formatting would take away again.
+    Text += SpaceChar;
 
   Text = EnsureLineBreak(Text) + Blanks(i) + IndentText(NestedStatementText(Stmt->RightStmt), i);
   Text += TokenRun(raw, i, q);

@@ -113,7 +113,7 @@ void TMssqlIfElsePP::PrettyText(std::u16string& Text) {
       if (!e) continue;
       t += SpaceChar + TokenText(e->TokenSlot1) + TokenText(e->TokenSlot2) +
            TokenText(e->TokenSlot3) + TokenText(e->TokenSlot4);
-      if (i + 1 < n) t += SpaceChar + TokenText(ItemSeparator(s->UpdateTests->Items(i + 1)));
+      if (i + 1 < n) t += SpaceChar + SeparatorText(s->UpdateTests->Items(i + 1));
     }
     Text = t;
     return;
@@ -205,7 +205,7 @@ void TMssqlFetchPP::PrettyText(std::u16string& Text) {
   if (s->IsGlobal) t += SpaceChar + OwnTokText(root, 1);
   t += SpaceChar + TokenText(s->CursorToken);
   if (s->IntoClause) {
-    t += CrLf + OwnTokText(s->IntoClause, 0);
+    t = NextLine(t) + OwnTokText(s->IntoClause, 0);
     std::u16string vars;
     ListPrettyText(s->IntoClause->Items, vars);
     t += SpaceChar + IndentText(vars, LastLineLength(t) + 1);
@@ -308,7 +308,7 @@ void TMssqlWithasPP::PrettyText(std::u16string& Text) {
   std::u16string t = OwnTokText(root, 0) + SpaceChar + IndentText(NodePrettyText(s->CteNode), 5) +
                      SpaceChar + OwnTokText(root, 1);
   if (s->QueryStatement)
-    t += CrLf + Blanks(2) + IndentText(NestedStatementText(s->QueryStatement.get()), 2);
+    t = NextLine(t) + Blanks(2) + IndentText(NestedStatementText(s->QueryStatement.get()), 2);
   Text = t;
 }
 

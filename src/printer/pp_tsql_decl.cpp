@@ -66,7 +66,7 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
     if (s->CursorOptions)
       for (TLzVisitedAbs* o : *s->CursorOptions) t += SpaceChar + ItemPrettyText(o);
     t += SpaceChar + OwnTokText(root, 2);
-    t += CrLf + NestedStatementText(s->CursorQuery.get());
+    t = NextLine(t) + NestedStatementText(s->CursorQuery.get());
   } else if (s->DeclareKind == 1 && ListCount(s->Variables) > 0) {
     TLz_List* vars = s->Variables;
     const int32_t n = vars->Count();
@@ -90,19 +90,19 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
       }
       v += IndentText(x, LastLineLength(v));
       if (i + 1 == n) break;
-      const std::u16string sep = TokenText(ItemSeparator(vars->Items(i + 1)));
+      const std::u16string sep = SeparatorText(vars->Items(i + 1));
       if (style == lsWrapped)
         v += sep;
       else if (style == lsStacked && lfc == lfcAfterComma)
-        v += sep + CrLf;
+        v = NextLine(v + sep);
       else if (style == lsStacked && lfc == lfcBeforeComma)
-        v += CrLf + sep;
+        v = NextLine(v) + sep;
       else if (style == lsStacked && lfc == lfcBeforeCommaWithSpace)
-        v += CrLf + sep + SpaceChar;
+        v = NextLine(v) + sep + SpaceChar;
       else
         v += sep;
     }
-    t += CrLf + Blanks(2) + IndentText(v, 2);
+    t = NextLine(t) + Blanks(2) + IndentText(v, 2);
   }
   Text = t;
 }
@@ -205,10 +205,7 @@ void TMssqlExecutePP::PrettyText(std::u16string& Text) {
       }
       if (arg->TokenSlot3) a += SpaceChar + TokenText(arg->TokenSlot3);
       if (i + 1 < n) {
-        auto* next = dynamic_cast<TLz_Node*>(root->Arguments->Items(i + 1));
-        TSourceToken* sep =
-            next ? (next->SeparatorToken ? next->SeparatorToken : next->CommaToken) : nullptr;
-        a = EnsureLineBreak(a + SpaceChar + TokenText(sep));
+        a = EnsureLineBreak(a + SpaceChar + SeparatorText(root->Arguments->Items(i + 1)));
       }
     }
     t += SpaceChar + IndentText(a, LastLineLength(t) + 1);

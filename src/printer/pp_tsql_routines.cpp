@@ -69,7 +69,7 @@ std::u16string ParameterBlock(TLz_List* Params) {
     }
     p += IndentText(t, LastLineLength(p));
     if (i + 1 < n)
-      PlaceSeparator(p, TokenText(ItemSeparator(Params->Items(i + 1))), GlobalFmtOpt->DeclListStyle,
+      PlaceSeparator(p, SeparatorText(Params->Items(i + 1)), GlobalFmtOpt->DeclListStyle,
                      GlobalFmtOpt->DeclListLfc);
   }
   return p;
@@ -94,16 +94,16 @@ std::u16string ResultColumns(TLzTable* Table) {
     TLzField* f = fields->Items(i);
     f->AlignWidth = i == 0 ? m : m - d;
     c += IndentText(NodePrettyText(f), LastLineLength(c));
-    if (i + 1 < n) PlaceSeparator(c, TokenText(fields->Items(i + 1)->SeparatorToken), style, lfc);
+    if (i + 1 < n) PlaceSeparator(c, SeparatorText(fields->Items(i + 1)), style, lfc);
   }
   TLzConstraintList* constraints = Table->Constraints.get();
   const int32_t k = constraints ? constraints->Count() : 0;
   std::u16string kt;
   for (int32_t j = 0; j < k; ++j) {
     kt += NodePrettyText(constraints->Entry(j));
-    if (j + 1 < k) kt = EnsureLineBreak(kt + TokenText(constraints->Entry(j + 1)->SeparatorToken));
+    if (j + 1 < k) kt = EnsureLineBreak(kt + SeparatorText(constraints->Entry(j + 1)));
   }
-  if (!kt.empty()) c = EnsureLineBreak(c + TokenText(constraints->Entry(0)->SeparatorToken)) + kt;
+  if (!kt.empty()) c = EnsureLineBreak(c + SeparatorText(constraints->Entry(0))) + kt;
   return c;
 }
 
@@ -183,15 +183,15 @@ void TMssqlCreateProcedurePP::PrettyText(std::u16string& Text) {
     if (p.empty())
       h += SpaceChar + OwnTokText(root, k + 1);
     else
-      h += CrLf + Blanks(w) + IndentText(p, w) + OwnTokText(root, k + 1);
+      h = NextLine(h) + Blanks(w) + IndentText(p, w) + OwnTokText(root, k + 1);
   } else if (!p.empty()) {
-    h += CrLf + Blanks(w) + IndentText(p, w);
+    h = NextLine(h) + Blanks(w) + IndentText(p, w);
   }
-  if (root && root->WithOptions && s->WithOptionKind != 0)
-    h += CrLf + JoinOwnTokens(root->WithOptions);
-  if (root && root->ForReplication && s->ForReplicationKind != 0)
-    h += CrLf + JoinOwnTokens(root->ForReplication);
-  h += CrLf + LastOwnTokText(root) + CrLf;
+  if (root && root->WithOptions && root->WithOptions->IntSlot1 != 0)
+    h = NextLine(h) + JoinOwnTokens(root->WithOptions);
+  if (root && root->ForReplication && root->ForReplication->IntSlot1 != 0)
+    h = NextLine(h) + JoinOwnTokens(root->ForReplication);
+  h = NextLine(NextLine(h) + LastOwnTokText(root));
   Text = h + Blanks(2) + IndentText(BodyLines(*s->Statements), 2);
 }
 
@@ -230,7 +230,7 @@ void TMssqlCreateFunctionPP::PrettyText(std::u16string& Text) {
       h += IndentText(ResultColumns(s->TargetTable), LastLineLength(h)) + OwnTokText(rt, 3);
     }
   }
-  if (root && root->WithOptions && s->WithOptionKind != 0)
+  if (root && root->WithOptions && root->WithOptions->IntSlot1 != 0)
     h = EnsureLineBreak(h) + JoinOwnTokens(root->WithOptions);
   if (s->AsToken) h = EnsureLineBreak(h) + TokenText(s->AsToken);
   if (s->BodyKind == 1)

@@ -14,6 +14,10 @@ namespace qs::tsqlpp {
 
 inline std::u16string Blanks(int32_t N) { return std::u16string(N > 0 ? N : 0, u' '); }
 
+// Ends the current line. The comment carried by the last token may have ended it already;
+// a second break there would add an empty line each time the text is formatted again.
+inline std::u16string NextLine(const std::u16string& Text) { return EnsureLineBreak(Text); }
+
 // Own token I (from 0) of a node; none when the node or the token is missing.
 inline TSourceToken* OwnTok(const TLz_Node* Node, int32_t I) {
   if (!Node || I < 0 || I >= Node->Tokens->Count()) return nullptr;
@@ -42,6 +46,14 @@ inline std::u16string JoinOwnTokens(const TLz_Node* Node) {
   if (!Node) return r;
   for (TSourceToken* t : *Node->Tokens) r = JoinWithSpace(r, TokenText(t));
   return r;
+}
+
+// The separator written before a later list item: its own, else the node's comma, else ",".
+inline std::u16string SeparatorText(TLzVisitedAbs* Item) {
+  TSourceToken* sep = ItemSeparator(Item);
+  auto* node = dynamic_cast<TLz_Node*>(Item);
+  if (!sep && node) sep = node->CommaToken;
+  return sep ? TokenText(sep) : std::u16string(u",");
 }
 
 // True for blanks, line breaks and comments, which kept token lists pass over.

@@ -31,8 +31,6 @@ TEST(PrettyPrint, FailedStatementsKeepTheirSourceText) {
   } cases[] = {
       // The statement's own parse fails.
       {dbvGeneric, u"select a from t;\r\nselect from where;\r\nselect b from u;", u"select from where;"},
-      // A dialect whose grammar is not there: everything stays as written.
-      {dbvOracle, u"select a from dual;", u"select a from dual;"},
       // The last line of a batch fails in the grammar.
       {dbvMssql, u"select a from t\r\nselect from where", u"select from where"},
       // Stray ";" belong to no statement but are not lost.
@@ -46,6 +44,34 @@ TEST(PrettyPrint, FailedStatementsKeepTheirSourceText) {
     EXPECT_NE(out.find(c.Kept), std::u16string::npos) << Narrow(out);
     std::u16string msg;
     EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
+  }
+}
+
+// While a dialect's grammar is missing from the factory its statements cannot be parsed:
+// each stands as written, with an entry, and nothing of the script is lost.
+TEST(PrettyPrint, DialectWithoutGrammarKeepsItsStatementsAsWritten) {
+  struct NoSqlParser {
+    decltype(LzStatementServices.CreateSqlParser) saved = nullptr;
+    NoSqlParser() {
+      InitFacade();  // installs the factory's parsers, which this replaces for a while
+      saved = LzStatementServices.CreateSqlParser;
+      LzStatementServices.CreateSqlParser = [](TDbVendor) -> TLzCustomParser* { return nullptr; };
+    }
+    ~NoSqlParser() { LzStatementServices.CreateSqlParser = saved; }
+  } noParser;
+  const std::u16string sql =
+      u"-- lead\r\nselect a from dual;\r\n\r\nprompt hi\r\nupdate t set a = 'x\r\n  y';\r\n";
+  for (TDbVendor v : {dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
+    SCOPED_TRACE(v);
+    auto f = FacadeOver(v, sql);
+    EXPECT_GT(f->PrettyPrint(), 0);
+    const std::u16string out = Output(*f);
+    EXPECT_NE(out.find(u"select a from dual;"), std::u16string::npos) << Narrow(out);
+    EXPECT_NE(out.find(u"update t set a = 'x\r\n  y';"), std::u16string::npos) << Narrow(out);
+    std::u16string msg;
+    EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
+    EXPECT_EQ(f->CheckSyntax(), f->ErrorCount);
+    EXPECT_GT(f->ErrorCount, 0);
   }
 }
 

@@ -69,6 +69,17 @@ TEST(OracleTokenizer, TrailingDashContinuesTheCommand) {
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(f->SqlStatements->Items(1)), nullptr);
 }
 
+// A script that ends inside a continued command line leaves the lexer in its line mode; the
+// next request on the same facade must read its strings whole again.
+TEST(OracleTokenizer, EveryRequestStartsOutsideACommandLine) {
+  auto f = FacadeOver(dbvOracle, u"select 'a\r\nb' from dual;\r\nprompt x -");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(f->Parse(), 0);
+    EXPECT_NE(Find(*f, u"'a\r\nb'"), nullptr);
+  }
+}
+
 TEST(Splitter, TwoStatementsWithTheirTerminators) {
   auto f = FacadeOver(dbvOracle, u"select 1 from dual;\r\nselect 2 from dual;");
   std::vector<std::pair<int32_t, int32_t>> ranges;

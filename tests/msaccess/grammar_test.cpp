@@ -92,6 +92,12 @@ TEST(MsaccessGrammar, Expressions) {
       {u"SELECT a FROM t WHERE (a, b) = (c, d)", nullptr},
       {u"SELECT a FROM t WHERE EXISTS (SELECT b FROM u)", nullptr},
       {u"SELECT a FROM t WHERE a % NULL = 1 AND b ^ -c = 2 AND a || NULL", nullptr},
+      // A postfix % or ^ ends before ORDER, LEFT and JOIN; after || the word ORDER starts
+      // the right operand, while LEFT and JOIN still end the postfix form.
+      {u"SELECT a FROM t WHERE a % ORDER BY a", nullptr},
+      {u"SELECT a FROM t WHERE a || ORDER BY a", u"BY"},
+      {u"SELECT a FROM t JOIN u ON x ^ LEFT JOIN v ON y", nullptr},
+      {u"SELECT a FROM t JOIN u ON x || JOIN v ON y", nullptr},
       {u"SELECT a FROM t WHERE a LIKE b ESCAPE c", u"ESCAPE"},
       {u"SELECT a FROM t WHERE a IS OF (x)", u"OF"},
       // CASE is a column and WHEN its alias here.

@@ -6,6 +6,8 @@
 #include "lexer/oracle/lzlexoracle.h"
 #include "parse/mssql/lzparsemssql.h"
 #include "parse/mysql/lzparsemysql.h"
+#include "parse/oracle/lzparseoraclesql.h"
+#include "parse/plsql/lzparseoracleplsql.h"
 #include "parse/parserfactory.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/statementmodel.h"
@@ -31,11 +33,11 @@ TEST(ParserFactory, DialectsWithLexersOfTheirOwn) {
             nullptr);
   EXPECT_NE(dynamic_cast<TLzLexerMsaccess*>(TLzParserFactory(dbvMsaccess).CreateLexer().get()),
             nullptr);
-  // Their grammars are not part of the build yet: no parser rather than a wrong one.
-  for (TDbVendor v : {dbvOracle}) {
-    EXPECT_EQ(TLzParserFactory(v).CreateSqlParser(), nullptr);
-    EXPECT_EQ(TLzParserFactory(v).CreatePlsqlParser(), nullptr);
-  }
+  EXPECT_NE(dynamic_cast<TLzParserOracleSql*>(TLzParserFactory(dbvOracle).CreateSqlParser().get()),
+            nullptr);
+  EXPECT_NE(
+      dynamic_cast<TLzParserOraclePlsql*>(TLzParserFactory(dbvOracle).CreatePlsqlParser().get()),
+      nullptr);
   EXPECT_NE(dynamic_cast<TLzParserMySQLSql*>(TLzParserFactory(dbvMysql).CreateSqlParser().get()),
             nullptr);
   EXPECT_EQ(TLzParserFactory(dbvMysql).CreatePlsqlParser(), nullptr);

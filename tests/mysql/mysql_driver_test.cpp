@@ -37,6 +37,58 @@ TEST(MySqlDriver, ErrorNamesTheOffendingToken) {
   EXPECT_EQ(Narrow(s.Errors[0].TokenText), "FROM");
 }
 
+TEST(MySqlDriver, StatementCutShortAfterFromReportsTheEndOfInput) {
+  Stmt s(u"SELECT a FROM");
+  EXPECT_EQ(s.Result, 1);
+  ASSERT_EQ(s.Errors.size(), 1u);
+  EXPECT_EQ(Narrow(s.Errors[0].TokenText), "end of input");
+  EXPECT_EQ(s.Errors[0].Line, -1);
+  EXPECT_EQ(s.Errors[0].Column, -1);
+  const std::string hint = Narrow(s.Errors[0].Hint);
+  EXPECT_NE(hint.find("IDENTIFIER "), std::string::npos) << hint;
+  EXPECT_NE(hint.find("( "), std::string::npos) << hint;
+  // The end token stands in the list and knows it.
+  TSourceToken* last = s.Tokens->Items(s.Tokens->Count() - 1);
+  EXPECT_EQ(last->TokenCode, 0);
+  EXPECT_EQ(last->OwnerList, s.Tokens.get());
+}
+
+TEST(MySqlDriver, NestingBeyondTheStackIsAFailureWithoutReport) {
+  std::u16string sql = u"SELECT a FROM t WHERE ";
+  for (int i = 0; i < 1200; ++i) sql += u"(";
+  sql += u"b";
+  for (int i = 0; i < 1200; ++i) sql += u")";
+  Stmt s(sql);
+  EXPECT_EQ(s.Result, 1);
+  EXPECT_TRUE(s.Errors.empty());
+  EXPECT_EQ(Narrow(s.Parser.ErrorText), "yyparse stack overflow");
+}
+
+TEST(MySqlDriver, RepairRereadsTheTokenAndReportsASecondFailureWithoutAsking) {
+  InitStatementModel();
+  auto tokens = Tokenize(u"SELECT a FROM t junk junk2");
+  TLzParserMySQLSql p;
+  p.TokenList = tokens.get();
+  p.DbVendor = dbvMysql;
+  int asked = 0;
+  p.OnParserTokenError = [&](TComponent*, TSourceToken*&, int32_t, const std::u16string&,
+                             TActionOnParseError& Action, int32_t& RollbackTokens, bool&) {
+    ++asked;
+    Action = aopContinue;
+    RollbackTokens = 1;  // read the offending token again
+  };
+  std::vector<std::u16string> reports;
+  p.OnSyntaxError = [&](uint8_t, const std::u16string&, const std::u16string& TokenText, int32_t,
+                        int32_t) {
+    reports.push_back(TokenText);
+    return true;
+  };
+  EXPECT_EQ(p.Parse(), 1);
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(Narrow(reports[0]), "junk2");
+}
+
 TEST(MySqlDriver, OnlyCommentsAndBlanksFail) {
   Stmt s(u"  /* nothing */ -- here\n");
   EXPECT_EQ(s.Result, 1);

@@ -33,5 +33,14 @@ TEST(FormatSelect, CasesPrintAsExpectedIdempotentAndLossless) {
   }
 }
 
+// A condition whose source text comes out empty (the grammar keeps too little of IS OF) must
+// not take its WHERE clause out of the statement: the query would select other rows.
+TEST(FormatSelect, WhereClauseStaysWhenItsSourceTextIsEmpty) {
+  FmtOptGuard guard;
+  const Formatted f = FormatMssql(u"select a from t where a is of (int)");
+  ASSERT_EQ(f.Statements, 1);
+  EXPECT_NE(mssqltest::Narrow(f.Text).find("\nWHERE  "), std::string::npos) << mssqltest::Narrow(f.Text);
+}
+
 }  // namespace
 }  // namespace qs::pptest

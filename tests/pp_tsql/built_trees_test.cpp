@@ -40,6 +40,49 @@ TEST(TsqlBuiltTrees, FailedStatementInBlockIsTrimmed) {
   EXPECT_EQ(Printed(t.Analyzed<TMssqlBlock>(block)), "BEGIN\n  foo bar.baz\n  PRINT\nEND");
 }
 
+// A later list item without its separator still gets a comma, so the items stay apart.
+TEST(TsqlBuiltTrees, ListItemWithoutSeparatorGetsAComma) {
+  InitAll();
+  FmtOptGuard guard;
+  {
+    Tree t(u"DECLARE @a INT @bb INT");
+    auto* a = t.Make<_TMssql_declare_var>({t[1]});
+    a->VarToken = t[1];
+    a->DataType = t.Type(t[2]);
+    auto* b = t.Make<_TMssql_declare_var>({t[3]});
+    b->VarToken = t[3];
+    b->DataType = t.Type(t[4]);
+    auto* d = t.Make<_TMssqlDeclare>({t[0]});
+    d->Variables = t.N.List({a, b});
+    EXPECT_EQ(Printed(t.Analyzed<TMssqlDeclare>(d)), "DECLARE\n  @a  INT,\n  @bb INT");
+  }
+  {
+    // The CURSOR type no grammar rule gives a parameter, with VARYING and OUTPUT.
+    Tree t(u"CREATE PROCEDURE p @c CURSOR VARYING OUTPUT @d INT AS");
+    auto* opt = t.Make<_TMssql_opt_declaration_expr>({t[5], t[6]});
+    opt->HasVarying = true;
+    opt->HasOutput = true;
+    auto* c = t.Make<_TMssql_ParameterDecl>({t[3]});
+    c->ParamToken = t[3];
+    c->DataType = t.Type(t[4]);
+    c->Options = opt;
+    auto* d = t.Make<_TMssql_ParameterDecl>({t[7]});
+    d->ParamToken = t[7];
+    d->DataType = t.Type(t[8]);
+    auto* p = t.Make<_TMssqlCreateProcedure>({t[9]});
+    p->CreateKeyword = t[0];
+    p->ProcedureKeyword = t[1];
+    p->ProcedureName = t.N.Ident(t[2]);
+    p->Parameters = t.N.List({c, d});
+    EXPECT_EQ(Printed(t.Analyzed<TMssqlCreateProcedure>(p)),
+              "CREATE PROCEDURE p\n"
+              "                @c CURSOR VARYING OUTPUT,\n"
+              "                @d INT\n"
+              "AS\n"
+              "  ");
+  }
+}
+
 TEST(TsqlBuiltTrees, WithStatementPutsItsQueryUnderTheKeywordLine) {
   InitAll();
   FmtOptGuard guard;

@@ -168,8 +168,14 @@ TLz_FuncCall* TLzParserMsaccessSql::Call(TLz_Node* Name, TSourceToken* LParen,
 }
 
 TLz_Node* TLzParserMsaccessSql::NewInsert(TSourceToken* Insert, TSourceToken* Into,
-                                          TLz_Node* Target, TLz_Node* Source) {
+                                          TLz_Node* Target, TLz_Node* Source,
+                                          bool QueryTarget) {
   auto* i = CreateNode<TLz_InsertStmt>();
+  if (QueryTarget) {
+    auto* t = CreateNode<TLz_TableRef>();
+    t->TableItem = Target;
+    Target = t;
+  }
   i->TargetTable = static_cast<TLz_TableRef*>(Target);
   i->ValueClause = Source;
   if (auto* rest = dynamic_cast<TLzinsert_rest*>(Source)) {

@@ -72,8 +72,9 @@ private:
   TLz_FuncCall* Call(TLz_Node* Name, TSourceToken* LParen, TSourceToken* RParen);
 
   // Data manipulation.
+  // A query as target gets a table reference of its own, made after the statement.
   TLz_Node* NewInsert(TSourceToken* Insert, TSourceToken* Into, TLz_Node* Target,
-                      TLz_Node* Source);
+                      TLz_Node* Source, bool QueryTarget);
   TLz_Node* NewDelete(TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
                       TLz_DummyNode* FromClause, TLz_DummyNode* Where);
 

@@ -1,6 +1,9 @@
 /* The MS Access grammar: one statement or several separated by ';'; the parser's root is
    the first statement. Sections follow the statement kinds; each opens with the syntax it
-   covers. */
+   covers. Only productions that MS Access input can reach are here: forms that need a word
+   the MS Access lexer delivers as a plain name (CASE, EXTRACT, TRIM, CAST, FOR UPDATE,
+   INTERSECT, MINUS, FULL, USING, CHECK, DEFAULT, MATCH, CASCADE, ESCAPE, AT TIME ZONE ...)
+   could never be reduced and are left out, so those words stay names. */
 
 %code top {
 #include <string>
@@ -71,7 +74,10 @@ inline void Quantify(qs::TLz_Node* Expression, const qs::TLz_DummyNode* Quantifi
 /* Operator precedence, loosest first. VALUES after a table name starts the values of an
    INSERT rather than an alias; a table name alone is complete before JOIN, LEFT and RIGHT.
    The postfix tkOperator binds looser than every infix operator, so an operator followed
-   by something that can start an operand is read as infix. */
+   by something that can start an operand is read as infix. ORDER shares the level of IS,
+   so a postfix % or ^ is complete before ORDER BY while ORDER after || starts the right
+   operand; NULL would share that level too, but no NULL can follow an expression here, so
+   a % NULL always reads on and the level would decide nothing. */
 %left UNION
 %precedence VALUES
 %precedence JOIN LEFT RIGHT
@@ -120,6 +126,10 @@ inline void Quantify(qs::TLz_Node* Expression, const qs::TLz_DummyNode* Quantifi
 %type <Token> object_name plain_name function_keyword_name alias_name
 %type <Token> unreserved_keyword type_name_keyword function_name_keyword alias_name_keyword
 
+/* Four choices are left to the shift: '(' after a table name (with or without alias)
+   opens its parenthesised list rather than a query after the target of INSERT; in
+   ((query)) the inner parentheses belong to the query; and in x IN (a) the parentheses
+   make one parenthesised operand rather than a one-item list. */
 %expect 4
 
 %start statement_list
@@ -391,12 +401,12 @@ target_item
      DELETE [FROM] table [FROM items] [WHERE cond] */
 
 insert_stmt
-    : INSERT INTO table_reference insert_source   { $$ = NewInsert($1, $2, $3, $4); }
-    | INSERT table_reference insert_source        { $$ = NewInsert($1, nullptr, $2, $3); }
+    : INSERT INTO table_reference insert_source   { $$ = NewInsert($1, $2, $3, $4, false); }
+    | INSERT table_reference insert_source        { $$ = NewInsert($1, nullptr, $2, $3, false); }
     | INSERT INTO parenthesized_select insert_source
-        { auto* t = CreateNode<TLz_TableRef>(); t->TableItem = $3; $$ = NewInsert($1, $2, t, $4); }
+        { $$ = NewInsert($1, $2, $3, $4, true); }
     | INSERT parenthesized_select insert_source
-        { auto* t = CreateNode<TLz_TableRef>(); t->TableItem = $2; $$ = NewInsert($1, nullptr, t, $3); }
+        { $$ = NewInsert($1, nullptr, $2, $3, true); }
     ;
 
 insert_source
@@ -571,8 +581,8 @@ restricted_expr
 primary_expr
     : function_name   { $$ = MakeExpression(Expr_Attr, nullptr, $1, nullptr); }
     | object_name '.' '*'
-        { auto* a = NameOf($1); a->Parts = MakeList($3, true); a->FirstSeparator = $2;
-          $$ = MakeExpression(Expr_Attr, nullptr, a, nullptr); }
+        { TLz_List* parts = MakeList($3, true); auto* a = NameOf($1); a->Parts = parts;
+          a->FirstSeparator = $2; $$ = MakeExpression(Expr_Attr, nullptr, a, nullptr); }
     | constant        { $$ = MakeExpression(Expr_Const, nullptr, $1, nullptr); }
     | function_call   { $$ = MakeExpression(Expr_FuncCall, nullptr, $1, nullptr); }
     | '(' expr ')'    { $$ = ParenExpr($2, $1, $3); }

@@ -240,8 +240,11 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   TempToken = NextToken(false);
   while (TempToken && !IsLineBreak(TempToken)) TempToken = NextToken(false);
   LastShiftedIndex = TokenCursor - 1;
+  // A statement nested in an IF, WHILE, ELSE or block keeps only its own tokens: those of
+  // the enclosing phrases (IF and its condition, ELSE, BEGIN) are printed by them.
+  const int32_t first = std::max(RawStatementStart, RecoveryStackEnd + 1);
   if (RawStatementStart >= 0 && TokenList)
-    for (int32_t i = RawStatementStart; i <= TokenCursor - 1 && i < TokenList->Count(); ++i)
+    for (int32_t i = first; i <= TokenCursor - 1 && i < TokenList->Count(); ++i)
       d->RawTokens->Add(TokenList->Items(i));
   if (OnGetRawSqlStatement)
     OnGetRawSqlStatement(w, sstUnknown, RawStatementStart, LastShiftedIndex);

@@ -1,6 +1,6 @@
 /* The MySQL grammar: one statement (or a ';'-separated list whose first statement becomes
-   the root). Rules keep the numbering of the parse tables (bison's own $accept rule comes
-   first, so grammar rule r is bison rule r + 1). Sections follow the statement kinds. */
+   the root). Nonterminals and their productions stand in the grammar's order; nothing
+   depends on rule numbers. Sections follow the statement kinds. */
 
 %code top {
 #include <string>
@@ -293,15 +293,18 @@ sort_item
         s->SortExpr = $1;
         s->DirectionToken = $2;
         if ($2 && $2 == UsingToken) s->UsingOperatorToken = UsingOperator;
+        UsingToken = UsingOperator = nullptr;
         $$ = s;
       }
   ;
 
+/* Every alternative sets the USING pair, so the sort item reduced right after never reads
+   one left over from an earlier parse that stopped in between. */
 sort_direction
   : USING any_operator { $$ = $1; UsingToken = $1; UsingOperator = $2; }
-  | ASC { $$ = $1; }
-  | DESC { $$ = $1; }
-  | %empty { $$ = nullptr; }
+  | ASC { $$ = $1; UsingToken = UsingOperator = nullptr; }
+  | DESC { $$ = $1; UsingToken = UsingOperator = nullptr; }
+  | %empty { $$ = nullptr; UsingToken = UsingOperator = nullptr; }
   ;
 
 group_by_clause

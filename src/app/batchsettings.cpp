@@ -1,0 +1,123 @@
+#include "batchsettings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include "platform/apppaths.h"
+#include "rtl/exceptions.h"
+#include "text/filenames.h"
+
+namespace qs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The key lives where the user's configuration lives: $XDG_CONFIG_HOME or ~/.config.
+fs::path RegistryKeyFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg) / "quillset" / "REG_ROOT_KEY";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != 0)
+    return fs::path(home) / ".config" / "quillset" / "REG_ROOT_KEY";
+  return {};
+}
+
+std::u16string WithTrailingDelimiter(std::u16string Folder) {
+  if (Folder.empty() || Folder.back() != u'/') Folder += u'/';
+  return Folder;
+}
+
+}  // namespace
+
+TJCFRegistrySettings::TJCFRegistrySettings() : RegistryKey(RegistryKeyFolder()) {
+  std::error_code ec;
+  if (!RegistryKey.empty()) fs::create_directories(RegistryKey, ec);
+  OpenDocument = [](const std::u16string& Path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(Path)));
+  };
+  ShowMessage = [](const std::u16string& Message) {
+    QMessageBox::information(nullptr, QStringLiteral("Quillset"),
+                             QString::fromStdU16String(Message));
+  };
+}
+
+std::u16string TJCFRegistrySettings::GetLogDirectory() const {
+  std::error_code ec;
+  switch (LogPlace) {
+    case logProgramFolder:
+      return WithTrailingDelimiter(PathToWide(SideFileFolder()));
+    case logGivenFolder:
+      return WithTrailingDelimiter(LogFolder);
+    case logTempFolder:
+    default: {
+      fs::path temp = fs::temp_directory_path(ec);
+      return WithTrailingDelimiter(ec ? u"/tmp" : PathToWide(temp));
+    }
+  }
+}
+
+std::u16string TJCFRegistrySettings::GetLogFileName() const {
+  return GetLogDirectory() + u"quillset.log";
+}
+
+void TJCFRegistrySettings::ShowLogFile() const {
+  const std::u16string name = GetLogFileName();
+  std::error_code ec;
+  if (fs::exists(WideToPath(name), ec)) {
+    if (OpenDocument) OpenDocument(name);
+  } else if (ShowMessage) {
+    ShowMessage(u"No log file found at " + name);
+  }
+}
+
+std::u16string TJCFRegistrySettings::GetOutputFileName(const std::u16string& FileName,
+                                                       uint8_t Mode) const {
+  const size_t slash = FileName.rfind(u'/');
+  const size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+  size_t dot = FileName.rfind(u'.');
+  if (dot == std::u16string::npos || dot < nameStart) dot = FileName.size();
+  if (dot == nameStart || Mode == bmOverwrite) return {};
+  if (Mode > bmSeparateOutput)
+    throw Exception(u"TCodeFormatSettings.Output: bad backup mode ");
+  return FileName.substr(0, dot) + u"." +
+         (Mode == bmInplaceWithBackup ? GetBackupExtension() : GetOutputExtension());
+}
+
+std::u16string TJCFRegistrySettings::GetBackupExtension() const {
+  return BackupExtension.empty() ? u"bak" : BackupExtension;
+}
+
+std::u16string TJCFRegistrySettings::GetOutputExtension() const {
+  return OutputExtension.empty() ? u"out" : OutputExtension;
+}
+
+TJCFRegistrySettings* BatchSettings() {
+  static const std::unique_ptr<TJCFRegistrySettings> settings =
+      std::make_unique<TJCFRegistrySettings>();
+  return settings.get();
+}
+
+bool IsFileReadOnly(const std::u16string& FileName) {
+  struct stat st {};
+  fs::path path;
+  try {
+    path = WideToPath(FileName);
+  } catch (const Exception&) {
+    return true;
+  }
+  if (::stat(path.c_str(), &st) != 0) return true;
+  // No write bit at all is the read-only attribute; the access test covers files that
+  // this user may not write.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace qs

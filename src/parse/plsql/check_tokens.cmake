@@ -1,0 +1,32 @@
+# Fails when a keyword the PL/SQL grammar declares is not in the Oracle lexer's keyword list
+# or carries another code there. The grammar knows only the reserved words, so the check runs
+# from the grammar's side: every %token with a code must be the lexer's.
+#   cmake -DGRAMMAR=plsql.y -DKEYWORDS=lzlexoracle_keywords.def -P check_tokens.cmake
+file(STRINGS ${KEYWORDS} entries REGEX "^QS_KEYWORD\\(")
+set(known "")
+foreach(e ${entries})
+  string(REGEX MATCH "^QS_KEYWORD\\(([A-Za-z_0-9]+), ([0-9]+)\\)" m "${e}")
+  if(m)
+    list(APPEND known "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+
+file(STRINGS ${GRAMMAR} token_lines REGEX "^%token <Token> ")
+set(errors "")
+foreach(line ${token_lines})
+  string(REGEX REPLACE "^%token <Token> " "" rest "${line}")
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]* [0-9]+" pairs "${rest}")
+  foreach(p ${pairs})
+    string(REPLACE " " "=" p "${p}")
+    if(p MATCHES "^tk")
+      continue()
+    endif()
+    list(FIND known "${p}" found)
+    if(found EQUAL -1)
+      string(APPEND errors "  ${p}\n")
+    endif()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "${GRAMMAR}: these keyword codes are not the Oracle lexer's:\n${errors}")
+endif()

@@ -1,0 +1,300 @@
+// Batch conversion on real files in a temporary folder: the three file modes, the names
+// of backups and outputs, the directory runs, the log, and that a file which fails is
+// logged, restored and never stops the rest.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/batchconverter.h"
+#include "app/batchlog.h"
+#include "app/batchsettings.h"
+#include "batch_testfolder.h"
+#include "rtl/exceptions.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string GoodSql = "select a,b from t;\n";
+const std::string BadSql = "select from where ;\n";
+
+std::string ReadBytes(const fs::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteBytes(const fs::path& Path, const std::string& Bytes) {
+  std::ofstream(Path, std::ios::binary) << Bytes;
+}
+
+bool IsFormatted(const std::string& Text) {
+  return Text.rfind("SELECT a,\r\n", 0) == 0 && Text.find("FROM") != std::string::npos;
+}
+
+class BatchConvert : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qs_batch_XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    TJCFRegistrySettings* s = BatchSettings();
+    s->LogPlace = logGivenFolder;
+    s->LogFolder = PrepareBatchTestLog().u16string();
+    s->LogTimeTaken = true;
+    s->ViewLogAfterRun = false;
+    s->OpenDocument = [this](const std::u16string&) { ++shown; };
+    s->BackupExtension.clear();
+    s->OutputExtension.clear();
+    conv.SetDialect(dbvGeneric);
+    conv.OnYield = nullptr;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+  }
+
+  // Runs the converter over the files of the list with the mode and extension given.
+  void RunFiles(uint8_t Mode, const std::u16string& Ext, std::vector<fs::path> Files) {
+    conv.BackupMode = Mode;
+    conv.SetExtension(Ext);
+    BatchSettings()->BackupExtension = Ext;
+    BatchSettings()->OutputExtension = Ext;
+    conv.RecurseType = frFiles;
+    conv.FileList.clear();
+    for (const fs::path& f : Files) conv.FileList.push_back(f.u16string());
+    conv.Convert();
+  }
+  std::string Log() const { return ReadBytes(fs::path(BatchLog()->FileName)); }
+  bool Logged(const std::string& Line) const {
+    return Log().find("\r\n" + Line + "\r\n") != std::string::npos;
+  }
+  std::vector<std::string> TempFiles() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(".qst_", 0) == 0) out.push_back(e.path().string());
+    return out;
+  }
+
+  fs::path dir;
+  TFileConverter conv;
+  int shown = 0;
+};
+
+TEST_F(BatchConvert, InplaceWithBackupKeepsTheSourceUnderTheBackupName) {
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, GoodSql);
+  RunFiles(bmInplaceWithBackup, u"qst", {a});
+  EXPECT_EQ(ReadBytes(dir / "a.qst"), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadBytes(a))) << ReadBytes(a);
+  EXPECT_TRUE(Logged("Formatting file " + a.string()));
+  EXPECT_FALSE(BatchLog()->Opened());  // closed at the end of the run
+
+  // The second run removes the backup of the first one and says so.
+  const std::string first = ReadBytes(a);
+  RunFiles(bmInplaceWithBackup, u"qst", {a});
+  EXPECT_TRUE(
+      Logged("Output/backup file " + (dir / "a.qst").string() + " exists already. Deleted"));
+  EXPECT_EQ(ReadBytes(dir / "a.qst"), first);
+  EXPECT_EQ(Log().find("Formatting file " + a.string()),
+            Log().rfind("Formatting file " + a.string()))
+      << "the log holds only the last run";
+}
+
+TEST_F(BatchConvert, EmptyExtensionGivesBakAndOut) {
+  const fs::path a = dir / "a.sql", b = dir / "b.sql";
+  WriteBytes(a, GoodSql);
+  WriteBytes(b, GoodSql);
+  RunFiles(bmSeparateOutput, u"", {a});
+  EXPECT_EQ(ReadBytes(a), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "a.out")));
+  RunFiles(bmInplaceWithBackup, u"", {b});
+  EXPECT_EQ(ReadBytes(dir / "b.bak"), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadBytes(b)));
+}
+
+TEST_F(BatchConvert, InPlaceModesFormatAndKeepThePermissions) {
+  const fs::path a = dir / "a.sql", b = dir / "b.sql";
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write;
+  for (const fs::path& f : {a, b}) {
+    WriteBytes(f, GoodSql);
+    fs::permissions(f, mode);
+  }
+  RunFiles(bmOverwrite, u"", {a});
+  EXPECT_TRUE(IsFormatted(ReadBytes(a)));
+  EXPECT_TRUE(TempFiles().empty());
+  RunFiles(bmInplaceWithBackup, u"", {b});
+  EXPECT_TRUE(IsFormatted(ReadBytes(b)));
+  for (const fs::path& f : {a, b}) EXPECT_EQ(fs::status(f).permissions(), mode) << f;
+}
+
+TEST_F(BatchConvert, FailedFileIsRestoredAndTheRunGoesOn) {
+  // Overwrite: the source keeps its bytes, its errors are logged, the temporary copy stays
+  // beside it; the next file of the list is still formatted.
+  const fs::path bad = dir / "bad.sql", good = dir / "good.sql";
+  WriteBytes(bad, BadSql);
+  WriteBytes(good, GoodSql);
+  RunFiles(bmOverwrite, u"", {bad, good});
+  EXPECT_EQ(ReadBytes(bad), BadSql);
+  ASSERT_EQ(TempFiles().size(), 1u);
+  EXPECT_EQ(ReadBytes(TempFiles()[0]), BadSql);
+  EXPECT_NE(Log().find("expected token:"), std::string::npos) << Log();
+  EXPECT_TRUE(IsFormatted(ReadBytes(good)));
+
+  // With a backup: the source is restored and the backup stays.
+  fs::remove(TempFiles()[0]);
+  RunFiles(bmInplaceWithBackup, u"qst", {bad});
+  EXPECT_EQ(ReadBytes(bad), BadSql);
+  EXPECT_EQ(ReadBytes(dir / "bad.qst"), BadSql);
+}
+
+TEST_F(BatchConvert, InvalidBytesAreAnErrorAndTheFileIsKept) {
+  // Latin-1 bytes without a byte-order mark are not text in a UTF-8 locale.
+  const std::string latin1 = "select '\xE9\xE8' from t;\n";
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, latin1);
+  RunFiles(bmOverwrite, u"", {a});
+  EXPECT_EQ(ReadBytes(a), latin1);
+  RunFiles(bmInplaceWithBackup, u"qst", {a});
+  EXPECT_EQ(ReadBytes(a), latin1);
+}
+
+TEST_F(BatchConvert, Utf16InputIsReadByItsMark) {
+  // UTF-16 LE with its mark: read as such, written in the locale's code set.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : GoodSql) utf16 += std::string{c, '\0'};
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, utf16);
+  RunFiles(bmInplaceWithBackup, u"qst", {a});
+  EXPECT_EQ(ReadBytes(dir / "a.qst"), utf16);
+  EXPECT_TRUE(IsFormatted(ReadBytes(a))) << ReadBytes(a);
+}
+
+TEST_F(BatchConvert, ReadOnlySourceIsSkippedUnlessTheOutputIsSeparate) {
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, GoodSql);
+  fs::permissions(a, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (uint8_t mode : {bmOverwrite, bmInplaceWithBackup}) {
+    RunFiles(mode, u"qst", {a});
+    EXPECT_EQ(ReadBytes(a), GoodSql);
+    EXPECT_FALSE(fs::exists(dir / "a.qst"));
+    EXPECT_TRUE(Logged("File: " + a.string() + " cannot be processed as it is read only"));
+  }
+  RunFiles(bmSeparateOutput, u"qst", {a});
+  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "a.qst")));
+}
+
+TEST_F(BatchConvert, NamesThatGiveNoUsableTarget) {
+  // Only an extension: no target name. The backup extension as the source's own: the
+  // target would be the source itself, so the file is left alone.
+  const fs::path ext = dir / ".sql", same = dir / "x.qst";
+  WriteBytes(ext, GoodSql);
+  WriteBytes(same, GoodSql);
+  for (uint8_t mode : {bmInplaceWithBackup, bmSeparateOutput}) {
+    RunFiles(mode, u"qst", {ext, same});
+    EXPECT_TRUE(Logged(ext.string() + ": No output/backup file specifed"));
+    EXPECT_TRUE(
+        Logged("File: " + same.string() + " skipped: output/backup name equals the source"));
+    EXPECT_EQ(ReadBytes(ext), GoodSql);
+    EXPECT_EQ(ReadBytes(same), GoodSql);
+  }
+}
+
+TEST_F(BatchConvert, MissingAndEmptyNamesAreLoggedAndTheRunGoesOn) {
+  const fs::path good = dir / "good.sql";
+  WriteBytes(good, GoodSql);
+  RunFiles(bmOverwrite, u"", {dir / "nope.sql", fs::path(), good});
+  EXPECT_TRUE(Logged("The file \"" + (dir / "nope.sql").string() + "\" does not exist"));
+  EXPECT_TRUE(Logged("Empty file name"));
+  EXPECT_TRUE(IsFormatted(ReadBytes(good)));
+}
+
+TEST_F(BatchConvert, LogStartsWithTheDialectAndEndsWithTheTime) {
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, GoodSql);
+  BatchSettings()->ViewLogAfterRun = true;
+  RunFiles(bmSeparateOutput, u"", {a});
+  const std::string log = Log();
+  EXPECT_EQ(log.rfind("Logging started at ", 0), 0u);
+  const size_t second = log.find("\r\n") + 2;
+  EXPECT_EQ(log.compare(second, 22, "SQL Dialect: Generic\r\n"), 0) << log;
+  const size_t last = log.rfind("\r\n", log.size() - 3) + 2;
+  EXPECT_EQ(log.compare(last, 9, "Run took "), 0) << log;
+  EXPECT_EQ(log.compare(log.size() - 10, 10, " seconds\r\n"), 0) << log;
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BatchConvert, DirectoryRunFiltersByExtensionAndSkipsHiddenAndSpecialEntries) {
+  fs::create_directory(dir / "sub");
+  fs::create_directory(dir / ".hid");
+  for (const char* n : {"a.sql", "B.SQL", "c.txt", ".h.sql", "sub/d.sql", ".hid/e.sql"})
+    WriteBytes(dir / n, GoodSql);
+  fs::create_symlink(dir / "a.sql", dir / "link.sql");
+  fs::create_directory_symlink(dir / "sub", dir / "sublink");
+  ASSERT_EQ(mkfifo((dir / "fifo.sql").c_str(), 0600), 0);
+
+  conv.BackupMode = bmSeparateOutput;
+  conv.RecurseType = frDirectory;
+  conv.SetFileTypeFilter(u".sql");
+  conv.SetDirectory(dir.u16string());
+  conv.Convert();
+  EXPECT_TRUE(fs::exists(dir / "a.out"));
+  EXPECT_TRUE(fs::exists(dir / "B.out"));
+  EXPECT_FALSE(fs::exists(dir / "c.out"));
+  EXPECT_FALSE(fs::exists(dir / ".h.out"));
+  EXPECT_FALSE(fs::exists(dir / "link.out"));
+  EXPECT_FALSE(fs::exists(dir / "fifo.out"));
+  EXPECT_FALSE(fs::exists(dir / "sub/d.out"));
+  EXPECT_TRUE(Logged("Processing directory " + dir.string() + "/"));
+
+  conv.RecurseType = frDirectoryTree;
+  conv.Convert();
+  EXPECT_TRUE(fs::exists(dir / "sub/d.out"));
+  EXPECT_FALSE(fs::exists(dir / ".hid/e.out"));
+  EXPECT_FALSE(Logged("Processing directory " + dir.string() + "/sublink/"));
+
+  conv.SetDirectory((dir / "none").u16string());
+  conv.Convert();
+  EXPECT_TRUE(Logged("The directory " + (dir / "none").string() + " does not exist"));
+}
+
+TEST_F(BatchConvert, DirectoryRunWithAllFilesTakesEveryRegularFile) {
+  WriteBytes(dir / "a.sql", GoodSql);
+  WriteBytes(dir / "b.txt", GoodSql);
+  WriteBytes(dir / "c", GoodSql);
+  conv.BackupMode = bmInplaceWithBackup;
+  BatchSettings()->BackupExtension = u"orig";
+  conv.RecurseType = frDirectory;
+  conv.SetFileTypeFilter(u"all");
+  conv.SetDirectory(dir.u16string());
+  int yields = 0;
+  conv.OnYield = [&] { ++yields; };
+  conv.Convert();
+  for (const char* n : {"a", "b", "c"})
+    EXPECT_EQ(ReadBytes(dir / (std::string(n) + ".orig")), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "c")));
+  EXPECT_EQ(yields, 3);
+}
+
+TEST_F(BatchConvert, BadRecurseTypeEndsTheRunAndClosesTheLog) {
+  conv.RecurseType = 7;
+  try {
+    conv.Convert();
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Convert: Bad file recurse type");
+  }
+  EXPECT_FALSE(BatchLog()->Opened());
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,158 @@
+// The batch dialog: its start state, which controls the choices enable, and that "Start"
+// hands the choices to a run.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/batchdialog.h"
+#include "app/batchlog.h"
+#include "app/batchsettings.h"
+#include "batch_testfolder.h"
+#include "nodes/fmtopt.h"
+#include "platform/apppaths.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class BatchDialog : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qs_batchdlg_XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    fs::create_directories(dir / "src/sub");
+    // The dialog logs beside the program: there, where the log of the tests is.
+    SetSideFileFolder(PrepareBatchTestLog());
+    saved = *GlobalFmtOpt;
+    GlobalFmtOpt->Setdatabase(dbvGeneric);
+    BatchSettings()->OpenDocument = [this](const std::u16string&) { ++shown; };
+    BatchSettings()->ShowMessage = [](const std::u16string&) {};
+  }
+  void TearDown() override {
+    *GlobalFmtOpt = saved;
+    SetSideFileFolder({});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void Write(const char* Name) { std::ofstream(dir / "src" / Name) << "select a,b from t;\n"; }
+
+  fs::path dir;
+  TLzFmtOpt saved;
+  int shown = 0;
+};
+
+// A dialog whose failures are recorded instead of shown in a box.
+struct Dialog : Tfrmbatchconvert {
+  Dialog() {
+    OnError = [this](const QString& m) { errors << m; };
+  }
+  ~Dialog() override { EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString(); }
+  QStringList errors;
+};
+
+TEST_F(BatchDialog, StartState) {
+  Dialog d;
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Quillset"));
+  EXPECT_EQ(d.size(), QSize(688, 380));
+  EXPECT_TRUE(d.rbconvertfile->isChecked());
+  EXPECT_TRUE(d.rbInplacewithbackup->isChecked());
+  EXPECT_TRUE(d.rbfiletypeall->isChecked());
+  EXPECT_FALSE(d.cbincludesubdir->isChecked());
+  EXPECT_EQ(d.edfext->text(), QStringLiteral("qst"));
+  EXPECT_EQ(d.rbseperatefile->text(), QStringLiteral("Seperate Output"));
+  EXPECT_TRUE(d.btnConvert->isDefault());
+  EXPECT_EQ(d.Label3->text(), QStringLiteral("Converting,please wait"));
+  EXPECT_TRUE(d.Label3->isHidden());
+}
+
+TEST_F(BatchDialog, ChoicesEnableTheirControls) {
+  Dialog d;
+  struct Case {
+    QRadioButton* click;
+    bool selectFiles, dirControls, ext;
+  } cases[] = {
+      {d.rbconvertdir, false, true, true},
+      {d.rbInplace, false, true, false},
+      {d.rbconvertfile, true, false, false},
+      {d.rbseperatefile, true, false, true},
+  };
+  for (const Case& c : cases) {
+    c.click->click();
+    EXPECT_EQ(d.btnSelectfiles->isEnabled(), c.selectFiles) << c.click->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Eddir, d.btndir, d.cbincludesubdir,
+                                                       d.rbfiletypetxt, d.rbfiletypesql,
+                                                       d.rbfiletypeall})
+      EXPECT_EQ(w->isEnabled(), c.dirControls) << c.click->text().toStdString();
+    EXPECT_FALSE(d.edfiles->isEnabled());
+    EXPECT_EQ(d.edfext->isEnabled(), c.ext) << c.click->text().toStdString();
+  }
+}
+
+TEST_F(BatchDialog, StartWithoutChosenFilesDoesNothing) {
+  Dialog d;
+  BatchSettings()->LogTimeTaken = false;
+  d.btnConvert->click();
+  EXPECT_FALSE(BatchSettings()->LogTimeTaken);
+  EXPECT_EQ(shown, 0);
+  d.rbconvertdir->click();
+  d.btnConvert->click();
+  EXPECT_FALSE(BatchSettings()->LogTimeTaken);
+}
+
+TEST_F(BatchDialog, StartRunsTheChosenFilesAndShowsTheLog) {
+  Write("a.sql");
+  Write("b.txt");
+  Dialog d;
+  d.rbseperatefile->click();
+  d.edfext->setText(QStringLiteral("fmt"));
+  d.SetChosenFiles({QString::fromStdString((dir / "src/a.sql").string()),
+                    QString::fromStdString((dir / "src/b.txt").string())});
+  EXPECT_TRUE(d.edfiles->toPlainText().contains(QLatin1Char('\n')));
+  d.btnConvert->click();
+  EXPECT_EQ(ReadBytes(dir / "src/a.fmt").rfind("SELECT a,", 0), 0u);
+  EXPECT_TRUE(fs::exists(dir / "src/b.fmt"));
+  EXPECT_EQ(BatchSettings()->LogPlace, logProgramFolder);
+  EXPECT_EQ(BatchSettings()->OutputExtension, u"fmt");
+  EXPECT_TRUE(BatchSettings()->LogTimeTaken);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(d.btnConvert->isEnabled());
+  EXPECT_TRUE(d.btnClose->isEnabled());
+  EXPECT_TRUE(d.Label3->isHidden());
+}
+
+TEST_F(BatchDialog, DirectoryRunTakesFilterAndSubdirectories) {
+  Write("a.sql");
+  Write("b.txt");
+  Write("sub/c.sql");
+  Dialog d;
+  d.rbconvertdir->click();
+  d.rbfiletypesql->click();
+  d.Eddir->setText(QString::fromStdString((dir / "src").string()));
+  d.btnConvert->click();
+  EXPECT_TRUE(fs::exists(dir / "src/a.qst"));
+  EXPECT_FALSE(fs::exists(dir / "src/b.qst"));
+  EXPECT_FALSE(fs::exists(dir / "src/sub/c.qst"));
+  d.cbincludesubdir->click();
+  d.btnConvert->click();
+  EXPECT_TRUE(fs::exists(dir / "src/sub/c.qst"));
+}
+
+}  // namespace
+}  // namespace qs

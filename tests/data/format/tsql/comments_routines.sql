@@ -1,0 +1,3 @@
+create /*1*/ procedure /*2*/ p /*3*/ ; /*4*/ 2 /*5*/ ( /*6*/ @a /*7*/ as /*8*/ int /*9*/ varying /*10*/ = /*11*/ 1 /*12*/ output /*13*/ , /*14*/ @b int /*15*/ ) /*16*/ with /*17*/ recompile /*18*/ for /*19*/ replication /*20*/ as /*21*/ return /*22*/
+create /*1*/ function /*2*/ f /*3*/ ( /*4*/ ) /*5*/ returns /*6*/ @t /*7*/ table /*8*/ ( /*9*/ a int /*10*/ , /*11*/ primary key (a) /*12*/ ) /*13*/ with /*14*/ encryption /*15*/ as /*16*/ begin /*17*/ return /*18*/ end /*19*/
+create /*1*/ trigger /*2*/ t /*3*/ on /*4*/ x /*5*/ with /*6*/ encryption /*7*/ instead /*8*/ of /*9*/ insert /*10*/ , /*11*/ update /*12*/ with /*13*/ append /*14*/ not /*15*/ for /*16*/ replication /*17*/ as /*18*/ print 1 /*19*/

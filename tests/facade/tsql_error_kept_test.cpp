@@ -1,0 +1,90 @@
+// A Transact-SQL statement that fails inside an IF, WHILE, ELSE or block is kept as its
+// own tokens only: the enclosing statement prints its keywords and condition, so the
+// formatted text holds every input token exactly once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "facade_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs::facadetest {
+namespace {
+
+std::u16string Format(const std::u16string& Text) {
+  auto f = FacadeOver(dbvMssql, Text);
+  f->PrettyPrint();
+  return Output(*f);
+}
+
+// The solid and comment tokens of Text as the MSSQL facade reads it.
+std::vector<std::u16string> TokensOf(const std::u16string& Text) {
+  auto f = FacadeOver(dbvMssql, Text);
+  f->Parse();
+  std::vector<std::u16string> r;
+  for (const TSourceToken* t : *f->SourceTokens)
+    if (t->TokenCode != 0 && t->TokenType != ttNewline && t->TokenType != ttWhitespace)
+      r.push_back(t->Text);
+  return r;
+}
+
+std::string Joined(const std::vector<std::u16string>& Tokens) {
+  std::string r;
+  for (const auto& t : Tokens) r += Narrow(t) + "|";
+  return r;
+}
+
+// Equal token by token, letter case and blanks aside (the case options change keywords).
+bool SameTokens(const std::vector<std::u16string>& A, const std::vector<std::u16string>& B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i)
+    if (SameTextIgnoringBlanks(A[i], B[i]) != 0) return false;
+  return true;
+}
+
+TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
+  const char* const scripts[] = {
+      "if @n > 0 foo bar\nselect 1\n",
+      "if @n > 0 foo bar",  // the last statement of the batch, no line break after it
+      "if @n > 0 foo bar\n",
+      "while @n > 0 foo bar\nselect 1\n",
+      "if @n > 0 select 1 else foo bar\nselect 2\n",
+      "if @n > 0\n  select 1\nelse\n  foo bar",
+      "begin\nfoo bar\nselect 1\nend\n",
+      "begin\nselect 1\nfoo bar\nend\n",
+      "begin\nselect 1\nfoo bar",  // a block the batch never closes
+      "if @a = 1 if @b = 2 foo bar\nselect 3\n",
+      "if @a = 1\n  if @b = 2 select 1\n  else foo bar\nelse select 4\n",
+      "while @n > 0\nbegin\n  if @n = 3 foo bar\n  set @n = @n - 1\nend\n",
+      "if @n > 0 begin foo bar\nselect 1 end\n",
+      "if @n > 0 foo bar -- why\nselect 1\n",
+      "if @n > 0 /* first */ foo bar\nselect 1\n",
+      "create procedure p as\nfoo bar\nselect 1\n",
+      "create procedure p as\nif @n > 0 foo bar\nreturn\n",
+      "select 1;\nfoo bar\nselect 2\n",
+      "select 1\nif @n > 0 select 2; foo bar\nselect 3\n",
+  };
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    const std::u16string input = W(script);
+    const std::u16string once = Format(input);
+    const auto in = TokensOf(input);
+    const auto out = TokensOf(once);
+    EXPECT_TRUE(SameTokens(in, out)) << "in:  " << Joined(in) << "\nout: " << Joined(out)
+                                     << "\n---\n" << Narrow(once);
+    EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+  }
+}
+
+// The shape, for the case that showed the fault: the condition stays with the IF and the
+// failed statement below it is written once, as its own words.
+TEST(TsqlErrorKept, FailingThenBranchIsIndentedUnderItsIf) {
+  EXPECT_EQ(Narrow(Format(u"if @n > 0 foo bar\nselect 1\n")),
+            "IF @n > 0\r\n  foo bar \r\n\r\nSELECT 1\r\n\r\n");
+  EXPECT_EQ(Narrow(Format(u"if @n > 0 select 1 else foo bar\n")),
+            "IF @n > 0\r\n  SELECT 1\r\n ELSE\r\n  foo bar \r\n\r\n");
+}
+
+}  // namespace
+}  // namespace qs::facadetest

@@ -1,0 +1,134 @@
+// Parses real PL/SQL text the way a PL/SQL statement does: the Oracle lexer fills a token
+// list and the PL/SQL parser runs over it on behalf of a PL/SQL statement, which owns the SQL
+// statements carved out of the unit. Every syntax-error report is recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lexer/oracle/lzlexoracle.h"
+#include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
+#include "nodes/u_nodes_shared.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/plsql/lzparseoracleplsql.h"
+#include "rtl/exceptions.h"
+#include "rtl/memorystream.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/plsqlstatement.h"
+#include "statementstructure/plsqlstatement_control.h"
+#include "statementstructure/plsqlstatement_decl.h"
+#include "statementstructure/plsqlstatement_stmt.h"
+#include "statementstructure/plsqlstatement_types.h"
+#include "statementstructure/plsqlstatement_units.h"
+#include "statementstructure/sqlstatement_select.h"
+#include "statementstructure/sqlstatement_simple.h"
+#include "statementstructure/statementmodel.h"
+
+namespace qs::plsqlgtest {
+
+// Tokens of Text as the facade makes them; the list owns them.
+inline std::unique_ptr<TSourceTokenList> Tokenize(const std::u16string& Text) {
+  TMemoryStream in;
+  const std::u16string all = u"\xFEFF" + Text;
+  for (char16_t c : all) {
+    uint8_t b[2] = {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)};
+    in.Write(b, 2);
+  }
+  in.SetPosition(0);
+  TLzLexerOracle lexer;
+  lexer.InputStream = &in;
+  lexer.Reset();
+  auto list = std::make_unique<TSourceTokenList>(true);
+  for (int guard = 0; guard < 100000; ++guard) {
+    auto* t = new TSourceToken(nullptr);
+    const int32_t code = lexer.GetToken(*t);
+    if (code == 0) {
+      delete t;
+      break;
+    }
+    t->TokenCode = code;
+    list->Add(t);
+  }
+  return list;
+}
+
+inline std::string Narrow(const std::u16string& s) {
+  std::string r;
+  for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
+  return r;
+}
+
+struct Report {
+  std::u16string Hint, TokenText;
+  int32_t Line, Column;
+};
+
+// One unit: its tokens, the statement that owns what is carved, the parser and its reports.
+// The parser is declared last so that it goes first and takes its end token out of the list.
+class Unit {
+public:
+  explicit Unit(const std::u16string& Text) : Tokens(Tokenize(Text)), Owner(dbvOracle) {
+    InitStatementModel();
+    Parser.TokenList = Tokens.get();
+    Parser.TokenCursor = 0;
+    Parser.Statement = &Owner;
+    Parser.DbVendor = dbvOracle;
+    Parser.OnSyntaxError = [this](uint8_t, const std::u16string& Hint,
+                                  const std::u16string& TokenText, int32_t Line, int32_t Column) {
+      Errors.push_back({Hint, TokenText, Line, Column});
+      return true;
+    };
+    try {
+      Result = Parser.Parse();
+    } catch (const Exception& e) {
+      Failure = e.Message();
+      Result = 1;
+    }
+  }
+
+  std::unique_ptr<TSourceTokenList> Tokens;
+  TPlsqlStatement Owner;
+  TLzParserOraclePlsql Parser;
+  std::vector<Report> Errors;
+  std::u16string Failure;  // the message of an exception that ended the parse
+  int32_t Result = -1;
+
+  TLz_Node* Root() const { return Parser.RootNode; }
+  template <class T>
+  T* RootAs() const {
+    return dynamic_cast<T*>(Parser.RootNode);
+  }
+  TSourceToken* Token(const std::u16string& Text, int32_t Nth = 0) const {
+    for (int32_t i = 0; i < Tokens->Count(); ++i)
+      if (Tokens->Items(i)->Text == Text && Nth-- == 0) return Tokens->Items(i);
+    return nullptr;
+  }
+};
+
+// The texts of the solid tokens of a list, joined by "|".
+inline std::string Texts(const TSourceTokenList& List) {
+  std::string r;
+  for (int32_t i = 0; i < List.Count(); ++i) {
+    if (!List.Items(i)->IsSolid()) continue;
+    if (!r.empty()) r += "|";
+    r += Narrow(List.Items(i)->Text);
+  }
+  return r;
+}
+
+inline std::string Text(const TSourceToken* Token) { return Token ? Narrow(Token->Text) : "<nil>"; }
+
+inline TLzCustomExpression* AsExpr(TLzVisitedAbs* Node) {
+  return dynamic_cast<TLzCustomExpression*>(Node);
+}
+
+template <class T>
+T* Item(TLz_List* List, int32_t I) {
+  return List && I < List->Count() ? dynamic_cast<T*>(List->Items(I)) : nullptr;
+}
+
+}  // namespace qs::plsqlgtest
