@@ -239,7 +239,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
-      out = EnsureLineBreak(out);
+      EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
@@ -325,7 +325,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += text;
     }
   }
-  CollectedText = EnsureLineBreak(CollectedText);
+  EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
 

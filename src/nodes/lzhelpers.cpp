@@ -168,7 +168,14 @@ std::u16string IndentText(const std::u16string& Text, int32_t Indent) {
   if (Indent > 0)
     result = LzStringReplace(Text, CrLf, CrLf + std::u16string(static_cast<size_t>(Indent), u' '),
                              rfReplaceAll, false);
-  if (GlobalFmtOpt->usetab) result = SpacesToTabs(result);
+  if (GlobalFmtOpt->usetab) {
+    // SpacesToTabs drops a final line break. The text keeps it, as it does without tabs:
+    // a line comment at its end would otherwise swallow whatever the caller writes next.
+    const bool endsInBreak = !result.empty() && (result.back() == u'\n' || result.back() == u'\r' ||
+                                                 result.back() == u'\u2028');
+    result = SpacesToTabs(result);
+    if (endsInBreak) result += CrLf;
+  }
   return result;
 }
 
@@ -230,8 +237,25 @@ std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle) {
 }
 
 std::u16string EnsureLineBreak(const std::u16string& Text) {
-  if (TrailingLineFeedCount(Text) > 0) return TrimTrailingBlanks(Text);
-  return Text + CrLf;
+  std::u16string result = Text;
+  EnsureLineBreakInPlace(result);
+  return result;
+}
+
+void EnsureLineBreakInPlace(std::u16string& Text) {
+  // Tabs count as blanks here: with tabs on, the indentation that follows a line break is a
+  // tab, and that line must still count as ended, as it does when indented with blanks.
+  for (size_t e = Text.size(); e > 0; --e) {
+    const char16_t c = Text[e - 1];
+    if (c == u'\n') {
+      size_t end = Text.size();
+      while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] < 10)) --end;
+      Text.resize(end);
+      return;
+    }
+    if (c != u'\r' && c != u' ' && c != u'\t') break;
+  }
+  Text += CrLf;
 }
 
 std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B) {

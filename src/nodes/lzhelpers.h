@@ -230,6 +230,8 @@ int32_t LastLineLength(const std::u16string& Text);
 std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle);
 // Text ending in exactly one line break.
 std::u16string EnsureLineBreak(const std::u16string& Text);
+// The same in place: growing output text is not copied once per appended piece.
+void EnsureLineBreakInPlace(std::u16string& Text);
 // A, one blank and B; just B when A is empty.
 std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B);
 // Text without the units at both ends that are at most 32 or equal to Ch.

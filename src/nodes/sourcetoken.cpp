@@ -266,7 +266,10 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
     }
   }
   if (!comments.empty()) {
-    comments += separator;
+    // A line break after the last comment is kept: a line comment must end its line. A
+    // lone blank is left to the printer, which joins the next word with a blank of its
+    // own; kept, it would add one more blank each time the output is formatted again.
+    if (TrailingLineFeedCount(separator) > 0) comments += separator;
     AText += comments;
   }
 }

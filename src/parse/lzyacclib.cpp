@@ -201,6 +201,25 @@ TLz_Node* TLzCustomParser::MakeConstExpression(TSourceToken* Token) {
   return MakeExpression(Expr_Const, nullptr, c, nullptr);
 }
 
+TLz_Node* TLzCustomParser::MakeSourceRangeExpression(TLzOpType OpType,
+                                                     TSourceToken* OperatorToken,
+                                                     TLz_Node* Left, TSourceToken* Last) {
+  TLz_Node* expr = MakeExpression(OpType, OperatorToken, nullptr, nullptr);
+  // The range must lie in one token list; a synthetic first token would cut it short.
+  auto usable = [Last](const TSourceToken* t) {
+    return t && Last && t->OwnerList == Last->OwnerList && t->PosInList <= Last->PosInList;
+  };
+  TSourceToken* first = Left ? Left->FirstToken() : nullptr;
+  if (!usable(first)) first = OperatorToken;
+  if (usable(first)) {
+    expr->Tokens->Add(first);
+    expr->Tokens->Add(Last);
+  } else if (OperatorToken) {
+    expr->Tokens->Add(OperatorToken);
+  }
+  return expr;
+}
+
 TSourceToken* TLzCustomParser::AppendEndToken() {
   TSourceToken* token = NewSourceToken(this, u"", ttUnknown, 0, 0, -1, -1);
   token->TokenCode = 0;

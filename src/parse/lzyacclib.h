@@ -15,12 +15,22 @@
 namespace qs {
 
 class TCustomSqlStatement;
+class TLzAlterTableOption;
+class TLzConstraint;
+class TLzConstraintRefClause;
 class TLzCustomParser;
+class TLz_Attr;
+class TLz_CreateTableStmt;
 class TLz_DummyNode;
+class TLz_FuncCall;
+class TLz_JoinExpr;
 class TLz_List;
 class TLz_Node;
+class TLz_SelectDistinct;
 class TLz_SelectStmt;
+class TLz_TableRef;
 class TLz_TypeName;
+class TLz_for_update_clause;
 class TLzValue;
 class TSourceToken;
 class TSourceTokenList;
@@ -149,8 +159,104 @@ public:
   TLz_SelectStmt* MakeSetOperation(TLzSetOpType SetOpType, TSourceToken* OperatorToken,
                                    TLz_Node* Left, TLz_Node* Right);
   TLz_Node* MakeConstExpression(TSourceToken* Token);
+  // An expression kept as its source text from Left's first token to Last (a form with no
+  // layout of its own, such as IS OF): it holds those two tokens, and its printer and walk
+  // take every token between them. Without a usable first token of Left the range starts
+  // at OperatorToken.
+  TLz_Node* MakeSourceRangeExpression(TLzOpType OpType, TSourceToken* OperatorToken,
+                                      TLz_Node* Left, TSourceToken* Last);
 
 protected:
+  // Node builders shared by the grammars' actions; every node they make belongs to
+  // NodeList. A dialect keeps its own builder where its grammar builds a node differently.
+
+  // Adds Token to Node's tokens; either may be nil.
+  static void KeepToken(TLz_Node* Node, TSourceToken* Token);
+  // An option-group holder for the actions to fill.
+  TLz_DummyNode* Holder();
+  // Appends Item (a raw select is wrapped) and gives it the separator written before it.
+  TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
+  TLz_Node* ParenExpr(TLzVisitedAbs* Content, TSourceToken* LParen, TSourceToken* RParen);
+  TLz_Node* Ident(TSourceToken* Token);
+  TLz_Node* IdentExpr(TSourceToken* Token);
+  // Quantifier: IntSlot1 the quantifier, TokenSlot1 its word.
+  TLz_Node* Quantified(TLz_Node* Expression, TLz_DummyNode* Quantifier);
+  TLz_Node* Const(uint8_t Kind, TSourceToken* Token);
+
+  // Queries.
+  // Puts a "(" ")" pair around a select: every "(" comes first (outermost first), then
+  // every ")" (innermost first), then the select's own tokens.
+  static void WrapInParens(TLz_Node* Select, TSourceToken* LParen, TSourceToken* RParen);
+  TLz_Node* AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderBy, TLz_Node* ForUpdate,
+                          TLz_Node* Limit = nullptr);
+  TLz_SelectDistinct* Distinct(uint8_t Kind, TSourceToken* Keyword);
+  TLz_for_update_clause* ForUpdate(uint8_t Kind, TLz_DummyNode* Wait);
+  // MarkAlias: the alias token is also marked as an alias name.
+  TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts, bool MarkAlias = false);
+  TLz_Node* Target(TLz_Node* Expression, TLz_Node* Alias);
+
+  // FROM items.
+  TLz_TableRef* TableRef(TLz_Node* Source, TLz_Node* Alias = nullptr);
+  TLz_Node* TableRefWithList(TLz_Attr* Name, TLz_Node* Alias, TSourceToken* LParen,
+                             TLz_List* List, TSourceToken* RParen);
+  static void SetParenList(TLz_TableRef* Table, TLz_List* List, TSourceToken* LParen,
+                           TSourceToken* RParen);
+  TLz_JoinExpr* Join(int32_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qualification,
+                     TLz_DummyNode* Words = nullptr, TSourceToken* Hint = nullptr);
+  // Outer: IntSlot1 added to Base, TokenSlot1 the OUTER word.
+  TLz_DummyNode* JoinWords(int32_t Base, TSourceToken* Word, TLz_DummyNode* Outer);
+
+  // Data manipulation.
+  // DELETE whose keywords the grammar keeps itself; Where: NodeSlot1 the condition.
+  TLz_Node* Delete(TLz_Node* Target, TLz_DummyNode* Where, TLz_Node* Returning,
+                   uint8_t FromOmitted);
+  // DELETE [FROM] target [FROM list] [WHERE]; keeps DELETE and FROM.
+  TLz_Node* NewDelete(TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
+                      TLz_DummyNode* FromClause, TLz_DummyNode* Where,
+                      TLz_Node* Returning = nullptr);
+
+  // Data definition.
+  // Temporary: IntSlot1 the table kind when it is not negative.
+  TLz_CreateTableStmt* NewCreateTable(TLz_DummyNode* Temporary, TLz_Node* Name);
+  TLz_Node* CreateView(uint8_t OrReplace, TLz_DummyNode* Force, TLz_Attr* Name,
+                       TLz_DummyNode* Columns, TLz_Node* Select, TLz_DummyNode* Check);
+  TLz_DummyNode* CheckOption(int32_t Kind, TSourceToken* Name);
+  TLzAlterTableOption* AlterOption(int32_t Kind);
+  TLzConstraintRefClause* RefClause(TSourceToken* References, TLz_Node* Table,
+                                    TLz_DummyNode* Columns, TLz_DummyNode* Match,
+                                    TLz_DummyNode* Actions);
+  // Which: 1 ON DELETE, 2 ON UPDATE, 3 both. The tokens go into the holder in the order
+  // written, four slots per clause: First's, then Second's.
+  TLz_DummyNode* RefActions(int32_t Which, TLz_DummyNode* OnDelete, TLz_DummyNode* OnUpdate,
+                            TLz_DummyNode* First, TLz_DummyNode* Second);
+  // Order: 1 ON DELETE, 2 ON UPDATE, 3 both with DELETE first, 4 both with UPDATE first.
+  TLz_DummyNode* RefActions(int32_t Order, TLz_DummyNode* OnDelete, TLz_DummyNode* OnUpdate);
+  TLz_Node* ColumnDef(TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints);
+  TLzConstraint* Constraint(uint8_t TableLevel, uint8_t Type);
+  // CONSTRAINT name in front of a constraint; Body that is no constraint is left as it is.
+  TLz_Node* NameConstraint(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name);
+  TLz_Node* Check(uint8_t TableLevel, TSourceToken* CheckWord, TSourceToken* LParen,
+                  TLz_Node* Condition, TSourceToken* RParen);
+  TLzConstraint* ForeignKey(TSourceToken* Foreign, TSourceToken* Key, TSourceToken* LParen,
+                            TLz_List* Columns, TSourceToken* RParen);
+
+  // Data types.
+  // A value node over Token, kept in NodeList so that it lives as long as the tree.
+  TLzValue* KeptValue(TSourceToken* Token);
+  TLz_TypeName* TypeOf(uint8_t Kind, TSourceToken* Word);
+  // ( p ) or ( p , s ) from TokenSlot1 to TokenSlot5; nil leaves the type as it is.
+  static void SetPrecision(TLz_TypeName* Type, const TLz_DummyNode* Precision);
+
+  // Names and calls.
+  TLz_Attr* Qualified(TSourceToken* First, TSourceToken* Separator, TLz_List* Parts);
+  TLz_Attr* NameOf(TSourceToken* Token);
+  TLz_FuncCall* Call(TLz_Attr* Name, TSourceToken* LParen, TLz_List* Args, TSourceToken* RParen,
+                     TLz_Node* Analytic = nullptr);
+  TLz_FuncCall* Builtin(uint8_t Kind, TSourceToken* Keyword, TSourceToken* LParen,
+                        TLz_List* Args, TSourceToken* RParen);
+  TLz_Node* Trim(uint8_t Position, TSourceToken* TrimWord, TSourceToken* LParen,
+                 TSourceToken* PositionWord, TLz_Node* Arg, TSourceToken* RParen);
+
   // An end-of-input token owned by the parser, appended to TokenList. It stays there
   // until the next Parse or the parser's end, which take it out of its list and free it.
   TSourceToken* AppendEndToken();

@@ -3,6 +3,7 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
+#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_decl.h"
@@ -192,7 +193,7 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
     if (c->ReturnType) t += u" " + Tok(c->ReturnToken) + u" " + Pretty(c->ReturnType);
     if (c->SelectStatement)
       t += u" " + Tok(c->IsToken) + u" " + CrLf + Blanks(2) +
-           Indent(NestedStatementText(c->SelectStatement), 2);
+           Indent(EmbeddedStatementText(c->SelectStatement), 2);
   }
   t += Tok(c->TerminatorToken);
   Text = t;

@@ -3,6 +3,7 @@
 // over several lines continue under their own first character.
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
+#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
@@ -20,7 +21,64 @@ std::u16string SectionBelow(const std::u16string& Head, TLz_Node* Section) {
   return Head + CrLf + Blanks(2) + Indent(Pretty(Section), 2);
 }
 
+// The column a token starts in on its source line.
+int32_t SourceColumn(const TSourceToken* Token) {
+  const TSourceTokenList* list = Token->OwnerList;
+  if (!list || Token->PosInList < 0 || Token->PosInList >= list->Count()) return 0;
+  int32_t col = 0;
+  for (int32_t i = Token->PosInList - 1; i >= 0; --i) {
+    const std::u16string& text = list->Items(i)->Text;
+    for (size_t k = text.size(); k > 0; --k) {
+      if (text[k - 1] == u'\r' || text[k - 1] == u'\n' || text[k - 1] == 0x2028) return col;
+      ++col;
+    }
+  }
+  return col;
+}
+
 }  // namespace
+
+// Tokens kept as written, for a statement that could not be laid out. Its words take the
+// case options; its lines keep their layout relative to its first word, so that the parent's
+// indentation can place it again without drifting further right on every run. Trivia before
+// the first word went out with the token before it, and the comments after the last token
+// go with that token.
+std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
+  int32_t first = 0;
+  const int32_t n = Tokens.Count();
+  while (first < n && (!Tokens.Items(first) || !Tokens.Items(first)->IsSolid())) ++first;
+  int32_t last = n - 1;
+  while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
+  if (first > last) return {};
+  // Only the blanks that start a line move; a string or comment keeps its inner text.
+  const size_t shift = static_cast<size_t>(SourceColumn(Tokens.Items(first)));
+  std::u16string text;
+  bool lineStart = false;
+  for (int32_t i = first; i <= last; ++i) {
+    const TSourceToken* t = Tokens.Items(i);
+    if (!t || t->TokenCode == 0) continue;
+    std::u16string piece;
+    if (i == last && t->IsSolid() && t->OwnerList) piece = Tok(t);
+    else piece = t->IsSolid() ? CasedTokenText(t) : t->Text;
+    if (lineStart && t->TokenType == ttWhitespace) {
+      size_t k = 0;
+      while (k < piece.size() && k < shift && (piece[k] == u' ' || piece[k] == u'\t')) ++k;
+      piece.erase(0, k);
+    }
+    lineStart = t->TokenType == ttNewline;
+    text += piece;
+  }
+  return text;
+}
+
+std::u16string EmbeddedStatementText(TCustomSqlStatement* Statement) {
+  if (!Statement) return {};
+  std::u16string text;
+  Statement->PrettyText(text);
+  if (Statement->Analyzed && !text.empty()) return text;
+  text = KeptTokensText(*Statement->SourceTokens);
+  return text.empty() ? NestedStatementText(Statement) : text;
+}
 
 // ---------------------------------------------------------------------------------
 // IF, ELSIF
@@ -106,7 +164,8 @@ void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
       break;
     case TLzPlsql_LoopStmt::lkForQuery: {
       const int32_t c = Col(t + forIn);
-      std::u16string h = t + forIn + u" " + Indent(NestedStatementText(s->SelectStatement), c + 1);
+      std::u16string h =
+          t + forIn + u" " + Indent(EmbeddedStatementText(s->SelectStatement), c + 1);
       t = forBody(Break(h) + TokAt(s, 2), 3);
       break;
     }
@@ -251,7 +310,7 @@ void TLzPlsql_SqlStmtPP::PrettyText(std::u16string& Text) {
   }
   if (s->SqlStatement && !s->SqlStatement->Analyzed) s->SqlStatement->ParseAndAnalyze(false);
   // The embedded statement brings its own ";".
-  Text = LabelPrefix(s) + NestedStatementText(s->SqlStatement);
+  Text = LabelPrefix(s) + EmbeddedStatementText(s->SqlStatement);
 }
 
 void TLzPlsql_ExitStmtPP::PrettyText(std::u16string& Text) {
@@ -355,7 +414,7 @@ void TLzPlsql_OpenforStmtPP::PrettyText(std::u16string& Text) {
   // USING continues in a fixed column, whatever the column of the keyword.
   if (s->UsingList) t += u" " + TokAt(s, 2) + u" " + Indent(Pretty(s->UsingExpr.get()), 7);
   if (s->SelectStatement)
-    t = Break(t) + Blanks(2) + Indent(NestedStatementText(s->SelectStatement), 2);
+    t = Break(t) + Blanks(2) + Indent(EmbeddedStatementText(s->SelectStatement), 2);
   Text = t + Tok(s->TerminatorToken);
 }
 
@@ -427,10 +486,7 @@ void TLzPlsql_DummyStmtPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TLzPlsql_DummyStmt");
     return;
   }
-  for (TSourceToken* token : *s->RawTokens) {
-    if (!token) continue;
-    Text += token->IsSolid() ? CasedTokenText(token) : token->Text;
-  }
+  Text = KeptTokensText(*s->RawTokens);
 }
 
 }  // namespace qs

@@ -5,6 +5,7 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
+#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
@@ -112,7 +113,10 @@ void TLzPlsql_ProcSectPP::PrettyText(std::u16string& Text) {
   const int32_t n = sect->StmtList->Count();
   for (int32_t i = 0; i < n; ++i) {
     t += Pretty(sect->StmtList->Items(i));
-    if (i < n - 1) t = Break(t) + CrLf;
+    if (i < n - 1) {
+      EnsureLineBreakInPlace(t);
+      t += CrLf;
+    }
   }
   Text = t;
 }
@@ -408,7 +412,7 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
   }
   if (trg->Body) t += CrLf + Blanks(4) + Indent(Pretty(trg->Body), 4);
   if (trg->CallStatement)
-    t += CrLf + Blanks(4) + Indent(NestedStatementText(trg->CallStatement), 4);
+    t += CrLf + Blanks(4) + Indent(EmbeddedStatementText(trg->CallStatement), 4);
   t += Tok(trg->TerminatorToken);
   Text = t;
 }

@@ -1,5 +1,6 @@
 #include "printer/pp_tsql.h"
 
+#include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "parse/mssql/mssqlsqlstatement_statements.h"
@@ -86,7 +87,11 @@ void TMssqlBlockPP::PrettyText(std::u16string& Text) {
     if (st->SqlStatementType == sstErrorStmt) x = TrimBlanksAndBreaks(x);
     b = EnsureLineBreak(b + x);
   }
-  Text = EnsureLineBreak(EnsureLineBreak(t) + Blanks(2) + IndentText(b, 2)) + OwnTokText(root, 1);
+  std::u16string body = EnsureLineBreak(EnsureLineBreak(t) + Blanks(2) + IndentText(b, 2));
+  // With tabs on, the two blanks that indenting leaves after the last statement are not taken
+  // away: they stay as a line of their own before END, which users of tab mode know.
+  if (GlobalFmtOpt->usetab) body += Blanks(2) + CrLf;
+  Text = body + OwnTokText(root, 1);
 }
 
 // ---------------------------------------------------------------------------------

@@ -146,8 +146,11 @@ void _TMssql_ParameterDeclPP::PrettyText(std::u16string& Text) {
   // The name keeps its spelling; the comments after it still follow it.
   const std::u16string raw = p->ParamToken ? p->ParamToken->Text : std::u16string();
   std::u16string t = PadToWidth(NameWidth, raw, GlobalFmtOpt->ParamDeclAlign == aoLeft);
-  const std::u16string withComments = RawTextWithComments(p->ParamToken);
-  t += withComments.substr(raw.size());
+  std::u16string comments = RawTextWithComments(p->ParamToken).substr(raw.size());
+  // Padding already parts the name from a comment written after it; the comment's own
+  // blank on top would add one more each time the output is formatted again.
+  if (t.size() > raw.size() && !comments.empty() && comments[0] == u' ') comments.erase(0, 1);
+  t += comments;
   if (p->AsToken) t += SpaceChar + TokenText(p->AsToken);
   t += SpaceChar + NodePrettyText(p->DataType);
   if (p->Options) t += IndentText(NodePrettyText(p->Options), LastLineLength(t));

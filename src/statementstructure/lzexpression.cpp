@@ -35,6 +35,34 @@ void IterateAllOwnTokens(TLz_Node* Node, TLzVisitorAbs* Visitor) {
   for (TSourceToken* t : *Node->Tokens) IterateIf(t, Visitor);
 }
 
+int32_t IndexInOwner(const TSourceToken* Token) {
+  const TSourceTokenList* list = Token->OwnerList;
+  const int32_t pos = Token->PosInList;
+  if (pos >= 0 && pos < list->Count() && list->Items(pos) == Token) return pos;
+  return list->IndexOf(Token);
+}
+
+// A form kept as source text holds its first and last token; every solid token between
+// them is walked, so that no part of the text is left out. Without a usable range its own
+// tokens are walked; a form that holds no range walks nothing.
+void IterateSourceRange(TLz_Node* Node, TLzVisitorAbs* Visitor) {
+  const int32_t n = Node->Tokens->Count();
+  if (n < 2) return;
+  TSourceToken* first = Node->Tokens->Items(0);
+  TSourceToken* last = Node->Tokens->Items(n - 1);
+  TSourceTokenList* list = first ? first->OwnerList : nullptr;
+  if (list && last && last->OwnerList == list) {
+    const int32_t from = IndexInOwner(first);
+    const int32_t to = IndexInOwner(last);
+    if (from >= 0 && from <= to) {
+      for (int32_t i = from; i <= to; ++i)
+        if (list->Items(i)->IsSolid()) IterateIf(list->Items(i), Visitor);
+      return;
+    }
+  }
+  IterateAllOwnTokens(Node, Visitor);
+}
+
 // Texts for the layouts; an absent part gives empty text, so a layout never fails on a
 // node the grammar left incomplete.
 std::u16string PrintedOwnToken(const TLz_Node* Node, int32_t Index) {
@@ -168,6 +196,7 @@ void TLzCustomExpression::IterateContent(TLzVisitorAbs* Visitor) {
       break;
 
     case Expr_NotSupported:
+      IterateSourceRange(this, Visitor);
       break;
 
     default:

@@ -6,6 +6,7 @@
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "process/lzbasevisitor.h"
 #include "statementstructure/sqlstatement_clauses.h"
 #include "text/textconv.h"
 
@@ -177,7 +178,15 @@ int32_t TCustomSqlStatement::Analyze() {
 }
 
 void TCustomSqlStatement::BindFieldsInExpr(TLz_Node* Expr) {
-  if (Expr && LzStatementServices.BindFieldsInExpr) LzStatementServices.BindFieldsInExpr(this, Expr);
+  if (!Expr || !LzStatementServices.BindFieldsInExpr) return;
+  try {
+    LzStatementServices.BindFieldsInExpr(this, Expr);
+  } catch (const EWalkTooDeep& e) {
+    // The analysis swallows the failure and the statement keeps its source text; the entry
+    // tells the user why it was not laid out.
+    AddMessageError(e.Message());
+    throw;
+  }
 }
 
 int32_t TCustomSqlStatement::ParseAndAnalyze(bool OnlyAnalyze) {

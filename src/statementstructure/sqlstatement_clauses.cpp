@@ -1,5 +1,7 @@
 #include "statementstructure/sqlstatement_clauses.h"
 
+#include <vector>
+
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_constraints.h"
 #include "nodes/u_nodes_shared.h"
@@ -17,6 +19,41 @@ using namespace nodetext;
 TLzSelectModelServices LzSelectModelServices;
 
 namespace {
+
+// ORDER BY ... USING op: the one direction word that is neither ASC nor DESC. It and its
+// operator are written as they stand, or the text would lose them.
+bool IsUsingDirection(const TLz_SortGroupBy* Raw) {
+  return Raw->DirectionToken && LzLowerCase(Raw->DirectionToken->Text) == u"using";
+}
+
+// A column's DEFERRABLE or NOT DEFERRABLE is a holder of its words, not a constraint: the
+// words stand in its first two token slots, or in its own tokens where the grammar kept them
+// there. Other entries are walked and printed as nodes.
+std::vector<TSourceToken*> DeferralWords(TLz_Node* Entry) {
+  std::vector<TSourceToken*> words;
+  auto* holder = dynamic_cast<TLz_DummyNode*>(Entry);
+  if (!holder) return words;
+  if (holder->TokenSlot1 || holder->TokenSlot2) {
+    for (TSourceToken* t : {holder->TokenSlot1, holder->TokenSlot2})
+      if (t) words.push_back(t);
+    return words;
+  }
+  for (int32_t i = 0; i < holder->Tokens->Count(); ++i)
+    if (TSourceToken* t = holder->Tokens->Items(i)) words.push_back(t);
+  return words;
+}
+
+// The text of one entry of a column's constraints, printed or raw.
+std::u16string ColumnConstraintText(TLz_Node* Entry, bool PrintedText) {
+  if (!dynamic_cast<TLz_DummyNode*>(Entry))
+    return PrintedText ? NodePretty(Entry) : NodePlain(Entry);
+  std::u16string t;
+  for (TSourceToken* w : DeferralWords(Entry)) {
+    if (!t.empty()) t += u" ";
+    t += TokenText(w, PrintedText);
+  }
+  return t;
+}
 
 // The qualified name of an Expr_Attr expression, or none.
 TLz_Attr* AttrOfExpr(TLz_Node* Expr) {
@@ -162,7 +199,7 @@ void TLzField::AsText(std::u16string& Text) {
   if (ColumnDefinition) {
     t = Raw(ColumnNameToken);
     if (DataType) t += u" " + NodePlain(DataType);
-    for (TLz_Node* c : *Constraints) t += u" " + NodePlain(c);
+    for (TLz_Node* c : *Constraints) t += u" " + ColumnConstraintText(c, false);
     Text = t;
     return;
   }
@@ -189,7 +226,7 @@ void TLzField::PrettyText(std::u16string& Text) {
     if (opt->ColumnDefListStyle == lsStacked)
       t = PadToWidth(AlignWidth, t, opt->ColumnDefAlign != aoRight);
     if (DataType) t += u" " + NodePretty(DataType);
-    for (TLz_Node* c : *Constraints) t += u" " + NodePretty(c);
+    for (TLz_Node* c : *Constraints) t += u" " + ColumnConstraintText(c, true);
     Text = t;
     return;
   }
@@ -211,7 +248,13 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
     if (ColumnDefinition) {
       IterateIf(ColumnNameToken, Visitor);
       IterateIf(DataType, Visitor);
-      for (TLz_Node* c : *Constraints) IterateIf(c, Visitor);
+      for (TLz_Node* c : *Constraints) {
+        if (dynamic_cast<TLz_DummyNode*>(c)) {
+          for (TSourceToken* w : DeferralWords(c)) IterateIf(w, Visitor);
+        } else {
+          IterateIf(c, Visitor);
+        }
+      }
       return;
     }
     if (auto* target = dynamic_cast<TLz_ResTarget*>(SourceNode)) {
@@ -920,7 +963,12 @@ void TLzOrderBy::AsText(std::u16string& Text) {
   const bool directed = SortType == srtAsc || SortType == srtDesc;
   if (SourceNode) {
     if (auto* raw = dynamic_cast<TLz_SortGroupBy*>(SourceNode)) {
-      if (directed) t += u" " + Printed(raw->DirectionToken);
+      if (directed) {
+        t += u" " + Printed(raw->DirectionToken);
+      } else if (IsUsingDirection(raw)) {
+        t += u" " + Printed(raw->DirectionToken);
+        if (raw->UsingOperatorToken) t += u" " + Printed(raw->UsingOperatorToken);
+      }
       if (raw->NullsOrder > 0) {
         t += u" " + Printed(OwnToken(raw->NullsGroup, 0));
         t += u" " + Printed(OwnToken(raw->NullsGroup, 1));
@@ -941,7 +989,12 @@ void TLzOrderBy::Iterate(TLzVisitorAbs* Visitor) {
     const bool directed = SortType == srtAsc || SortType == srtDesc;
     if (SourceNode) {
       if (auto* raw = dynamic_cast<TLz_SortGroupBy*>(SourceNode)) {
-        if (directed) IterateIf(raw->DirectionToken, Visitor);
+        if (directed) {
+          IterateIf(raw->DirectionToken, Visitor);
+        } else if (IsUsingDirection(raw)) {
+          IterateIf(raw->DirectionToken, Visitor);
+          IterateIf(raw->UsingOperatorToken, Visitor);
+        }
         if (raw->NullsOrder > 0) IterateOwnTokenRange(raw->NullsGroup, 0, 2, Visitor);
       }
     } else {

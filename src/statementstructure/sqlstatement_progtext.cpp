@@ -1,12 +1,15 @@
 #include "statementstructure/sqlstatement_progtext.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/sqlstatement_simple.h"
 #include "statementstructure/visitors.h"
+#include "text/textconv.h"
 #include "text/widestrings.h"
 
 namespace qs {
@@ -20,10 +23,172 @@ const std::u16string Q = u"\"";
 const std::u16string HtmlFrameStart = u"<pre><span style=\"font: 10pt Courier New;\">";
 const std::u16string HtmlFrameEnd = u"</span></pre>";
 
+// Line breaks that the rendered text must keep although the text is cut into lines: those
+// inside a string or a quoted name (the SQL's data) and the one that ends a line comment
+// (joined with a blank, it would comment out the rest of the SQL). Each becomes a private
+// unit that the text does not hold, and the line's rendering writes it in the language.
+struct TKeptBreaks {
+  char16_t Cr = 0, Lf = 0, Ls = 0, Eol = 0;
+  bool Any(char16_t c) const { return c != 0 && (c == Cr || c == Lf || c == Ls || c == Eol); }
+};
+
+bool IsQuotedName(const TSourceToken& T) {
+  return T.TokenCode == tkIdentifier && !T.Text.empty() &&
+         (T.Text[0] == u'"' || T.Text[0] == u'[' || T.Text[0] == u'`');
+}
+
+bool HoldsLineBreak(const std::u16string& Text) {
+  return Text.find_first_of(u"\r\n\u2028") != std::u16string::npos;
+}
+
+// Four private units that none of Texts holds; none when they are all taken.
+TKeptBreaks ChooseMarks(const std::vector<const std::u16string*>& Texts) {
+  std::vector<bool> used(0x100, false);
+  for (const std::u16string* text : Texts)
+    for (char16_t c : *text)
+      if (c >= 0xF700 && c <= 0xF7FF) used[c - 0xF700] = true;
+  TKeptBreaks m;
+  char16_t* slots[] = {&m.Cr, &m.Lf, &m.Ls, &m.Eol};
+  size_t n = 0;
+  for (char16_t c = 0xF700; c <= 0xF7FF && n < 4; ++c)
+    if (!used[c - 0xF700]) *slots[n++] = c;
+  return n < 4 ? TKeptBreaks{} : m;
+}
+
+void MarkBreaksIn(std::u16string& Text, const TKeptBreaks& M) {
+  for (char16_t& c : Text) {
+    if (c == u'\r') c = M.Cr;
+    else if (c == u'\n') c = M.Lf;
+    else if (c == u'\u2028') c = M.Ls;
+  }
+}
+
+void UnmarkBreaksIn(std::u16string& Text, const TKeptBreaks& M) {
+  for (char16_t& c : Text) {
+    if (c == M.Cr) c = u'\r';
+    else if (c == M.Lf) c = u'\n';
+    else if (c == M.Ls) c = u'\u2028';
+  }
+}
+
+// While the statement is printed, the line breaks inside its strings, quoted names and
+// block comments are marks, so that re-indenting cannot put blanks into the SQL's data.
+class TProtectedBreaks {
+public:
+  TProtectedBreaks(TSourceTokenList& Tokens, const TKeptBreaks& Marks) {
+    if (!Marks.Cr) return;
+    for (TSourceToken* t : Tokens)
+      if ((t->TokenCode == tkString || t->TokenType == ttBlockComment || IsQuotedName(*t)) &&
+          HoldsLineBreak(t->Text)) {
+        saved_.emplace_back(t, t->Text);
+        MarkBreaksIn(t->Text, Marks);
+      }
+  }
+  ~TProtectedBreaks() {
+    for (auto& [token, text] : saved_) token->Text = std::move(text);
+  }
+
+private:
+  std::vector<std::pair<TSourceToken*, std::u16string>> saved_;
+};
+
+// Formatted with its kept line breaks marked; unchanged when the dialect's tokenizer is
+// missing or does not read the text back whole.
+std::u16string MarkKeptBreaks(TDbVendor DbVendor, const std::u16string& Formatted,
+                              const TKeptBreaks& Marks) {
+  if (!LzStatementServices.TokenizeText || Formatted.empty() || !Marks.Eol) return Formatted;
+  TComponent owner;
+  TSourceTokenList tokens(false);
+  try {
+    LzStatementServices.TokenizeText(DbVendor, &owner, Formatted, tokens);
+  } catch (...) {
+    return Formatted;
+  }
+  std::u16string joined;
+  for (const TSourceToken* t : tokens) joined += t->Text;
+  // The lexer may read a line break after the last line that the text does not have.
+  if (joined.compare(0, Formatted.size(), Formatted) != 0 ||
+      joined.find_first_not_of(u"\r\n", Formatted.size()) != std::u16string::npos) {
+    return Formatted;
+  }
+
+  std::u16string out;
+  out.reserve(Formatted.size() + 8);
+  const int32_t count = tokens.Count();
+  for (int32_t i = 0; i < count; ++i) {
+    const TSourceToken& t = *tokens.Items(i);
+    std::u16string text = t.Text;
+    if ((t.TokenCode == tkString || IsQuotedName(t)) && HoldsLineBreak(text)) {
+      MarkBreaksIn(text, Marks);
+    } else if (t.TokenCode == tkLineComment) {
+      // Only where more SQL follows: a comment at the very end comments out nothing.
+      for (int32_t j = i + 1; j < count; ++j) {
+        const TSourceToken& u = *tokens.Items(j);
+        if (u.TokenType == ttWhitespace || u.TokenType == ttNewline) continue;
+        text += Marks.Eol;
+        break;
+      }
+    }
+    out += text;
+  }
+  out.resize(out.size() - (joined.size() - Formatted.size()));
+  return out;
+}
+
+// The kept line breaks of an escaped line written in the language of Kind.
+std::u16string WriteKeptBreaks(uint8_t Kind, const std::u16string& Line, const TKeptBreaks& M) {
+  bool any = false;
+  for (char16_t c : Line) any = any || M.Any(c);
+  if (!any) return Line;
+  std::u16string r;
+  const size_t n = Line.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = Line[i];
+    if (!M.Any(c)) {
+      r += c;
+      continue;
+    }
+    const bool crlf = c == M.Cr && i + 1 < n && Line[i + 1] == M.Lf;
+    const bool eol = c == M.Eol || crlf;
+    if (crlf) ++i;
+    switch (Kind) {
+      case ptkVb:
+        r += eol ? u"\" & vbCrLf & \""
+             : c == M.Cr ? u"\" & vbCr & \""
+             : c == M.Lf ? u"\" & vbLf & \""
+                         : u"\" & ChrW(&H2028) & \"";
+        break;
+      case ptkDelphi:
+        r += eol ? u"' + #13#10 + '"
+             : c == M.Cr ? u"' + #13 + '"
+             : c == M.Lf ? u"' + #10 + '"
+                         : u"' + #$2028 + '";
+        break;
+      case ptkProc:
+      case ptkProcobol:
+        // Code, not a literal: the break itself; the one after a comment only where the
+        // line goes on.
+        if (c == M.Eol) {
+          if (i + 1 < n) r += CrLf;
+        } else {
+          r += eol ? CrLf : c == M.Cr ? u"\r" : c == M.Lf ? u"\n" : u"\u2028";
+        }
+        break;
+      case ptkPhp:
+        r += eol ? u"\\r\\n" : c == M.Cr ? u"\\r" : c == M.Lf ? u"\\n" : u"\\u{2028}";
+        break;
+      default:
+        r += eol ? u"\\r\\n" : c == M.Cr ? u"\\r" : c == M.Lf ? u"\\n" : u"\\u2028";
+        break;
+    }
+  }
+  return r;
+}
+
 // One line of a host-language text by the template of its kind.
 std::u16string RenderLine(uint8_t Kind, const std::u16string& N, const std::u16string& Line,
-                          bool First, bool Last, bool PlsqlBlock) {
-  const std::u16string L = EscapeProgramLiteral(Kind, Line);
+                          bool First, bool Last, bool PlsqlBlock, const TKeptBreaks& Marks) {
+  const std::u16string L = WriteKeptBreaks(Kind, EscapeProgramLiteral(Kind, Line), Marks);
   switch (Kind) {
     case ptkPhp:
       if (First) return N + u" = " + Q + L + Q + u" ;";
@@ -82,8 +247,24 @@ bool HtmlThroughFacade(TCustomSqlStatement& Statement, const std::u16string& For
   if (TSourceTokenList* tokens = s.SourceTokens ? s.SourceTokens(facade.get()) : nullptr)
     ColourTokensForHtml(*tokens);
   Body.clear();
+  TSourceTokenList* tokens = s.SourceTokens ? s.SourceTokens(facade.get()) : nullptr;
+  if (tokens)
+    for (TSourceToken* t : *tokens) t->SeqNo = -1;
   if (TLzStatementList* statements = s.Statements ? s.Statements(facade.get()) : nullptr)
     GetStatementsText(*statements, Body);
+  // The statements' texts leave out what no statement walks (a comment before the first
+  // word, a statement without a tree); then the coloured tokens are joined as written.
+  bool whole = tokens != nullptr;
+  if (tokens)
+    for (const TSourceToken* t : *tokens)
+      if (t->TokenCode != 0 && t->SeqNo < 0 && t->TokenType != ttWhitespace &&
+          t->TokenType != ttNewline)
+        whole = false;
+  if (tokens && !whole) {
+    Body = CrLf;
+    for (const TSourceToken* t : *tokens)
+      if (t->TokenCode != 0) Body += t->Text;
+  }
   return true;
 }
 
@@ -202,57 +383,120 @@ void ColourTokensForHtml(TSourceTokenList& Tokens) {
   }
 }
 
+namespace {
+
+bool IsLayoutOrEnd(const TSourceToken* T) {
+  return T->TokenCode == 0 || T->TokenType == ttWhitespace || T->TokenType == ttNewline;
+}
+
+std::u16string TrimTrailingLayout(std::u16string Text) {
+  const size_t e = Text.find_last_not_of(u" \t\r\n");
+  Text.resize(e == std::u16string::npos ? 0 : e + 1);
+  return Text;
+}
+
+// The comments after the statement's terminator, with the layout before them, as written.
+// The formatted text ends before the terminator and would lose them.
+std::u16string CommentsAfterTerminator(const TCustomSqlStatement& S) {
+  const TSourceToken* term = S.TerminatorToken;
+  if (!term || !term->OwnerList) return {};
+  const TSourceTokenList& list = *term->OwnerList;
+  const int32_t pos = term->PosInList;
+  if (pos < 0 || pos >= list.Count() || list.Items(pos) != term) return {};
+  std::u16string text;
+  bool comment = false;
+  for (int32_t i = pos + 1; i < list.Count(); ++i) {
+    const TSourceToken* t = list.Items(i);
+    if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) comment = true;
+    else if (!IsLayoutOrEnd(t)) break;
+    if (t->TokenCode != 0) text += t->Text;
+  }
+  return comment ? TrimTrailingLayout(text) : std::u16string();
+}
+
+// The statement's tokens as written, up to its terminator: what stands for it when it has
+// no formatted text of its own.
+std::u16string SourceTextBeforeTerminator(const TCustomSqlStatement& S) {
+  std::u16string text;
+  for (const TSourceToken* t : *S.SourceTokens) {
+    if (t == S.TerminatorToken) break;
+    if (t->TokenCode != 0) text += t->Text;
+  }
+  return TrimTrailingLayout(text);
+}
+
+bool HasSolidToken(const TCustomSqlStatement& S) {
+  for (const TSourceToken* t : *S.SourceTokens)
+    if (t->TokenCode != 0 && t->IsSolid()) return true;
+  return false;
+}
+
+}  // namespace
+
 bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarName,
                                         std::u16string& Text) {
   Text.clear();
   // The source tokens are never rewritten: each rendered line is escaped for its language.
   std::u16string formatted;
+  std::vector<const std::u16string*> texts;
+  for (const TSourceToken* t : *SourceTokens) texts.push_back(&t->Text);
+  const TKeptBreaks marks = ChooseMarks(texts);
   try {
+    TProtectedBreaks guard(*SourceTokens, marks);
     PrettyText(formatted);
   } catch (const Exception& e) {
     // No formatted text to render: the reason stands in for it, as an error text does.
     Text = e.Message();
     return false;
+  } catch (const std::exception& e) {
+    Text = Utf8ToWide(e.what());
+    return false;
   }
 
+  if (Kind > ptkHtml) return true;
+  // A statement the grammar could not parse holds its source text as its formatted text;
+  // it fails here as a failed statement of any other dialect does.
+  if (SqlStatementType == sstErrorStmt || (ErrorCount > 0 && formatted.empty())) {
+    GetErrorText(Text);
+    return false;
+  }
+  // A clean statement without a layout of its own (no tree to print) stands as written.
+  if (ErrorCount == 0 && formatted.empty() && HasSolidToken(*this))
+    formatted = SourceTextBeforeTerminator(*this);
+  const std::u16string comments = CommentsAfterTerminator(*this);
+
   if (Kind == ptkHtml) {
+    formatted += comments;
+    UnmarkBreaksIn(formatted, marks);
     std::u16string body;
     if (LzProgramTextServices.NewFacade) {
       if (!HtmlThroughFacade(*this, formatted, body)) {
         Text = body;
         return false;
       }
-    } else if (ErrorCount > 0 && formatted.empty()) {
-      GetErrorText(Text);
-      return false;
     } else {
       HtmlWithoutFacade(*this, formatted, body);
     }
     Text = HtmlFrameStart + CrLf + body + CrLf + HtmlFrameEnd;
     return true;
   }
-  if (Kind > ptkHtml) return true;
 
-  if (ErrorCount > 0 && formatted.empty()) {
-    GetErrorText(Text);
-    return false;
-  }
+  const bool code = Kind == ptkProc || Kind == ptkProcobol;
+  if (!code) formatted += comments;
   TTntStringList lines;
-  lines.SetTextStr(formatted);
+  lines.SetTextStr(MarkKeptBreaks(DbVendor, formatted, marks));
   if (GlobalFmtOpt->compactmode != cpmnone)
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
 
   const bool plsqlBlock = SqlStatementType == sstplsql_block;
   const int32_t count = lines.GetCount();
   for (int32_t i = 0; i < count; ++i)
-    Text += RenderLine(Kind, VarName, lines.Get(i), i == 0, i == count - 1, plsqlBlock);
+    Text += RenderLine(Kind, VarName, lines.Get(i), i == 0, i == count - 1, plsqlBlock, marks);
 
-  if (Kind == ptkProc) {
+  if (code) {
     if (TerminatorToken) Text += TerminatorToken->Text;
-    if (plsqlBlock) Text += CrLf + u"END-EXEC;";
-  } else if (Kind == ptkProcobol) {
-    if (TerminatorToken) Text += TerminatorToken->Text;
-    Text += CrLf + u"END-EXEC.";
+    Text += comments;
+    if (Kind == ptkProcobol || plsqlBlock) Text += CrLf + (Kind == ptkProc ? u"END-EXEC;" : u"END-EXEC.");
   }
   return true;
 }

@@ -216,5 +216,61 @@ TEST(EndToEnd, LineBreaksInsideStringsNamesAndCommentsStayAsWritten) {
   }
 }
 
+// Comments written next to the following word or punctuation, under blanks and under tabs:
+// a line comment keeps its own line (nothing after it is swallowed), no blank grows on the
+// next run, and tabs change only the indentation, never where lines break.
+TEST(EndToEnd, CommentsBeforeWordsAndPunctuationStayPutUnderBlanksAndTabs) {
+  FmtOptGuard guard;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+  } cases[] = {
+      {dbvMssql, u"select a -- first\r\n, b from t where c = 1 -- c\r\nand d = 2"},
+      {dbvMssql, u"select a /* a */, b from t where c /* c */= 1 and f(* /* s */) > 0"},
+      {dbvMssql, u"create procedure p @id/*k*/ int, @name int as exec q 1 /* one */, 2"},
+      {dbvMssql, u"if @a = 1 -- cond\r\nbegin\r\n  update t set a = 1 -- a\r\n, b = 2\r\nend"},
+      {dbvOracle, u"select a -- first\r\n, b from t where c /* c */= 1;"},
+      {dbvMysql, u"select a -- first\r\n, b from t where c /* c */= 1;"},
+  };
+  auto layoutLines = [](const std::u16string& Text) {
+    std::vector<std::u16string> lines;
+    TTntStringList list;
+    list.SetTextStr(Text);
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      std::u16string line = list.Get(i);
+      line.erase(0, line.find_first_not_of(u" \t") == std::u16string::npos
+                        ? line.size()
+                        : line.find_first_not_of(u" \t"));
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  for (const auto& c : cases) {
+    std::vector<std::u16string> blankLines;
+    for (int32_t tabSize : {0, 4, 3}) {
+      SCOPED_TRACE(Narrow(c.Sql) + " tabsize " + std::to_string(tabSize));
+      GlobalFmtOpt->usetab = tabSize > 0;
+      GlobalFmtOpt->tabsize = tabSize > 0 ? tabSize : 2;
+      auto f = FacadeOver(c.Vendor, c.Sql);
+      EXPECT_EQ(f->PrettyPrint(), 0);
+      const std::u16string out = Output(*f);
+      std::u16string msg;
+      EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
+      auto again = FacadeOver(c.Vendor, out);
+      again->PrettyPrint();
+      EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+      if (tabSize == 0) {
+        blankLines = layoutLines(out);
+      } else {
+        // Tab mode keeps one whitespace line before a Transact-SQL block's END.
+        std::vector<std::u16string> lines = layoutLines(out);
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+          if (lines[i].empty() && lines[i + 1] == u"END") lines.erase(lines.begin() + i);
+        EXPECT_EQ(lines, blankLines) << Narrow(out);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest

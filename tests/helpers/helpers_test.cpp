@@ -190,8 +190,12 @@ TEST_F(WithOptions, IndentTextWithoutTabs) {
 TEST_F(WithOptions, IndentTextWithTabsConvertsEveryLine) {
   UseTabs(true, 2);
   EXPECT_EQ(IndentText(u"a\r\nb", 4), u"a\r\n\t\tb");
-  // The first line's blanks are converted too, and the final line break goes.
-  EXPECT_EQ(IndentText(u"    x\r\ny\r\n", 0), u"\t\tx\r\ny");
+  // The first line's blanks are converted too. The final line break stays, as it does
+  // without tabs: a line comment there must not swallow what the caller writes next.
+  EXPECT_EQ(IndentText(u"    x\r\ny\r\n", 0), u"\t\tx\r\ny\r\n");
+  EXPECT_EQ(IndentText(u"a -- c\r\n", 0) + u",", u"a -- c\r\n,");
+  EXPECT_EQ(IndentText(u"a -- c\r\n", 4), u"a -- c\r\n\t\t");
+  EXPECT_EQ(IndentText(u"\r\n", 0), u"\r\n");
 }
 
 TEST_F(WithOptions, SpacesToTabs) {
@@ -248,6 +252,10 @@ TEST(TextHelpers, EnsureLineBreak) {
       {u"abc\r", u"abc\r\r\n"},
       {u"abc\n\n", u"abc\n\n"},
       {u"", u"\r\n"},
+      // Indentation made of tabs ends a line as indentation made of blanks does.
+      {u"abc\r\n\t\t ", u"abc\r\n"},
+      {u"abc\r\n \t\r\n\t", u"abc\r\n \t\r\n"},
+      {u"abc\t", u"abc\t\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(EnsureLineBreak(c.in), c.out);
 }

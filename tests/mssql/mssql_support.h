@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/grammar_support.h"
 #include "lexer/mssql/lzlexmssql.h"
 #include "nodes/sourcetoken.h"
 #include "nodes/u_nodes.h"
@@ -15,53 +16,25 @@
 #include "nodes/u_parsenodes.h"
 #include "parse/mssql/lzparsemssql.h"
 #include "parse/mssql/mssqlsqlstatement.h"
-#include "rtl/memorystream.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/statementmodel.h"
 
 namespace qs::mssqltest {
 
+using testsupport::AsExpr;
+using testsupport::Narrow;
+using testsupport::Report;
+using testsupport::Texts;
+
 // Tokens of Text as the facade makes them; the list owns them.
 inline std::unique_ptr<TSourceTokenList> Tokenize(const std::u16string& Text) {
-  TMemoryStream in;
-  const std::u16string all = u"\xFEFF" + Text;
-  for (char16_t c : all) {
-    uint8_t b[2] = {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)};
-    in.Write(b, 2);
-  }
-  in.SetPosition(0);
-  TLzLexerMssql lexer;
-  lexer.InputStream = &in;
-  lexer.Reset();
-  auto list = std::make_unique<TSourceTokenList>(true);
-  for (int guard = 0; guard < 100000; ++guard) {
-    auto* t = new TSourceToken(nullptr);
-    const int32_t code = lexer.GetToken(*t);
-    if (code == 0) {
-      delete t;
-      break;
-    }
-    t->TokenCode = code;
-    list->Add(t);
-  }
-  return list;
-}
-
-inline std::string Narrow(const std::u16string& s) {
-  std::string r;
-  for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
-  return r;
+  return testsupport::TokenizeWith<TLzLexerMssql>(Text);
 }
 
 struct RawEvent {
   TLz_Node* Stmt;
   TSqlStatementType Type;
   int32_t Start, End;
-};
-
-struct Report {
-  std::u16string Hint, TokenText;
-  int32_t Line, Column;
 };
 
 // One batch: its tokens, its parser and what the parse reported. The parser is declared
@@ -84,12 +57,7 @@ public:
       Raw.push_back({dynamic_cast<TLz_Node*>(Sender), Type, Start, End});
     };
     Parser.OnStatementParsed = [this](TComponent*, TLz_Node* Stmt) { Parsed.push_back(Stmt); };
-    Parser.OnSyntaxError = [this](uint8_t, const std::u16string& Hint,
-                                  const std::u16string& TokenText, int32_t Line,
-                                  int32_t Column) {
-      Errors.push_back({Hint, TokenText, Line, Column});
-      return true;
-    };
+    testsupport::RecordErrors(Parser, Errors);
     Result = Parser.Parse();
   }
 
@@ -115,20 +83,6 @@ public:
     return -1;
   }
 };
-
-// The texts of a token list, joined by "|".
-inline std::string Texts(const TSourceTokenList& List) {
-  std::string r;
-  for (int32_t i = 0; i < List.Count(); ++i) {
-    if (i) r += "|";
-    r += Narrow(List.Items(i)->Text);
-  }
-  return r;
-}
-
-inline TLzCustomExpression* AsExpr(TLzVisitedAbs* Node) {
-  return dynamic_cast<TLzCustomExpression*>(Node);
-}
 
 // The first select item's expression of a SELECT statement.
 inline TLzCustomExpression* FirstTarget(const Batch& B) {

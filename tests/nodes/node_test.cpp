@@ -264,7 +264,7 @@ TEST(ListTexts, MissingSeparatorsAndAbsentItems) {
   PrettyTextCommaSeparated(list, text);
   EXPECT_EQ(text, u"a,b");  // a bare comma where the item has no separator
   PrettyTextSeparated(list, text);
-  EXPECT_EQ(text, u"a, /* c */ b");  // falls back to the item's printed comma
+  EXPECT_EQ(text, u"a, /* c */b");  // falls back to the item's printed comma
 
   // An absent item adds nothing, not even its separator, as in the walks.
   list->Add(nullptr);

@@ -97,7 +97,11 @@ TEST(PrintedTokenText, TrailingCommentsAndSeparators) {
       {"line comment at the end of the list in cpmugly", u"select\t-- z", cpmugly,
        u"SELECT /* -- z */"},
       {"line break first, then blanks dropped", u"select\r\n   /*a*/ from", cpmnone,
-       u"SELECT\r\n/*a*/ "},
+       u"SELECT\r\n/*a*/"},
+      // A blank after the last comment is left to the printer's own joining blank.
+      {"blank after the last comment", u"select /*a*/ from", cpmnone, u"SELECT /*a*/"},
+      {"blank then line break after the last comment", u"select /*a*/ \r\n from", cpmnone,
+       u"SELECT /*a*/ \r\n"},
       {"comment right after the token", u"select/*x*/from", cpmnone, u"SELECT/*x*/"},
       {"comment at the end of the list", u"select\r\n-- z", cpmnone, u"SELECT\r\n-- z"},
       {"blanks at the end of the list", u"select   ", cpmnone, u"SELECT"},
@@ -152,7 +156,7 @@ TEST(PrintedTokenText, SolidCountRangesForwardAndBackward) {
   TSourceToken* nullTok = f.Find(u"null");
 
   x->SolidCount = 3;
-  EXPECT_EQ(Printed(x), u"x IS  NOT /*c*/ ");  // trailing comment of the last one follows
+  EXPECT_EQ(Printed(x), u"x IS  NOT /*c*/");  // trailing comment of the last one follows
   isTok->SolidCount = 3;
   EXPECT_EQ(Printed(isTok), u"IS  NOT /*c*/ NULL");
   notTok->SolidCount = 3;  // only NOT and NULL are left

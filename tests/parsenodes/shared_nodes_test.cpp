@@ -54,7 +54,7 @@ TEST(TypeName, EachLayoutPrintsAndWalksItsTokensInSourceOrder) {
          t->RParenToken = T[5];
          return t;
        },
-       u"NUMBER /*n*/ (10,2) -- t\r\n", u"NUMBER(10,2)"},
+       u"NUMBER /*n*/(10,2) -- t\r\n", u"NUMBER(10,2)"},
       {"length unit after a blank", u"VARCHAR2(10 CHAR)",
        [](Nodes& n, const Tokens& T) {
          auto* t = NewType(n, 0);

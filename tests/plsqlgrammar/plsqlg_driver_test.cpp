@@ -151,11 +151,12 @@ TEST(PlsqlDriver, SecondParseStartsAfresh) {
   parser.Statement = &owner;
   parser.DbVendor = dbvOracle;
   EXPECT_EQ(parser.Parse(), 0);
-  TLz_Node* first = parser.RootNode;
+  EXPECT_EQ(owner.OwnedObjects.Count(), 1);
   parser.TokenCursor = 0;
   EXPECT_EQ(parser.Parse(), 0);
   EXPECT_NE(parser.RootNode, nullptr);
-  (void)first;
+  // The carving of the second parse reads the same tokens again.
+  EXPECT_EQ(owner.OwnedObjects.Count(), 2);
 }
 
 TEST(PlsqlReserved, SearchFoldsOnlyAsciiLetters) {

@@ -140,15 +140,15 @@ TEST_F(PrinterTest, CommentsAfterWordsPrintedAsFixedTextAreKept) {
   Tokens t(u"a AT /*1*/ TIME ZONE /*2*/ b x . Member /*3*/ c . /*4*/ d ( /*5*/ e ) /*6*/");
   auto* zone = Expr(n_, Expr_AtTimeZone, Name(t[0]), t[1], Name(t[4]));
   AddTokens(zone, {t[1], t[2], t[3]});
-  EXPECT_EQ(Pretty(zone), "a at time zone /*1*/ /*2*/  b");
+  EXPECT_EQ(Pretty(zone), "a at time zone /*1*/ /*2*/ b");
 
   auto* member = Expr(n_, Expr_FuncCall, Name(t[5]), t[7]);
-  EXPECT_EQ(Pretty(member), "x.Member /*3*/ ");  // the member as written, no case option
+  EXPECT_EQ(Pretty(member), "x.Member /*3*/");  // the member as written, no case option
 
   auto* chain = Expr(n_, Expr_func_exprs, n_.List({Name(t[8]), Name(t[10], t[9])}), t[11],
                      Name(t[12]));
   AddTokens(chain, {t[11], t[13]});
-  EXPECT_EQ(Pretty(chain), "c. /*4*/ d( /*5*/ e) /*6*/");
+  EXPECT_EQ(Pretty(chain), "c. /*4*/d( /*5*/e) /*6*/");
 }
 
 TEST_F(PrinterTest, UnsupportedFormKeepsItsSourceRange) {

@@ -20,6 +20,9 @@ TEST(FormatSelectSweep, EveryCaseStaysIdempotentAndLosslessUnderOtherOptions) {
       "AndOrLineBreak=1",
       "AndOrLineBreak=2 alignstyle=1",
       "keywordcs=1 identifiercs=0 functionnamecs=1",
+      "usetab=1 tabsize=4",
+      "usetab=1 tabsize=3 lfc=1",
+      "usetab=1 tabsize=2 alignstyle=1 andorwhere=1",
   };
   for (const FormatCase& c : cases) {
     for (const char* options : optionSets) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format_cases.h"
 #include "mssql/mssql_support.h"
 #include "nodes/fmtopt.h"
 #include "printer/printers.h"
@@ -38,34 +39,10 @@ public:
   int32_t Result = -1;
 };
 
-// Puts the format options back after a test that changes them.
-class FmtOptGuard {
-public:
-  FmtOptGuard() : saved_(*GlobalFmtOpt) { *GlobalFmtOpt = TLzFmtOpt(); }
-  ~FmtOptGuard() { *GlobalFmtOpt = saved_; }
-
-private:
-  TLzFmtOpt saved_;
-};
-
-inline void InitAll() {
-  InitStatementModel();
-  InitPrinters();
-}
-
-inline std::u16string Widen(const std::string& s) {
-  std::u16string r;
-  for (unsigned char c : s) r += static_cast<char16_t>(c);
-  return r;
-}
-
-// CR LF as LF, so that expectations read as plain text files.
-inline std::u16string Lf(const std::u16string& Text) {
-  std::u16string r;
-  for (size_t i = 0; i < Text.size(); ++i)
-    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
-  return r;
-}
+using testsupport::FmtOptGuard;
+using testsupport::InitAll;
+using testsupport::Lf;
+using testsupport::Widen;
 
 // The printed texts of the top-level statements of a parsed batch.
 inline std::vector<std::u16string> StatementTexts(const Batch& B) {
@@ -90,16 +67,7 @@ inline std::u16string FormatBatch(const std::u16string& Input) {
 // The words, symbols and comments of a text in lower case, blanks and line breaks left out:
 // two texts with the same sequence hold the same SQL.
 inline std::vector<std::u16string> Words(const std::u16string& Text) {
-  std::vector<std::u16string> r;
-  auto tokens = mssqltest::Tokenize(Text);
-  for (TSourceToken* t : *tokens) {
-    if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
-    std::u16string w = t->Text;
-    for (char16_t& c : w)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    r.push_back(w);
-  }
-  return r;
+  return testsupport::WordsOf(*mssqltest::Tokenize(Text));
 }
 
 }  // namespace qs::pptsqltest

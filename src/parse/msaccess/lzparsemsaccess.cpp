@@ -67,104 +67,15 @@ const TLzGrammar& TLzParserMsaccessSql::Grammar() {
 
 TLzParserMsaccessSql::TLzParserMsaccessSql() : TLzLalrParser(Grammar()) { ParserKind = 8; }
 
-namespace {
-
-void Keep(TLz_Node* Node, TSourceToken* Token) {
-  if (Node && Token) Node->Tokens->Add(Token);
-}
-
-}  // namespace
-
-TLz_DummyNode* TLzParserMsaccessSql::Holder() { return CreateNode<TLz_DummyNode>(); }
-
-TLz_List* TLzParserMsaccessSql::Append(TLz_List* List, TLzVisitedAbs* Item,
-                                       TSourceToken* Separator) {
-  TLz_List* list = AppendToList(List, Item, true);
-  // The list may have wrapped a raw select: the separator goes to the item it holds now.
-  if (Separator && list && list->Count() > 0)
-    SetItemSeparator(list->Items(list->Count() - 1), Separator);
-  return list;
-}
-
-TLz_Node* TLzParserMsaccessSql::ParenExpr(TLzVisitedAbs* Content, TSourceToken* LParen,
-                                          TSourceToken* RParen) {
-  TLz_Node* e = MakeExpression(Expr_Parenthesis, nullptr, static_cast<TLz_Node*>(Content), nullptr);
-  Keep(e, LParen);
-  Keep(e, RParen);
-  return e;
-}
-
-TLz_Attr* TLzParserMsaccessSql::NameOf(TSourceToken* Token) {
-  auto* name = CreateNode<TLz_Attr>();
-  name->HeadToken = Token;
-  name->ReservedInt1 = 0;
-  name->ReservedInt2 = 0;
-  return name;
-}
-
-TLz_Node* TLzParserMsaccessSql::Const(uint8_t Kind, TSourceToken* Token) {
-  auto* c = CreateNode<TLz_A_Const>();
-  c->ConstKind = Kind;
-  c->ConstToken = Token;
-  Keep(c, Token);
-  return c;
-}
-
-// The ")" goes after every "(" already in front of the select; the "(" goes first.
-void TLzParserMsaccessSql::WrapInParens(TLz_SelectStmt* Select, TSourceToken* LParen,
-                                        TSourceToken* RParen) {
-  if (!Select) return;
-  Select->Tokens->Insert(2 * (Select->OuterParenCount + Select->InnerParenCount), RParen);
-  Select->Tokens->Insert(0, LParen);
-  ++Select->OuterParenCount;
-}
-
 TLz_SelectDistinct* TLzParserMsaccessSql::Distinct(uint8_t Kind, TSourceToken* Keyword) {
-  auto* d = CreateNode<TLz_SelectDistinct>();
-  d->DistinctKind = Kind;
-  d->KeywordToken = Keyword;
-  Keep(d, Keyword);
+  TLz_SelectDistinct* d = TLzCustomParser::Distinct(Kind, Keyword);
+  KeepToken(d, Keyword);
   return d;
-}
-
-TLz_Node* TLzParserMsaccessSql::Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts,
-                                      bool MarkAlias) {
-  auto* a = CreateNode<TLz_AliasClause>();
-  a->AliasToken = Token;
-  a->AliasParts = Parts;
-  if (As) a->AsToken = As;  // without AS the node keeps its own "as" token
-  a->HasAs = As ? 1 : 0;
-  if (MarkAlias && Token) Token->DBObjType = dotAlias;
-  return a;
-}
-
-void TLzParserMsaccessSql::SetParenList(TLz_TableRef* Table, TLz_List* List,
-                                        TSourceToken* LParen, TSourceToken* RParen) {
-  Table->ArgList = List;
-  Table->HintsFlag = 0;
-  Table->HasArgs = 1;
-  Keep(Table, LParen);
-  Keep(Table, RParen);
-}
-
-TLz_JoinExpr* TLzParserMsaccessSql::Join(int32_t Type, TLz_Node* Left, TLz_Node* Right,
-                                         TLz_Node* Qualification, TLz_DummyNode* Words) {
-  auto* j = CreateNode<TLz_JoinExpr>();
-  j->JoinType = static_cast<uint8_t>(Type);
-  j->LeftItem = Left;
-  j->RightItem = Right;
-  j->Qualification = static_cast<TLz_joinqual*>(Qualification);
-  j->JoinWords = Words;
-  return j;
 }
 
 TLz_FuncCall* TLzParserMsaccessSql::Call(TLz_Node* Name, TSourceToken* LParen,
                                          TSourceToken* RParen) {
-  auto* f = CreateNode<TLz_FuncCall>();
-  f->FuncName = static_cast<TLz_Attr*>(Name);
-  f->LParenToken = LParen;
-  f->RParenToken = RParen;
-  return f;
+  return TLzCustomParser::Call(static_cast<TLz_Attr*>(Name), LParen, nullptr, RParen);
 }
 
 TLz_Node* TLzParserMsaccessSql::NewInsert(TSourceToken* Insert, TSourceToken* Into,
@@ -185,135 +96,17 @@ TLz_Node* TLzParserMsaccessSql::NewInsert(TSourceToken* Insert, TSourceToken* In
   }
   i->ReservedInt = 0;
   if (!Into) i->IntoKeyword = 0;
-  Keep(i, Insert);
-  Keep(i, Into);
+  KeepToken(i, Insert);
+  KeepToken(i, Into);
   return i;
-}
-
-TLz_Node* TLzParserMsaccessSql::NewDelete(TSourceToken* Delete, TSourceToken* From,
-                                          TLz_Node* Target, TLz_DummyNode* FromClause,
-                                          TLz_DummyNode* Where) {
-  auto* d = CreateNode<TLz_DeleteStmt>();
-  d->ReservedNode = nullptr;
-  d->TargetTable = static_cast<TLz_TableRef*>(Target);
-  d->FromList = FromClause->Items;
-  d->FromClause = FromClause;
-  d->WhereCondition = Where->NodeSlot1;
-  d->WhereClause = Where;
-  d->FromOmitted = From ? 0 : 1;
-  Keep(d, Delete);
-  Keep(d, From);
-  return d;
-}
-
-TLz_CreateTableStmt* TLzParserMsaccessSql::NewCreateTable(TLz_DummyNode* Temporary,
-                                                          TLz_Node* Name) {
-  auto* c = CreateNode<TLz_CreateTableStmt>();
-  c->TableKind = static_cast<uint8_t>(Temporary->IntSlot1);
-  c->TemporaryNode = Temporary;
-  c->TableName = static_cast<TLz_Attr*>(Name);
-  return c;
-}
-
-TLzConstraint* TLzParserMsaccessSql::NewConstraint(uint8_t Type, uint8_t TableLevel) {
-  auto* c = CreateNode<TLzConstraint>();
-  c->IsTableLevel = TableLevel;
-  c->ConstraintType = Type;
-  return c;
-}
-
-TLz_Node* TLzParserMsaccessSql::NameConstraint(TSourceToken* Constraint, TSourceToken* Name,
-                                               TLz_Node* Body) {
-  if (auto* c = dynamic_cast<TLzConstraint*>(Body)) {
-    c->ConstraintName = Name ? Name->Text : std::u16string();
-    c->ConstraintToken = Constraint;
-    c->NameToken = Name;
-  }
-  return Body;
-}
-
-TLzConstraint* TLzParserMsaccessSql::ForeignKey(TSourceToken* Foreign, TSourceToken* Key,
-                                                TSourceToken* LParen, TLz_List* Columns,
-                                                TSourceToken* RParen) {
-  TLzConstraint* c = NewConstraint(ctForeignKey, 1);
-  c->Columns = Columns;
-  c->SetRefClause(nullptr);
-  c->ForeignToken = Foreign;
-  c->KeyToken = Key;
-  c->LParenToken = LParen;
-  c->RParenToken = RParen;
-  return c;
 }
 
 void TLzParserMsaccessSql::References(TLzConstraint* Constraint, TSourceToken* References,
                                       TLz_Node* Table, TLz_DummyNode* Columns,
                                       TLz_DummyNode* Match, TLz_DummyNode* Actions) {
-  auto* r = CreateNode<TLzConstraintRefClause>();
-  Constraint->SetRefClause(r);
-  r->ReferencesToken = References;
-  r->RefTable = Table;
-  r->ColumnList = Columns->Items;
-  r->RefColumns = Columns;
-  r->SetMatchType(static_cast<uint8_t>(Match->IntSlot1));
-  r->MatchWords = Match;
-  r->SetRefActions(static_cast<uint8_t>(Actions->IntSlot1));
-  r->ActionWords = Actions;
-  // An action that is not written hands on the holder's not-set value; RefActions says
-  // which of the two codes mean anything.
-  r->SetOnDeleteAction(static_cast<uint8_t>(Actions->IntSlot2));
-  r->SetOnUpdateAction(static_cast<uint8_t>(Actions->IntSlot3));
+  Constraint->SetRefClause(RefClause(References, Table, Columns, Match, Actions));
 }
 
-// Order: 1 ON DELETE, 2 ON UPDATE, 3 both with DELETE first, 4 both with UPDATE first. The
-// tokens go into the holder in the order written, four slots per clause.
-TLz_DummyNode* TLzParserMsaccessSql::RefActions(int32_t Order, TLz_DummyNode* OnDelete,
-                                                TLz_DummyNode* OnUpdate) {
-  TLz_DummyNode* h = Holder();
-  h->IntSlot1 = Order == 4 ? 3 : Order;
-  if (OnDelete) h->IntSlot2 = OnDelete->IntSlot1;
-  if (OnUpdate) h->IntSlot3 = OnUpdate->IntSlot1;
-  TLz_DummyNode* first = Order == 2 || Order == 4 ? OnUpdate : OnDelete;
-  TLz_DummyNode* second = Order == 3 ? OnUpdate : Order == 4 ? OnDelete : nullptr;
-  h->TokenSlot1 = first->TokenSlot3;
-  h->TokenSlot2 = first->TokenSlot4;
-  h->TokenSlot3 = first->TokenSlot1;
-  h->TokenSlot4 = first->TokenSlot2;
-  if (second) {
-    h->TokenSlot5 = second->TokenSlot3;
-    h->TokenSlot6 = second->TokenSlot4;
-    h->TokenSlot7 = second->TokenSlot1;
-    h->TokenSlot8 = second->TokenSlot2;
-  }
-  return h;
-}
-
-TLz_TypeName* TLzParserMsaccessSql::TypeOf(uint8_t Kind, TSourceToken* Word) {
-  auto* t = CreateNode<TLz_TypeName>();
-  t->TypeKind = Kind;
-  t->NameToken = Word;
-  return t;
-}
-
-// ( p ) or ( p , s ); the written comma takes the place of the node's own.
-void TLzParserMsaccessSql::SetPrecision(TLz_TypeName* Type, const TLz_DummyNode* Precision) {
-  if (!Precision) return;
-  Type->LParenToken = Precision->TokenSlot1;
-  Type->LengthToken = Precision->TokenSlot2;
-  if (!Precision->TokenSlot4) {
-    Type->RParenToken = Precision->TokenSlot3;
-    return;
-  }
-  Type->CommaToken = Precision->TokenSlot3;
-  Type->ScaleToken = Precision->TokenSlot4;
-  Type->RParenToken = Precision->TokenSlot5;
-}
-
-// An array bound's value node; it goes into NodeList as well, so that it is freed with the
-// tree.
-TLzVisitedAbs* TLzParserMsaccessSql::ValueNode(TSourceToken* Token) {
-  TLzValue* v = CreateValueNode(Token);
-  NodeList.Add(v);
-  return v;
-}
+TLzVisitedAbs* TLzParserMsaccessSql::ValueNode(TSourceToken* Token) { return KeptValue(Token); }
 
 }  // namespace qs

@@ -186,32 +186,9 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToke
   }
 }
 
-TLz_DummyNode* TLzParserMssqlSql::Holder() { return CreateNode<TLz_DummyNode>(); }
-
-TLz_List* TLzParserMssqlSql::Append(TLz_List* List, TLzVisitedAbs* Item,
-                                    TSourceToken* Separator) {
-  TLz_List* list = List ? AppendToList(List, Item, true) : MakeList(Item, true);
-  if (Separator && Item) SetItemSeparator(list->Items(list->Count() - 1), Separator);
-  return list;
-}
-
 TLz_Node* TLzParserMssqlSql::Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left,
                                   TLz_Node* Right) {
   return MakeExpression(OpType, Op, Left, Right);
-}
-
-TLz_Node* TLzParserMssqlSql::ParenExpr(TLz_Node* Content, TSourceToken* LParen,
-                                       TSourceToken* RParen) {
-  TLz_Node* e = MakeExpression(Expr_Parenthesis, nullptr, Content, nullptr);
-  e->Tokens->Add(LParen);
-  e->Tokens->Add(RParen);
-  return e;
-}
-
-TLz_Attr* TLzParserMssqlSql::NameOf(TSourceToken* Token) {
-  auto* name = CreateNode<TLz_Attr>();
-  name->HeadToken = Token;
-  return name;
 }
 
 TLz_Node* TLzParserMssqlSql::Wrap(TLz_Node* Node, TSqlStatementType Type) {
@@ -259,33 +236,10 @@ TLz_Node* TLzParserMssqlSql::DummyStmt(TLzNodeKind Kind) {
   return d;
 }
 
-TLz_TypeName* TLzParserMssqlSql::TypeOf(uint8_t Kind, TSourceToken* Word) {
-  auto* t = CreateNode<TLz_TypeName>();
-  t->TypeKind = Kind;
-  t->NameToken = Word;
-  return t;
-}
-
-void TLzParserMssqlSql::WrapInParens(TLz_SelectStmt* Select, TSourceToken* LParen,
-                                     TSourceToken* RParen) {
-  if (!Select) return;
-  Select->Tokens->Insert(2 * (Select->OuterParenCount + Select->InnerParenCount), RParen);
-  Select->Tokens->Insert(0, LParen);
-  ++Select->OuterParenCount;
-}
-
 void TLzParserMssqlSql::MoveParenCounts(TLz_SelectStmt* Select) {
   Select->InnerParenCount = Select->OuterParenCount;
   Select->OuterParenCount = 0;
 }
-
-namespace {
-
-void Keep(TLz_Node* Node, TSourceToken* Token) {
-  if (Node && Token) Node->Tokens->Add(Token);
-}
-
-}  // namespace
 
 TLz_Node* TLzParserMssqlSql::NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orientation,
                                       TSourceToken* Global, TSourceToken* Cursor,
@@ -295,9 +249,9 @@ TLz_Node* TLzParserMssqlSql::NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orient
   f->CursorToken = Cursor;
   f->IsGlobal = Global != nullptr;
   f->IntoClause = Into;
-  Keep(f, Fetch);
-  Keep(f, Global);
-  if (CursorIsVariable) Keep(f, Cursor);
+  KeepToken(f, Fetch);
+  KeepToken(f, Global);
+  if (CursorIsVariable) KeepToken(f, Cursor);
   return f;
 }
 
@@ -306,8 +260,8 @@ TLz_Node* TLzParserMssqlSql::CursorStmt(TLzNodeKind Kind, TSourceToken* Keyword,
   auto* d = static_cast<_TMssqlDummyStmt*>(DummyStmt(Kind));
   d->CursorToken = Cursor;
   d->IsGlobal = Global != nullptr;
-  Keep(d, Keyword);
-  Keep(d, Global);
+  KeepToken(d, Keyword);
+  KeepToken(d, Global);
   return d;
 }
 
@@ -321,9 +275,9 @@ TLz_Node* TLzParserMssqlSql::NewCursorDeclare(TSourceToken* Declare, TSourceToke
   d->CursorMode = Mode;
   d->CursorOptions = Options;
   d->CursorQuery = Query;
-  Keep(d, Declare);
-  Keep(d, Cursor);
-  Keep(d, For);
+  KeepToken(d, Declare);
+  KeepToken(d, Cursor);
+  KeepToken(d, For);
   return d;
 }
 
@@ -344,7 +298,7 @@ TLz_Node* TLzParserMssqlSql::NewExecute(TSourceToken* Exec, TSourceToken* Status
 
 TLz_Node* TLzParserMssqlSql::KeptStmt(TSourceToken* Keyword) {
   TLz_Node* d = DummyStmt(nkMssqlRaiserror);
-  Keep(d, Keyword);
+  KeepToken(d, Keyword);
   CollectRawTokens(d, Keyword);
   return d;
 }
@@ -352,10 +306,10 @@ TLz_Node* TLzParserMssqlSql::KeptStmt(TSourceToken* Keyword) {
 TLz_Node* TLzParserMssqlSql::BeginTran(TSourceToken* Begin, TSourceToken* Tran,
                                        TLz_DummyNode* Mark) {
   TLz_Node* d = DummyStmt(nkMssqlBeginTran);
-  Keep(d, Begin);
-  Keep(d, Tran);
+  KeepToken(d, Begin);
+  KeepToken(d, Tran);
   if (Mark)
-    for (int32_t i = 0; i < Mark->Tokens->Count(); ++i) Keep(d, Mark->Tokens->Items(i));
+    for (int32_t i = 0; i < Mark->Tokens->Count(); ++i) KeepToken(d, Mark->Tokens->Items(i));
   return d;
 }
 
@@ -376,10 +330,10 @@ TLz_Node* TLzParserMssqlSql::NewProcedure(TSourceToken* Create, TSourceToken* Pr
   p->ForReplicationKind = Replication ? Replication->IntSlot1 : 0;
   p->ForReplication = Replication;
   p->Body = Body;
-  Keep(p, Semicolon);
-  Keep(p, LParen);
-  Keep(p, RParen);
-  Keep(p, As);
+  KeepToken(p, Semicolon);
+  KeepToken(p, LParen);
+  KeepToken(p, RParen);
+  KeepToken(p, As);
   return p;
 }
 
@@ -405,10 +359,10 @@ TLz_Node* TLzParserMssqlSql::NewFunction(TSourceToken* Create, TSourceToken* Fun
   f->AsToken = As;
   f->Body = Body;
   f->BodyKind = BodyKind;
-  Keep(f, Function);
-  Keep(f, LParen);
-  Keep(f, RParen);
-  Keep(f, Returns);
+  KeepToken(f, Function);
+  KeepToken(f, LParen);
+  KeepToken(f, RParen);
+  KeepToken(f, Returns);
   return f;
 }
 
@@ -419,8 +373,8 @@ TLz_Node* TLzParserMssqlSql::ParamOption(TSourceToken* Varying, TSourceToken* As
   o->EqualToken = Assign;
   o->DefaultExpr = Default;
   o->HasOutput = Output != nullptr;
-  Keep(o, Varying);
-  Keep(o, Output);
+  KeepToken(o, Varying);
+  KeepToken(o, Output);
   return o;
 }
 
@@ -429,8 +383,8 @@ TLz_Node* TLzParserMssqlSql::TranStmt(TLzNodeKind Kind, TSourceToken* Keyword, i
   auto* d = static_cast<_TMssqlDummyStmt*>(DummyStmt(Kind));
   d->TranForm = Form;
   d->TranName = Name;
-  Keep(d, Keyword);
-  Keep(d, Word);
+  KeepToken(d, Keyword);
+  KeepToken(d, Word);
   return d;
 }
 
@@ -441,10 +395,10 @@ TLz_Node* TLzParserMssqlSql::NewTop(TSourceToken* Top, TSourceToken* Count,
   t->NumberToken = Count;
   t->SetPercent(Percent != nullptr);
   t->SetWithties(Ties != nullptr);
-  Keep(t, Top);
-  Keep(t, Percent);
-  Keep(t, With);
-  Keep(t, Ties);
+  KeepToken(t, Top);
+  KeepToken(t, Percent);
+  KeepToken(t, With);
+  KeepToken(t, Ties);
   return t;
 }
 
@@ -465,26 +419,7 @@ int32_t TLzParserMssqlSql::IntegerOf(const TSourceToken* Token) {
   return value;
 }
 
-TLz_Node* TLzParserMssqlSql::Const(uint8_t Kind, TSourceToken* Token) {
-  auto* c = CreateNode<TLz_A_Const>();
-  c->ConstKind = Kind;
-  c->ConstToken = Token;
-  Keep(c, Token);
-  return c;
-}
-
 TLz_Node* TLzParserMssqlSql::Collation(TSourceToken* Name) { return Const(174, Name); }
-
-TLz_FuncCall* TLzParserMssqlSql::Builtin(uint8_t Kind, TSourceToken* Keyword,
-                                         TSourceToken* LParen, TSourceToken* RParen) {
-  auto* f = CreateNode<TLz_FuncCall>();
-  f->FuncKind = Kind;
-  f->BuiltinToken = Keyword;
-  f->FuncName = NameOf(Keyword);
-  f->LParenToken = LParen;
-  f->RParenToken = RParen;
-  return f;
-}
 
 TLz_Node* TLzParserMssqlSql::NewInsert(TSourceToken* Insert, TSourceToken* Into,
                                        TLz_TableRef* Target, TLz_Node* Source,
@@ -499,43 +434,9 @@ TLz_Node* TLzParserMssqlSql::NewInsert(TSourceToken* Insert, TSourceToken* Into,
   }
   i->ReturningClause = static_cast<TLzReturningClause*>(Returning);
   i->IntoKeyword = Into ? 1 : 0;
-  Keep(i, Insert);
-  Keep(i, Into);
+  KeepToken(i, Insert);
+  KeepToken(i, Into);
   return i;
-}
-
-TLz_TableRef* TLzParserMssqlSql::DerivedTable(TLz_Node* Select, TLz_Node* Alias) {
-  auto* t = CreateNode<TLz_TableRef>();
-  t->TableItem = Select;
-  t->AliasClause = static_cast<TLz_AliasClause*>(Alias);
-  return t;
-}
-
-TLz_Node* TLzParserMssqlSql::NewDelete(TSourceToken* Delete, TSourceToken* From,
-                                       TLz_Node* Target, TLz_DummyNode* FromClause,
-                                       TLz_DummyNode* Where, TLz_Node* Returning) {
-  auto* d = CreateNode<TLz_DeleteStmt>();
-  d->TargetTable = static_cast<TLz_TableRef*>(Target);
-  d->FromList = FromClause->Items;
-  d->FromClause = FromClause;
-  d->WhereCondition = Where->NodeSlot1;
-  d->WhereClause = Where;
-  d->ReturningClause = static_cast<TLzReturningClause*>(Returning);
-  d->FromOmitted = From ? 0 : 1;
-  Keep(d, Delete);
-  Keep(d, From);
-  return d;
-}
-
-TLz_CreateTableStmt* TLzParserMssqlSql::NewCreateTable(TLz_DummyNode* Temporary,
-                                                       TLz_Node* Name) {
-  auto* c = CreateNode<TLz_CreateTableStmt>();
-  c->TableName = static_cast<TLz_Attr*>(Name);
-  if (Temporary) {
-    c->TemporaryNode = Temporary;
-    if (Temporary->IntSlot1 >= 0) c->TableKind = static_cast<uint8_t>(Temporary->IntSlot1);
-  }
-  return c;
 }
 
 TLz_Node* TLzParserMssqlSql::NewAlterTable(TSourceToken* Alter, TSourceToken* Table,
@@ -546,12 +447,6 @@ TLz_Node* TLzParserMssqlSql::NewAlterTable(TSourceToken* Alter, TSourceToken* Ta
   a->TableName = static_cast<TLz_Attr*>(Name);
   a->OptionList = MakeList(Option, true);
   return a;
-}
-
-TLzAlterTableOption* TLzParserMssqlSql::AlterOption(int32_t Kind) {
-  auto* o = CreateNode<TLzAlterTableOption>();
-  o->OptionKind = static_cast<uint8_t>(Kind);
-  return o;
 }
 
 TLzAlterTableOption* TLzParserMssqlSql::AlterColumn(TSourceToken* Alter, TSourceToken* Column,
@@ -581,66 +476,6 @@ uint8_t TLzParserMssqlSql::NumericKind(const TSourceToken* Word) {
   }
 }
 
-TLz_TableRef* TLzParserMssqlSql::TableRef(TLz_Node* Name) {
-  auto* t = CreateNode<TLz_TableRef>();
-  t->TableItem = Name;
-  return t;
-}
-
-TLz_Node* TLzParserMssqlSql::Join(int32_t Type, TLz_Node* Left, TLz_Node* Right,
-                                  TLz_Node* Condition, TLz_DummyNode* Kind,
-                                  TSourceToken* Hint) {
-  auto* j = CreateNode<TLz_JoinExpr>();
-  j->JoinType = static_cast<uint8_t>(Type);
-  j->LeftItem = Left;
-  j->RightItem = Right;
-  j->Qualification = static_cast<TLz_joinqual*>(Condition);
-  j->JoinWords = Kind;
-  j->HintToken = Hint;
-  return j;
-}
-
-TLz_Node* TLzParserMssqlSql::Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts) {
-  auto* a = CreateNode<TLz_AliasClause>();
-  if (Token) {
-    a->AliasToken = Token;
-    Token->DBObjType = dotAlias;
-  }
-  a->AliasParts = Parts;
-  if (As) a->AsToken = As;
-  a->HasAs = As ? 1 : 0;
-  return a;
-}
-
-TLzConstraint* TLzParserMssqlSql::NewConstraint(uint8_t Type, uint8_t TableLevel) {
-  auto* c = CreateNode<TLzConstraint>();
-  c->ConstraintType = Type;
-  c->IsTableLevel = TableLevel;
-  return c;
-}
-
-TLz_Node* TLzParserMssqlSql::NameConstraint(TSourceToken* Constraint, TSourceToken* Name,
-                                            TLz_Node* Body) {
-  if (auto* c = dynamic_cast<TLzConstraint*>(Body)) {
-    c->ConstraintName = Name ? Name->GetText() : std::u16string();
-    c->ConstraintToken = Constraint;
-    c->NameToken = Name;
-  }
-  return Body;
-}
-
-TLzConstraint* TLzParserMssqlSql::ForeignKey(TSourceToken* Foreign, TSourceToken* Key,
-                                             TSourceToken* LParen, TLz_List* Columns,
-                                             TSourceToken* RParen) {
-  TLzConstraint* c = NewConstraint(ctForeignKey, 1);
-  c->Columns = Columns;
-  c->ForeignToken = Foreign;
-  c->KeyToken = Key;
-  c->LParenToken = LParen;
-  c->RParenToken = RParen;
-  return c;
-}
-
 TLz_Node* TLzParserMssqlSql::References(TLzConstraint* Constraint, TSourceToken* References,
                                         TLz_Node* Table, TLz_DummyNode* Columns,
                                         TLz_DummyNode* Match, TLz_DummyNode* Actions) {
@@ -663,31 +498,6 @@ TLz_Node* TLzParserMssqlSql::References(TLzConstraint* Constraint, TSourceToken*
   }
   Constraint->SetRefClause(r);
   return Constraint;
-}
-
-// Order: 1 ON DELETE, 2 ON UPDATE, 3 both with DELETE first, 4 both with UPDATE first. The
-// tokens go into the holder in the order written, four slots per clause.
-TLz_DummyNode* TLzParserMssqlSql::RefActions(int32_t Order, TLz_DummyNode* OnDelete,
-                                             TLz_DummyNode* OnUpdate) {
-  TLz_DummyNode* h = Holder();
-  h->IntSlot1 = Order == 4 ? 3 : Order;
-  if (OnDelete) h->IntSlot2 = OnDelete->IntSlot1;
-  if (OnUpdate) h->IntSlot3 = OnUpdate->IntSlot1;
-  TLz_DummyNode* first = Order == 2 || Order == 4 ? OnUpdate : OnDelete;
-  TLz_DummyNode* second = Order == 3 ? OnUpdate : Order == 4 ? OnDelete : nullptr;
-  if (first) {
-    h->TokenSlot1 = first->TokenSlot3;
-    h->TokenSlot2 = first->TokenSlot4;
-    h->TokenSlot3 = first->TokenSlot1;
-    h->TokenSlot4 = first->TokenSlot2;
-  }
-  if (second) {
-    h->TokenSlot5 = second->TokenSlot3;
-    h->TokenSlot6 = second->TokenSlot4;
-    h->TokenSlot7 = second->TokenSlot1;
-    h->TokenSlot8 = second->TokenSlot2;
-  }
-  return h;
 }
 
 }  // namespace qs

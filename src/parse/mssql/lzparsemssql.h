@@ -10,11 +10,9 @@
 
 namespace qs {
 
-class TLz_Attr;
 class TLz_DummyNode;
 class TLz_FuncCall;
 class TLz_TableRef;
-class TLz_CreateTableStmt;
 class TLzConstraint;
 class TLzAlterTableOption;
 class TLz_List;
@@ -53,18 +51,13 @@ public:
   void CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToken);
 
 private:
-  // Helpers of the semantic actions; each node they make belongs to NodeList.
-  TLz_DummyNode* Holder();
-  TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
+  // The builders of this grammar's own nodes, and its names for shared ones; the shared
+  // builders are the base's. Each node they make belongs to NodeList.
   TLz_Node* Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right);
-  TLz_Node* ParenExpr(TLz_Node* Content, TSourceToken* LParen, TSourceToken* RParen);
-  TLz_Attr* NameOf(TSourceToken* Token);
   TLz_Node* Wrap(TLz_Node* Node, TSqlStatementType Type);
   void CompleteTopLevel(TLz_Node* Stmt);
   TLz_Node* ErrorStatement();
   TLz_Node* DummyStmt(TLzNodeKind Kind);
-  TLz_TypeName* TypeOf(uint8_t Kind, TSourceToken* Word);
-  void WrapInParens(TLz_SelectStmt* Select, TSourceToken* LParen, TSourceToken* RParen);
   void MoveParenCounts(TLz_SelectStmt* Select);
 
   // Transact-SQL statements.
@@ -99,42 +92,41 @@ private:
                    TSourceToken* With, TSourceToken* Ties);
   TLz_DummyNode* Hint(TSourceToken* First, TSourceToken* Second);
   static int32_t IntegerOf(const TSourceToken* Token);
-  TLz_Node* Const(uint8_t Kind, TSourceToken* Token);
   TLz_Node* Collation(TSourceToken* Name);
   TLz_FuncCall* Builtin(uint8_t Kind, TSourceToken* Keyword, TSourceToken* LParen,
-                        TSourceToken* RParen);
+                        TSourceToken* RParen) {
+    return TLzCustomParser::Builtin(Kind, Keyword, LParen, nullptr, RParen);
+  }
 
   // Data manipulation and definition.
   TLz_Node* NewInsert(TSourceToken* Insert, TSourceToken* Into, TLz_TableRef* Target,
                       TLz_Node* Source, TLz_Node* Returning);
-  TLz_TableRef* DerivedTable(TLz_Node* Select, TLz_Node* Alias);
-  TLz_Node* NewDelete(TSourceToken* Delete, TSourceToken* From, TLz_Node* Target,
-                      TLz_DummyNode* FromClause, TLz_DummyNode* Where, TLz_Node* Returning);
-  TLz_CreateTableStmt* NewCreateTable(TLz_DummyNode* Temporary, TLz_Node* Name);
+  TLz_TableRef* DerivedTable(TLz_Node* Select, TLz_Node* Alias) { return TableRef(Select, Alias); }
   TLz_Node* NewAlterTable(TSourceToken* Alter, TSourceToken* Table, TLz_Node* Name,
                           TLz_Node* Option);
 
   // ALTER TABLE actions.
-  TLzAlterTableOption* AlterOption(int32_t Kind);
   TLzAlterTableOption* AlterColumn(TSourceToken* Alter, TSourceToken* Column,
                                    TSourceToken* Name);
 
   // Names, types, FROM items.
   static void RecogniseNamedType(TLz_TypeName* Type);
   static uint8_t NumericKind(const TSourceToken* Word);
-  TLz_TableRef* TableRef(TLz_Node* Name);
-  TLz_Node* Join(int32_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition,
-                 TLz_DummyNode* Kind, TSourceToken* Hint);
-  TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts);
+  // An alias token is also marked as an alias name.
+  TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts) {
+    return TLzCustomParser::Alias(As, Token, Parts, true);
+  }
 
   // Constraints.
-  TLzConstraint* NewConstraint(uint8_t Type, uint8_t TableLevel);
-  TLz_Node* NameConstraint(TSourceToken* Constraint, TSourceToken* Name, TLz_Node* Body);
-  TLzConstraint* ForeignKey(TSourceToken* Foreign, TSourceToken* Key, TSourceToken* LParen,
-                            TLz_List* Columns, TSourceToken* RParen);
+  TLzConstraint* NewConstraint(uint8_t Type, uint8_t TableLevel) {
+    return Constraint(TableLevel, Type);
+  }
+  TLz_Node* NameConstraint(TSourceToken* ConstraintWord, TSourceToken* Name, TLz_Node* Body) {
+    return TLzCustomParser::NameConstraint(Body, ConstraintWord, Name);
+  }
+  // Leaves out what is not written: no columns, no MATCH, no actions, an action not set.
   TLz_Node* References(TLzConstraint* Constraint, TSourceToken* References, TLz_Node* Table,
                        TLz_DummyNode* Columns, TLz_DummyNode* Match, TLz_DummyNode* Actions);
-  TLz_DummyNode* RefActions(int32_t Order, TLz_DummyNode* OnDelete, TLz_DummyNode* OnUpdate);
 };
 
 }  // namespace qs

@@ -1081,10 +1081,15 @@ expr
           Ex($$)->Quantifier = $3->IntSlot1; Ex($$)->QuantifierToken = $3->TokenSlot1; }
     | expr COLLATE identifier
         { $$ = Expr(Expr_OP, $2, $1, Collation($3)); }
-    | expr IS OF '(' type_list ')'            { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-    | expr IS OF TYPE '(' type_list ')'       { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-    | expr IS NOT OF '(' type_list ')'        { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-    | expr IS NOT OF TYPE '(' type_list ')'   { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
+    /* Kept as source text, from the operand to the ")". */
+    | expr IS OF '(' type_list ')'
+        { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $6); }
+    | expr IS OF TYPE '(' type_list ')'
+        { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+    | expr IS NOT OF '(' type_list ')'
+        { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+    | expr IS NOT OF TYPE '(' type_list ')'
+        { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $8); }
     | row_comparison
     | primary_expr
     ;

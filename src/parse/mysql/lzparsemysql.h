@@ -11,17 +11,12 @@ namespace qs {
 
 class TLz_Attr;
 class TLz_DummyNode;
-class TLz_FuncCall;
-class TLz_JoinExpr;
 class TLz_List;
 class TLz_Node;
 class TLz_TypeName;
 class TLz_CreateTableStmt;
-class TLz_for_update_clause;
 class TLzAlterTableOption;
 class TLzConstraint;
-class TLzConstraintRefClause;
-class TLzValue;
 class TSourceToken;
 
 // The MySQL grammar's semantic value. Only Token is set for a terminal; Text is never used.
@@ -60,36 +55,12 @@ class TLzParserMySQLSql : public TLzLalrParser<mysqlYYSType> {
   TSourceToken* UsingToken = nullptr;
   TSourceToken* UsingOperator = nullptr;
 
-  // Helpers of the semantic actions; every node they make belongs to NodeList.
-  TLz_DummyNode* Holder();
-  TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
-  TLz_Node* ParenExpr(TLz_Node* Content, TSourceToken* LParen, TSourceToken* RParen);
-  TLz_Node* Ident(TSourceToken* Token);
-  TLz_Node* IdentExpr(TSourceToken* Token);
-  TLz_Node* Quantified(TLz_Node* Expression, TLz_DummyNode* Quantifier);
-  TLz_Node* Const(uint8_t Kind, TSourceToken* Token);
+  // The builders of this grammar's own nodes; the shared ones are the base's. Every node
+  // they make belongs to NodeList.
   static int32_t IntegerOf(const TSourceToken* Token);
-
-  // Queries.
-  void WrapInParens(TLz_Node* Select, TSourceToken* LParen, TSourceToken* RParen);
-  TLz_Node* AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderBy, TLz_Node* ForUpdate,
-                          TLz_Node* Limit);
-  TLz_Node* Distinct(uint8_t Kind, TSourceToken* Keyword);
   TLz_Node* Top(TSourceToken* Number, bool Percent, bool WithTies);
   TLz_Node* Limit(TSourceToken* LimitWord, TSourceToken* Offset, TSourceToken* Comma,
                   TSourceToken* OffsetWord, TSourceToken* Count);
-  TLz_for_update_clause* ForUpdate(uint8_t Kind, TLz_DummyNode* Wait);
-  TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts);
-  TLz_Node* Target(TLz_Node* Expression, TLz_Node* Alias);
-
-  // FROM items and DML.
-  TLz_Node* TableRef(TLz_Node* Source, TLz_Node* Alias);
-  TLz_Node* TableRefWithList(TLz_Attr* Name, TLz_Node* Alias, TSourceToken* LParen, TLz_List* List,
-                             TSourceToken* RParen);
-  TLz_JoinExpr* Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qualification);
-  TLz_DummyNode* JoinWords(int32_t Base, TSourceToken* Word, TLz_DummyNode* Outer);
-  TLz_Node* Delete(TLz_Node* Target, TLz_DummyNode* Where, TLz_Node* Returning,
-                   uint8_t FromOmitted);
 
   // DDL.
   TLz_CreateTableStmt* CreateTable(TSourceToken* Create, TLz_DummyNode* Temporary,
@@ -97,42 +68,20 @@ class TLzParserMySQLSql : public TLzLalrParser<mysqlYYSType> {
                                    TLz_List* Elements, TLz_List* Options, TLz_DummyNode* Select);
   TLz_DummyNode* TableOption(TSourceToken* Option, TSourceToken* Equals, TSourceToken* Value);
   TLz_DummyNode* Temporary(int32_t Kind, TSourceToken* First, TSourceToken* Second);
-  TLz_Node* CreateView(uint8_t OrReplace, TLz_DummyNode* Force, TLz_Attr* Name,
-                       TLz_DummyNode* Columns, TLz_Node* Select, TLz_DummyNode* Check);
-  TLz_DummyNode* CheckOption(int32_t Kind, TSourceToken* Name);
   TLzAlterTableOption* AlterOption(uint8_t Kind, TSourceToken* Add);
   TLzAlterTableOption* ForeignKeyOption(TSourceToken* Add, TLz_DummyNode* ConstraintName,
                                         TSourceToken* Foreign, TSourceToken* Key,
                                         TSourceToken* LParen, TLz_List* Columns,
                                         TSourceToken* RParen);
-  TLzConstraintRefClause* RefClause(TSourceToken* References, TLz_Attr* Table,
-                                    TLz_DummyNode* Columns, TLz_DummyNode* Match,
-                                    TLz_DummyNode* Actions);
-  TLz_DummyNode* RefActions(int32_t Which, TLz_DummyNode* OnDelete, TLz_DummyNode* OnUpdate,
-                            TLz_DummyNode* First, TLz_DummyNode* Second);
-  TLz_Node* ColumnDef(TSourceToken* Name, TLz_TypeName* Type, TLz_List* Constraints);
-  TLzConstraint* Constraint(uint8_t TableLevel, uint8_t Type);
-  TLz_Node* NameConstraint(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name);
-  TLz_Node* Check(uint8_t TableLevel, TSourceToken* CheckWord, TSourceToken* LParen,
-                  TLz_Node* Condition, TSourceToken* RParen);
   TLzConstraint* ForeignKey(TSourceToken* Foreign, TSourceToken* Key, TSourceToken* Name,
                             TSourceToken* LParen, TLz_List* Columns, TSourceToken* RParen);
 
   // Data types.
-  TLzValue* KeptValue(TSourceToken* Token);
-  TLz_TypeName* Type(uint8_t Kind, TSourceToken* Name);
+  TLz_TypeName* Type(uint8_t Kind, TSourceToken* Name) { return TypeOf(Kind, Name); }
   TLz_TypeName* NumericType(TLz_DummyNode* Name, TLz_DummyNode* Args, TSourceToken* Unsigned,
                             TSourceToken* Zerofill);
   TLz_TypeName* CharType(uint8_t Kind, TSourceToken* Name, TSourceToken* LParen,
                          TSourceToken* Length, TSourceToken* RParen, TSourceToken* Charset);
-
-  // Names and calls.
-  TLz_Attr* Qualified(TSourceToken* First, TSourceToken* Separator, TLz_List* Parts);
-  TLz_FuncCall* Call(TLz_Attr* Name, TSourceToken* LParen, TLz_List* Args, TSourceToken* RParen);
-  TLz_FuncCall* Builtin(uint8_t Kind, TSourceToken* Keyword, TSourceToken* LParen, TLz_List* Args,
-                        TSourceToken* RParen);
-  TLz_Node* Trim(uint8_t Position, TSourceToken* TrimWord, TSourceToken* LParen,
-                 TSourceToken* PositionWord, TLz_Node* Arg, TSourceToken* RParen);
 };
 
 }  // namespace qs

@@ -734,13 +734,13 @@ expr
       { $$ = Quantified(MakeExpression(qs::Expr_AllOp, $2, $1, ParenExpr($5, $4, $6)), $3); }
   | row_comparison { $$ = $1; }
   | expr IS OF '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $6); }
   | expr IS OF TYPE '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $7); }
   | expr IS NOT OF '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $7); }
   | expr IS NOT OF TYPE '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $8); }
   ;
 
 type_name_list

@@ -101,17 +101,7 @@ const TLzGrammar& TLzParserOracleSql::Grammar() {
 
 TLzParserOracleSql::TLzParserOracleSql() : TLzLalrParser(Grammar()) { ParserKind = 1; }
 
-namespace {
-
-inline void Keep(TLz_Node* Node, TSourceToken* Token) {
-  if (Node && Token) Node->Tokens->Add(Token);
-}
-
-}  // namespace
-
-// ---- Shared helpers ----------------------------------------------------------------------
-
-TLz_DummyNode* TLzParserOracleSql::Holder() { return CreateNode<TLz_DummyNode>(); }
+// ---- Helpers of this grammar; the shared builders are the base's -------------------------
 
 TLz_DummyNode* TLzParserOracleSql::Words(int32_t Code, TSourceToken* T1, TSourceToken* T2,
                                          TSourceToken* T3, TSourceToken* T4, TSourceToken* T5) {
@@ -125,49 +115,6 @@ TLz_DummyNode* TLzParserOracleSql::Words(int32_t Code, TSourceToken* T1, TSource
   return h;
 }
 
-TLz_List* TLzParserOracleSql::Append(TLz_List* List, TLzVisitedAbs* Item,
-                                     TSourceToken* Separator) {
-  TLz_List* list = AppendToList(List, Item, true);
-  // The separator goes to the item as it stands in the list: a raw select is wrapped there.
-  if (Separator && list && list->Count() > 0)
-    SetItemSeparator(list->Items(list->Count() - 1), Separator);
-  return list;
-}
-
-TLz_Node* TLzParserOracleSql::ParenExpr(TLz_Node* Content, TSourceToken* LParen,
-                                        TSourceToken* RParen) {
-  TLz_Node* e = MakeExpression(Expr_Parenthesis, nullptr, Content, nullptr);
-  Keep(e, LParen);
-  Keep(e, RParen);
-  return e;
-}
-
-TLz_Node* TLzParserOracleSql::Ident(TSourceToken* Token) {
-  auto* i = CreateNode<TLz_Ident>();
-  i->Token = Token;
-  i->Tag = 0;
-  return i;
-}
-
-TLz_Node* TLzParserOracleSql::IdentExpr(TSourceToken* Token) {
-  return MakeExpression(Expr_Ident, nullptr, Ident(Token), nullptr);
-}
-
-TLz_Node* TLzParserOracleSql::Quantified(TLz_Node* Expression, TLz_DummyNode* Quantifier) {
-  auto* e = static_cast<TLzCustomExpression*>(Expression);
-  e->Quantifier = static_cast<uint8_t>(Quantifier->IntSlot1);
-  e->QuantifierToken = Quantifier->TokenSlot1;
-  return e;
-}
-
-TLz_Node* TLzParserOracleSql::Const(uint8_t Kind, TSourceToken* Token) {
-  auto* c = CreateNode<TLz_A_Const>();
-  c->ConstKind = Kind;
-  c->ConstToken = Token;
-  Keep(c, Token);
-  return c;
-}
-
 TLz_Node* TLzParserOracleSql::IntervalConst(uint8_t Kind, TSourceToken* Interval,
                                             TSourceToken* Value, TSourceToken* Unit,
                                             TLz_DummyNode* Precision, TLz_DummyNode* End) {
@@ -175,9 +122,9 @@ TLz_Node* TLzParserOracleSql::IntervalConst(uint8_t Kind, TSourceToken* Interval
   c->ConstKind = Kind;
   c->LeadingPrecision = Precision;
   c->IntervalEnd = End;
-  Keep(c, Interval);
-  Keep(c, Value);
-  Keep(c, Unit);
+  KeepToken(c, Interval);
+  KeepToken(c, Value);
+  KeepToken(c, Unit);
   for (TLz_DummyNode* part : {Precision, End})
     if (part)
       for (int32_t i = 0; i < part->Tokens->Count(); ++i) c->Tokens->Add(part->Tokens->Items(i));
@@ -206,66 +153,6 @@ int32_t TLzParserOracleSql::IntegerOf(const TSourceToken* Token) {
 
 // ---- Queries -----------------------------------------------------------------------------
 
-void TLzParserOracleSql::WrapInParens(TLz_Node* Select, TSourceToken* LParen,
-                                      TSourceToken* RParen) {
-  auto* s = static_cast<TLz_SelectStmt*>(Select);
-  // Every "(" first (outermost first), then every ")" (innermost first), then the select's
-  // own tokens.
-  int32_t at = 2 * (s->OuterParenCount + s->InnerParenCount);
-  if (at > s->Tokens->Count()) at = s->Tokens->Count();
-  s->Tokens->Insert(at, RParen);
-  s->Tokens->Insert(0, LParen);
-  ++s->OuterParenCount;
-}
-
-TLz_Node* TLzParserOracleSql::AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderBy,
-                                            TLz_Node* ForUpdate) {
-  auto* s = static_cast<TLz_SelectStmt*>(Select);
-  AttachSelectOptions(s, OrderBy ? OrderBy->Items : nullptr,
-                      static_cast<TLz_for_update_clause*>(ForUpdate), nullptr, nullptr);
-  // Accumulated: a clause attached again after more parentheses must not lose the pairs
-  // already counted, or the SELECT token is looked for at the wrong place.
-  s->InnerParenCount += s->OuterParenCount;
-  s->OuterParenCount = 0;
-  if (OrderBy) s->OrderByNode = OrderBy;
-  return s;
-}
-
-TLz_Node* TLzParserOracleSql::Distinct(uint8_t Kind, TSourceToken* Keyword) {
-  auto* d = CreateNode<TLz_SelectDistinct>();
-  d->KeywordToken = Keyword;
-  d->DistinctKind = Kind;
-  return d;
-}
-
-TLz_for_update_clause* TLzParserOracleSql::ForUpdate(uint8_t Kind, TLz_DummyNode* Wait) {
-  auto* f = CreateNode<TLz_for_update_clause>();
-  f->WaitOption = Wait;
-  f->ForUpdateKind = Kind;
-  return f;
-}
-
-TLz_Node* TLzParserOracleSql::Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts) {
-  auto* a = CreateNode<TLz_AliasClause>();
-  a->AliasToken = Token;
-  a->AliasParts = Parts;
-  if (As) {
-    a->HasAs = 1;
-    a->AsToken = As;
-  } else {
-    a->HasAs = 0;
-  }
-  return a;
-}
-
-TLz_Node* TLzParserOracleSql::Target(TLz_Node* Expression, TLz_Node* Alias) {
-  auto* t = CreateNode<TLz_ResTarget>();
-  t->AliasClause = static_cast<TLz_AliasClause*>(Alias);
-  t->Expression = Expression;
-  t->AsWritten = Alias ? 1 : 0;
-  return t;
-}
-
 TLz_Node* TLzParserOracleSql::Hierarchical(TLz_Node* ConnectBy, TLz_Node* StartWith,
                                            uint8_t StartWithFirst) {
   auto* h = CreateNode<TLz_hierarchial_query_clause>();
@@ -277,53 +164,15 @@ TLz_Node* TLzParserOracleSql::Hierarchical(TLz_Node* ConnectBy, TLz_Node* StartW
 
 // ---- FROM items and DML ------------------------------------------------------------------
 
-TLz_Node* TLzParserOracleSql::TableRef(TLz_Node* Source, TLz_Node* Alias) {
-  auto* t = CreateNode<TLz_TableRef>();
-  t->TableItem = Source;
-  t->AliasClause = static_cast<TLz_AliasClause*>(Alias);
-  return t;
-}
-
 TLz_Node* TLzParserOracleSql::Collection(TSourceToken* Table, TSourceToken* LParen,
                                          TLz_Node* Source, TSourceToken* RParen,
                                          TLz_Node* Alias) {
   auto* t = static_cast<TLz_TableRef*>(TableRef(Source, Alias));
   t->TableFunctionFlag = 1;
-  Keep(t, Table);
-  Keep(t, LParen);
-  Keep(t, RParen);
+  KeepToken(t, Table);
+  KeepToken(t, LParen);
+  KeepToken(t, RParen);
   return t;
-}
-
-TLz_Node* TLzParserOracleSql::TableRefWithList(TLz_Attr* Name, TLz_Node* Alias,
-                                               TSourceToken* LParen, TLz_List* List,
-                                               TSourceToken* RParen) {
-  auto* t = static_cast<TLz_TableRef*>(TableRef(Name, Alias));
-  t->ArgList = List;
-  t->HintsFlag = 0;
-  t->HasArgs = 1;
-  Keep(t, LParen);
-  Keep(t, RParen);
-  return t;
-}
-
-TLz_JoinExpr* TLzParserOracleSql::Join(uint8_t Type, TLz_Node* Left, TLz_Node* Right,
-                                       TLz_Node* Qualification) {
-  auto* j = CreateNode<TLz_JoinExpr>();
-  j->JoinType = Type;
-  j->LeftItem = Left;
-  j->RightItem = Right;
-  j->Qualification = static_cast<TLz_joinqual*>(Qualification);
-  return j;
-}
-
-TLz_DummyNode* TLzParserOracleSql::JoinWords(int32_t Base, TSourceToken* Word,
-                                             TLz_DummyNode* Outer) {
-  TLz_DummyNode* h = Holder();
-  h->IntSlot1 = Outer->IntSlot1 + Base;
-  h->TokenSlot1 = Word;
-  h->TokenSlot2 = Outer->TokenSlot1;
-  return h;
 }
 
 TLz_Node* TLzParserOracleSql::Insert(TLz_Node* Target, TLz_Node* Source, TLz_Node* Returning) {
@@ -337,18 +186,6 @@ TLz_Node* TLzParserOracleSql::Insert(TLz_Node* Target, TLz_Node* Source, TLz_Nod
   i->ReturningClause = static_cast<TLzReturningClause*>(Returning);
   i->ReservedInt = 0;
   return i;
-}
-
-TLz_Node* TLzParserOracleSql::Delete(TLz_Node* Target, TLz_DummyNode* Where, TLz_Node* Returning,
-                                     uint8_t FromOmitted) {
-  auto* d = CreateNode<TLz_DeleteStmt>();
-  d->ReservedNode = nullptr;
-  d->TargetTable = static_cast<TLz_TableRef*>(Target);
-  d->WhereCondition = Where->NodeSlot1;
-  d->WhereClause = Where;
-  d->ReturningClause = static_cast<TLzReturningClause*>(Returning);
-  d->FromOmitted = FromOmitted;
-  return d;
 }
 
 TLz_Node* TLzParserOracleSql::Returning(uint8_t Mode, TSourceToken* ReturningWord,
@@ -398,36 +235,6 @@ TLz_Node* TLzParserOracleSql::Merge(oracleYYSType* v, bool SourceIsQuery) {
 
 // ---- DDL ---------------------------------------------------------------------------------
 
-TLz_Node* TLzParserOracleSql::CreateView(uint8_t OrReplace, TLz_DummyNode* Force, TLz_Attr* Name,
-                                         TLz_DummyNode* Columns, TLz_Node* Select,
-                                         TLz_DummyNode* Check) {
-  auto* v = CreateNode<TLz_CreateViewSqlStatement>();
-  v->OrReplace = OrReplace;
-  v->ForceKind = static_cast<uint8_t>(Force->IntSlot1);
-  v->ForceToken = Force->TokenSlot1;
-  v->ViewName = Name;
-  v->ColumnList = Columns->Items;
-  v->ColumnParens = Columns;
-  v->SelectSource = static_cast<TLz_SelectStmt*>(Select);
-  v->CheckOption = static_cast<uint8_t>(Check->IntSlot1);
-  v->CheckOptionWords = Check;
-  v->ConstraintName = Check->TextSlot1;
-  return v;
-}
-
-TLz_DummyNode* TLzParserOracleSql::CheckOption(int32_t Kind, TSourceToken* Name) {
-  TLz_DummyNode* h = Holder();
-  h->IntSlot1 = Kind;
-  h->TextSlot1 = Name ? Name->Text : std::u16string();
-  return h;
-}
-
-TLzAlterTableOption* TLzParserOracleSql::AlterOption(uint8_t Kind) {
-  auto* o = CreateNode<TLzAlterTableOption>();
-  o->OptionKind = Kind;
-  return o;
-}
-
 TLz_Node* TLzParserOracleSql::AlterTable(TSourceToken* Alter, TSourceToken* Table,
                                          TLz_Attr* Name, TLz_List* Options, TLz_List* States) {
   auto* a = CreateNode<TLz_alterTableStmt>();
@@ -439,120 +246,19 @@ TLz_Node* TLzParserOracleSql::AlterTable(TSourceToken* Alter, TSourceToken* Tabl
   return a;
 }
 
-TLzConstraintRefClause* TLzParserOracleSql::RefClause(TSourceToken* References, TLz_Attr* Table,
-                                                      TLz_DummyNode* Columns,
-                                                      TLz_DummyNode* Match,
-                                                      TLz_DummyNode* Actions) {
-  auto* r = CreateNode<TLzConstraintRefClause>();
-  r->ReferencesToken = References;
-  r->RefTable = Table;
-  r->ColumnList = Columns->Items;
-  r->RefColumns = Columns;
-  r->SetMatchType(static_cast<uint8_t>(Match->IntSlot1));
-  r->MatchWords = Match;
-  r->SetRefActions(static_cast<uint8_t>(Actions->IntSlot1));
-  r->ActionWords = Actions;
-  r->SetOnDeleteAction(static_cast<uint8_t>(Actions->IntSlot2));
-  r->SetOnUpdateAction(static_cast<uint8_t>(Actions->IntSlot3));
-  return r;
-}
-
-TLz_DummyNode* TLzParserOracleSql::RefActions(int32_t Which, TLz_DummyNode* OnDelete,
-                                              TLz_DummyNode* OnUpdate, TLz_DummyNode* First,
-                                              TLz_DummyNode* Second) {
-  TLz_DummyNode* h = Holder();
-  h->IntSlot1 = Which;
-  if (OnDelete) h->IntSlot2 = OnDelete->IntSlot1;
-  if (OnUpdate) h->IntSlot3 = OnUpdate->IntSlot1;
-  // The tokens keep the written order: ON, DELETE or UPDATE, the action's words.
-  h->TokenSlot1 = First->TokenSlot3;
-  h->TokenSlot2 = First->TokenSlot4;
-  h->TokenSlot3 = First->TokenSlot1;
-  h->TokenSlot4 = First->TokenSlot2;
-  if (Second) {
-    h->TokenSlot5 = Second->TokenSlot3;
-    h->TokenSlot6 = Second->TokenSlot4;
-    h->TokenSlot7 = Second->TokenSlot1;
-    h->TokenSlot8 = Second->TokenSlot2;
-  }
-  return h;
-}
-
-TLz_Node* TLzParserOracleSql::ColumnDef(TSourceToken* Name, TLz_TypeName* Type,
-                                        TLz_List* Constraints) {
-  auto* c = CreateNode<TLzColumnDef>();
-  c->ColumnName = Name;
-  c->SetDataType(Type);
-  c->ConstraintItems = Constraints;
-  Keep(c, Name);
-  return c;
-}
-
-TLzConstraint* TLzParserOracleSql::Constraint(uint8_t TableLevel, uint8_t Type) {
-  auto* c = CreateNode<TLzConstraint>();
-  c->IsTableLevel = TableLevel;
-  c->ConstraintType = Type;
-  return c;
-}
-
-TLz_Node* TLzParserOracleSql::NameConstraint(TLz_Node* Body, TSourceToken* ConstraintWord,
-                                             TSourceToken* Name) {
-  auto* c = static_cast<TLzConstraint*>(Body);
-  c->ConstraintName = Name->Text;
-  c->ConstraintToken = ConstraintWord;
-  c->NameToken = Name;
-  return c;
-}
-
-TLz_Node* TLzParserOracleSql::Check(uint8_t TableLevel, TSourceToken* CheckWord,
-                                    TSourceToken* LParen, TLz_Node* Condition,
-                                    TSourceToken* RParen) {
-  TLzConstraint* c = Constraint(TableLevel, ctCheck);
-  c->Expr = Condition;
-  c->CheckToken = CheckWord;
-  c->LParenToken = LParen;
-  c->RParenToken = RParen;
-  return c;
-}
-
 // ---- Data types --------------------------------------------------------------------------
-
-TLzValue* TLzParserOracleSql::KeptValue(TSourceToken* Token) {
-  // A value node belongs to no list by itself; NodeList keeps it as long as the tree.
-  TLzValue* v = CreateValueNode(Token);
-  NodeList.Add(v);
-  return v;
-}
-
-TLz_TypeName* TLzParserOracleSql::Type(uint8_t Kind, TSourceToken* Name) {
-  auto* t = CreateNode<TLz_TypeName>();
-  t->TypeKind = Kind;
-  t->NameToken = Name;
-  return t;
-}
 
 TLz_TypeName* TLzParserOracleSql::PrecisionType(uint8_t Kind, TSourceToken* Name,
                                                 TLz_DummyNode* Precision) {
-  TLz_TypeName* t = Type(Kind, Name);
-  if (Precision) {
-    t->LParenToken = Precision->TokenSlot1;
-    t->LengthToken = Precision->TokenSlot2;
-    if (!Precision->TokenSlot4) {
-      t->RParenToken = Precision->TokenSlot3;
-    } else {
-      // The written comma takes the place of the node's own.
-      t->CommaToken = Precision->TokenSlot3;
-      t->ScaleToken = Precision->TokenSlot4;
-      t->RParenToken = Precision->TokenSlot5;
-    }
-  }
+  TLz_TypeName* t = TypeOf(Kind, Name);
+  SetPrecision(t, Precision);
   return t;
 }
 
 TLz_TypeName* TLzParserOracleSql::CharType(TLz_DummyNode* Name, TSourceToken* LParen,
                                            TSourceToken* Length, TSourceToken* Unit,
                                            TSourceToken* RParen, TLz_DummyNode* Charset) {
-  TLz_TypeName* t = Type(static_cast<uint8_t>(Name->IntSlot1 & 0xFF), Name->TokenSlot1);
+  TLz_TypeName* t = TypeOf(static_cast<uint8_t>(Name->IntSlot1 & 0xFF), Name->TokenSlot1);
   t->NameToken2 = Name->TokenSlot2;   // VARYING
   t->PrefixToken = Name->TokenSlot3;  // NATIONAL
   t->LParenToken = LParen;
@@ -566,48 +272,6 @@ TLz_TypeName* TLzParserOracleSql::CharType(TLz_DummyNode* Name, TSourceToken* LP
 }
 
 // ---- Names and calls ---------------------------------------------------------------------
-
-TLz_Attr* TLzParserOracleSql::Qualified(TSourceToken* First, TSourceToken* Separator,
-                                        TLz_List* Parts) {
-  auto* a = CreateNode<TLz_Attr>();
-  a->HeadToken = First;
-  a->Parts = Parts;
-  a->FirstSeparator = Separator;
-  return a;
-}
-
-TLz_FuncCall* TLzParserOracleSql::Call(TLz_Attr* Name, TSourceToken* LParen, TLz_List* Args,
-                                       TSourceToken* RParen, TLz_Node* Analytic) {
-  auto* f = CreateNode<TLz_FuncCall>();
-  f->FuncName = Name;
-  f->Args = Args;
-  f->LParenToken = LParen;
-  f->RParenToken = RParen;
-  f->AnalyticPart = static_cast<TLz_AnalyticFunction*>(Analytic);
-  return f;
-}
-
-TLz_FuncCall* TLzParserOracleSql::Builtin(uint8_t Kind, TSourceToken* Keyword,
-                                          TSourceToken* LParen, TLz_List* Args,
-                                          TSourceToken* RParen) {
-  // The keyword also names the call, so it prints and walks like an ordinary call; the name
-  // node keeps no tokens of its own.
-  auto* name = CreateNode<TLz_Attr>();
-  name->HeadToken = Keyword;
-  TLz_FuncCall* f = Call(name, LParen, Args, RParen, nullptr);
-  f->BuiltinToken = Keyword;
-  f->FuncKind = Kind;
-  return f;
-}
-
-TLz_Node* TLzParserOracleSql::Trim(uint8_t Position, TSourceToken* TrimWord, TSourceToken* LParen,
-                                   TSourceToken* PositionWord, TLz_Node* Arg,
-                                   TSourceToken* RParen) {
-  TLz_FuncCall* f = Builtin(1, TrimWord, LParen, MakeList(Arg, true), RParen);
-  f->TrimPosition = Position;
-  f->QuantifierToken = PositionWord;
-  return f;
-}
 
 TLz_Node* TLzParserOracleSql::Over(TSourceToken* OverWord, TSourceToken* LParen,
                                    TSourceToken* Partition, TSourceToken* By,

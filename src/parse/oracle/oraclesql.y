@@ -88,7 +88,7 @@ inline void Keep(qs::TLz_Node* Node, qs::TSourceToken* Token) {
 
 /* Operator precedence, loosest first. */
 %left UNION INTERSECT MINUS                   /* set operators group from the left */
-%left '@'                                     /* name@link@link keeps the last link */
+%left '@'                                     /* name@link@link: each link on the one before */
 %left CROSS FULL INNER JOIN LEFT NATURAL RIGHT /* a join word after a FROM item starts a join */
 %precedence VALUES                            /* INSERT INTO t VALUES: no alias VALUES */
 %precedence INITRANS MAXTRANS PCTFREE PCTUSED STORAGE /* a DML table name is never an attribute */
@@ -336,9 +336,9 @@ sort_item
 
 sort_direction
   : USING any_operator { $$ = $1; UsingToken = $1; UsingOperator = $2; }
-  | ASC { $$ = $1; }
-  | DESC { $$ = $1; }
-  | %empty { $$ = nullptr; }
+  | ASC { $$ = $1; UsingToken = UsingOperator = nullptr; }
+  | DESC { $$ = $1; UsingToken = UsingOperator = nullptr; }
+  | %empty { $$ = nullptr; UsingToken = UsingOperator = nullptr; }
   ;
 
 nulls_order
@@ -564,7 +564,16 @@ table_name
         a->ReservedInt2 = 0;
         $$ = a;
       }
-  | table_name '@' table_name { $$ = $1; $$->TrailingToken = $2; $$->TrailingNode = $3; }
+  | table_name '@' table_name
+      {
+        // a@b@c groups from the left; the new link goes after the last one, so every link
+        // stays in the name.
+        qs::TLz_Attr* end = $1;
+        while (auto* next = dynamic_cast<qs::TLz_Attr*>(end->TrailingNode)) end = next;
+        end->TrailingToken = $2;
+        end->TrailingNode = $3;
+        $$ = $1;
+      }
   ;
 
 /* ---- INSERT, UPDATE, DELETE, MERGE ----------------------------------------------------- */
@@ -818,16 +827,16 @@ expr
   | row_comparison { $$ = $1; }
   | expr tkOuterJoin { $$ = MakeExpression(qs::Expr_OuterJoin, $2, $1, nullptr); }
   | expr IS OF '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $6); }
   | expr IS OF TYPE '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $7); }
   | expr IS NOT OF '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $7); }
   | expr IS NOT OF TYPE '(' type_name_list ')'
-      { $$ = MakeExpression(qs::Expr_NotSupported, $2, nullptr, nullptr); }
+      { $$ = MakeSourceRangeExpression(qs::Expr_NotSupported, $2, $1, $8); }
   ;
 
-/* Only parsed: IS OF keeps none of its type names. */
+/* Only parsed: IS OF is kept as its source text, from the operand to the ")". */
 type_name_list
   : type_name_item {}
   | type_name_list ',' type_name_item {}
@@ -1653,6 +1662,7 @@ table_key_body
         auto* c = Constraint(1, qs::ctForeignKey);
         c->Columns = $4;
         c->SetRefClause(RefClause($6, $7, $8, $9, $10));
+        c->DeferralNode = static_cast<qs::TLz_DummyNode*>($11);
         c->ForeignToken = $1;
         c->KeyToken = $2;
         c->LParenToken = $3;
@@ -1691,15 +1701,15 @@ referential_action
   | SET DEFAULT { $$ = Words(4, $1, $2); }
   ;
 
-/* Accepted but not kept in the tree. */
+/* Kept as its words, written after the referential actions. */
 constraint_deferral
   : deferrable_option { $$ = $1; }
   | %empty { $$ = nullptr; }
   ;
 
 deferrable_option
-  : NOT DEFERRABLE { $$ = nullptr; }
-  | DEFERRABLE { $$ = nullptr; }
+  : NOT DEFERRABLE { $$ = Words(-9999, $1, $2); }
+  | DEFERRABLE { $$ = Words(-9999, $1); }
   ;
 
 /* ---- Data types ------------------------------------------------------------------------ */

@@ -1,5 +1,6 @@
 #include "parse/plsql/lzparseoracleplsql.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "nodes/sourcetoken.h"
@@ -281,21 +282,13 @@ TLz_Node* TLzParserOraclePlsql::Recover() {
   LastShiftedIndex = TokenCursor - 1;
   if (RawStatementStart >= 0 && TokenList) {
     const int32_t last = TokenCursor - 1 < TokenList->Count() ? TokenCursor - 1 : TokenList->Count() - 1;
-    for (int32_t i = RawStatementStart; i <= last; ++i) dummy->RawTokens->Add(TokenList->Items(i));
+    // Tokens that the phrases still open on the stack hold (IF cond THEN, ELSE, LOOP) are
+    // printed by those phrases: keeping them here too would write them twice.
+    const int32_t first = std::max(RawStatementStart, RecoveryStackEnd + 1);
+    for (int32_t i = first; i <= last; ++i) dummy->RawTokens->Add(TokenList->Items(i));
   }
   RawStatementStart = TokenCursor;
   return dummy;
-}
-
-TLz_DummyNode* TLzParserOraclePlsql::Holder() { return CreateNode<TLz_DummyNode>(); }
-
-TLz_List* TLzParserOraclePlsql::Append(TLz_List* List, TLzVisitedAbs* Item,
-                                       TSourceToken* Separator) {
-  TLz_List* list = AppendToList(List, Item, true);
-  // The separator goes to the item as it stands in the list: a raw select is wrapped there.
-  if (Separator && list && list->Count() > 0)
-    SetItemSeparator(list->Items(list->Count() - 1), Separator);
-  return list;
 }
 
 TLz_Node* TLzParserOraclePlsql::Expr(uint8_t OpType, TSourceToken* Operator, TLz_Node* Left,
@@ -303,44 +296,9 @@ TLz_Node* TLzParserOraclePlsql::Expr(uint8_t OpType, TSourceToken* Operator, TLz
   return MakeExpression(static_cast<TLzOpType>(OpType), Operator, Left, Right);
 }
 
-TLz_Node* TLzParserOraclePlsql::Ident(TSourceToken* Token) {
-  auto* i = CreateNode<TLz_Ident>();
-  i->Token = Token;
-  return i;
-}
-
-TLz_Node* TLzParserOraclePlsql::IdentExpr(TSourceToken* Token) {
-  return Expr(Expr_Ident, nullptr, Ident(Token), nullptr);
-}
-
-TLz_Attr* TLzParserOraclePlsql::Name(TSourceToken* First, TSourceToken* Separator,
-                                     TLz_List* Parts) {
-  auto* a = CreateNode<TLz_Attr>();
-  a->HeadToken = First;
-  a->FirstSeparator = Separator;
-  a->Parts = Parts;
-  return a;
-}
-
 TLz_Node* TLzParserOraclePlsql::DeleteName(TSourceToken* Name, TSourceToken* Dot,
                                            TSourceToken* Delete) {
-  return this->Name(Name, Dot, MakeList(Delete, true));
-}
-
-TLz_Node* TLzParserOraclePlsql::Const(uint8_t Kind, TSourceToken* Token) {
-  auto* c = CreateNode<TLz_A_Const>();
-  c->ConstKind = Kind;
-  c->ConstToken = Token;
-  Keep(c, Token);
-  return c;
-}
-
-TLz_Node* TLzParserOraclePlsql::Paren(TLz_Node* Content, TSourceToken* LParen,
-                                      TSourceToken* RParen) {
-  TLz_Node* e = Expr(Expr_Parenthesis, nullptr, Content, nullptr);
-  Keep(e, LParen);
-  Keep(e, RParen);
-  return e;
+  return Qualified(Name, Dot, MakeList(Delete, true));
 }
 
 TLz_Node* TLzParserOraclePlsql::Quantified(TLz_Node* Expression, TLz_DummyNode* Quantifier) {
@@ -351,27 +309,9 @@ TLz_Node* TLzParserOraclePlsql::Quantified(TLz_Node* Expression, TLz_DummyNode* 
   return Expression;
 }
 
-TLz_FuncCall* TLzParserOraclePlsql::Call(TLz_Attr* Name, TSourceToken* LParen, TLz_List* Args,
-                                         TSourceToken* RParen) {
-  auto* f = CreateNode<TLz_FuncCall>();
-  f->FuncName = Name;
-  f->Args = Args;
-  f->LParenToken = LParen;
-  f->RParenToken = RParen;
-  f->StarArg = f->DistinctArg = f->AllArg = 0;
-  return f;
-}
-
-TLz_TypeName* TLzParserOraclePlsql::Type(uint8_t Kind, TSourceToken* Word) {
-  auto* t = CreateNode<TLz_TypeName>();
-  t->TypeKind = Kind;
-  t->NameToken = Word;
-  return t;
-}
-
 TLz_TypeName* TLzParserOraclePlsql::RefType(uint8_t Kind, TLz_Attr* Name, TSourceToken* Percent,
                                             TSourceToken* Word) {
-  TLz_TypeName* t = Type(Kind, Percent);
+  TLz_TypeName* t = TypeOf(Kind, Percent);
   t->RefNode = Name;
   t->NameToken2 = Word;
   return t;
@@ -379,17 +319,8 @@ TLz_TypeName* TLzParserOraclePlsql::RefType(uint8_t Kind, TLz_Attr* Name, TSourc
 
 TLz_TypeName* TLzParserOraclePlsql::NumberType(uint8_t Kind, TSourceToken* Word,
                                                TLz_DummyNode* Precision) {
-  TLz_TypeName* t = Type(Kind, Word);
-  if (!Precision) return t;
-  t->LParenToken = Precision->TokenSlot1;
-  t->LengthToken = Precision->TokenSlot2;
-  if (Precision->TokenSlot4) {
-    t->CommaToken = Precision->TokenSlot3;
-    t->ScaleToken = Precision->TokenSlot4;
-    t->RParenToken = Precision->TokenSlot5;
-  } else {
-    t->RParenToken = Precision->TokenSlot3;
-  }
+  TLz_TypeName* t = TypeOf(Kind, Word);
+  SetPrecision(t, Precision);
   return t;
 }
 
@@ -412,7 +343,7 @@ TLz_DummyNode* TLzParserOraclePlsql::Precision(TSourceToken* LParen, TSourceToke
 TLz_TypeName* TLzParserOraclePlsql::CharType(TLz_DummyNode* Word, TSourceToken* LParen,
                                              TSourceToken* Length, TSourceToken* Semantics,
                                              TSourceToken* RParen, TLz_DummyNode* CharSet) {
-  TLz_TypeName* t = Type(static_cast<uint8_t>(Word->IntSlot1), Word->TokenSlot1);
+  TLz_TypeName* t = TypeOf(static_cast<uint8_t>(Word->IntSlot1), Word->TokenSlot1);
   t->NameToken2 = Word->TokenSlot2;  // VARYING
   t->PrefixToken = Word->TokenSlot3;  // NATIONAL
   t->LParenToken = LParen;

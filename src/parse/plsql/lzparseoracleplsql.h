@@ -12,10 +12,8 @@
 namespace qs {
 
 class TCustomSqlStatement;
-class TLz_A_Const;
 class TLz_Attr;
 class TLz_DummyNode;
-class TLz_FuncCall;
 class TLz_List;
 class TLz_Node;
 class TLz_TypeName;
@@ -68,17 +66,11 @@ public:
   void TakeEmbeddedSql(TCustomSqlStatement* Stmt);
 
 private:
-  // Helpers of the semantic actions; every node they make belongs to NodeList.
-  TLz_DummyNode* Holder();
-  TLz_List* Append(TLz_List* List, TLzVisitedAbs* Item, TSourceToken* Separator);
+  // Helpers of the semantic actions beside the base's builders; every node they make
+  // belongs to NodeList.
   TLz_Node* Expr(uint8_t OpType, TSourceToken* Operator, TLz_Node* Left, TLz_Node* Right);
-  TLz_Node* Ident(TSourceToken* Token);
-  TLz_Node* IdentExpr(TSourceToken* Token);
-  TLz_Attr* Name(TSourceToken* First, TSourceToken* Separator, TLz_List* Parts);
-  TLz_Node* Const(uint8_t Kind, TSourceToken* Token);
-  TLz_Node* Paren(TLz_Node* Content, TSourceToken* LParen, TSourceToken* RParen);
+  // Tolerates a node that is no expression and a missing quantifier.
   TLz_Node* Quantified(TLz_Node* Expression, TLz_DummyNode* Quantifier);
-  TLz_FuncCall* Call(TLz_Attr* Name, TSourceToken* LParen, TLz_List* Args, TSourceToken* RParen);
   // "(" and ")" around a carved query become part of its own tokens.
   TLz_Node* WrapQuery(TSourceToken* LParen, TLz_Node* Query, TSourceToken* RParen);
   // A statement object of class T over its first keyword, carved from the unit.
@@ -93,7 +85,6 @@ private:
   TLz_Node* Recover();
 
   // Data types.
-  TLz_TypeName* Type(uint8_t Kind, TSourceToken* Word);
   TLz_TypeName* RefType(uint8_t Kind, TLz_Attr* Name, TSourceToken* Percent, TSourceToken* Word);
   TLz_TypeName* NumberType(uint8_t Kind, TSourceToken* Word, TLz_DummyNode* Precision);
   TLz_TypeName* CharType(TLz_DummyNode* Word, TSourceToken* LParen, TSourceToken* Length,

@@ -92,17 +92,17 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 %right NOT                          /* also the NOT of NOT LIKE, NOT IN, NOT BETWEEN */
 %right '='                          /* a = b = c is a = (b = c) */
 %nonassoc '<' '>'                   /* a < b < c: the loop's ';' repair groups it left */
-%nonassoc LIKE
+%nonassoc LIKE                      /* a LIKE b LIKE c: left through the repair too */
 %precedence ESCAPE                  /* an ESCAPE operand ends before = < > LIKE */
-%precedence IN BETWEEN
+%precedence IN BETWEEN              /* a = b IN (1) is a = (b IN (1)) */
 %left tkOperator                    /* a || b IS NULL is a || (b IS NULL) */
-%precedence IS
-%left '+' '-'
+%precedence IS                      /* a + b IS NULL is (a + b) IS NULL */
+%left '+' '-'                       /* arithmetic groups from the left */
 %left '*' '/' '%'
-%left '^'
+%left '^'                           /* -a ^ 2 is (-a) ^ 2: the prefix binds tighter */
 %precedence AT                      /* AT TIME ZONE binds to its operand */
 %precedence UMINUS                  /* prefix + and - */
-%precedence TYPECAST
+%precedence TYPECAST                /* a + b TYPECAST t casts b alone */
 
 %type <Node> compilation_unit plsql_block declare_section declaration statement
 %type <Node> exception_handler create_procedure create_function procedure_body function_body
@@ -334,7 +334,7 @@ opt_function_properties
 
 unit_name
   : object_name { $$ = $1; }
-  | EXIT { $$ = Name($1, nullptr, nullptr); }
+  | EXIT { $$ = Qualified($1, nullptr, nullptr); }
   ;
 
 create_procedure
@@ -894,16 +894,16 @@ plsql_expr
   | plsql_expr IN in_target { $$ = Expr(Expr_In, $2, $1, $3); }
   | plsql_expr NOT IN in_target { $$ = Expr(Expr_NotIn, $2, $1, $4); Keep($$, $2); Keep($$, $3); }
   | plsql_expr comparison_operator list_quantifier subquery { $$ = Quantified(Expr(Expr_AllOp, $2, $1, $4), $3); }
-  | plsql_expr comparison_operator list_quantifier '(' row_value_list ')' { $$ = Quantified(Expr(Expr_AllOp, $2, $1, Paren($5, $4, $6)), $3); }
+  | plsql_expr comparison_operator list_quantifier '(' row_value_list ')' { $$ = Quantified(Expr(Expr_AllOp, $2, $1, ParenExpr($5, $4, $6)), $3); }
   | row_predicate { $$ = $1; }
   | plsql_expr TYPECAST sql_type { $$ = Expr(Expr_Other, $2, $1, $3); }
   | plsql_expr AT TIME ZONE primary %prec AT { $$ = Expr(Expr_AtTimeZone, $2, $1, $5); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
   | plsql_expr DAY TO SECOND { $$ = Expr(Expr_DayToSecond, $2, $1, nullptr); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
   | plsql_expr YEAR TO MONTH { $$ = Expr(Expr_YearToMonth, $2, $1, nullptr); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
-  | plsql_expr IS OF '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | plsql_expr IS OF TYPE '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | plsql_expr IS NOT OF '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | plsql_expr IS NOT OF TYPE '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
+  | plsql_expr IS OF '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $6); }
+  | plsql_expr IS OF TYPE '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+  | plsql_expr IS NOT OF '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+  | plsql_expr IS NOT OF TYPE '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $8); }
   | PRIOR plsql_expr %prec PRIOR { $$ = Expr(Expr_Other, $1, nullptr, $2); }
   | plsql_expr tkOuterJoin { $$ = Expr(Expr_OuterJoin, $2, $1, nullptr); }
   | SQL '%' FOUND { $$ = Expr(Expr_Plsql_sql_condition, $3, nullptr, nullptr); Keep($$, $1); Keep($$, $2); Keep($$, $3); }
@@ -948,16 +948,16 @@ sql_expr
   | sql_expr IN in_target { $$ = Expr(Expr_In, $2, $1, $3); }
   | sql_expr NOT IN in_target { $$ = Expr(Expr_NotIn, $2, $1, $4); Keep($$, $2); Keep($$, $3); }
   | sql_expr comparison_operator list_quantifier subquery { $$ = Quantified(Expr(Expr_AllOp, $2, $1, $4), $3); }
-  | sql_expr comparison_operator list_quantifier '(' row_value_list ')' { $$ = Quantified(Expr(Expr_AllOp, $2, $1, Paren($5, $4, $6)), $3); }
+  | sql_expr comparison_operator list_quantifier '(' row_value_list ')' { $$ = Quantified(Expr(Expr_AllOp, $2, $1, ParenExpr($5, $4, $6)), $3); }
   | row_predicate { $$ = $1; }
   | sql_expr TYPECAST sql_type { $$ = Expr(Expr_Other, $2, $1, $3); }
   | sql_expr AT TIME ZONE primary %prec AT { $$ = Expr(Expr_AtTimeZone, $2, $1, $5); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
   | sql_expr DAY TO SECOND { $$ = Expr(Expr_DayToSecond, $2, $1, nullptr); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
   | sql_expr YEAR TO MONTH { $$ = Expr(Expr_YearToMonth, $2, $1, nullptr); Keep($$, $2); Keep($$, $3); Keep($$, $4); }
-  | sql_expr IS OF '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | sql_expr IS OF TYPE '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | sql_expr IS NOT OF '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
-  | sql_expr IS NOT OF TYPE '(' of_type_list ')' { $$ = Expr(Expr_NotSupported, $2, nullptr, nullptr); }
+  | sql_expr IS OF '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $6); }
+  | sql_expr IS OF TYPE '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+  | sql_expr IS NOT OF '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $7); }
+  | sql_expr IS NOT OF TYPE '(' of_type_list ')' { $$ = MakeSourceRangeExpression(Expr_NotSupported, $2, $1, $8); }
   ;
 
 between_bound
@@ -1004,8 +1004,8 @@ of_type_item
 primary
   : compound_name { $$ = Expr(Expr_Attr, nullptr, $1, nullptr); }
   | ident { $$ = IdentExpr($1); }
-  | ident '@' ident { $$ = Expr(Expr_Attr, nullptr, Name($1, $2, MakeList($3, true)), nullptr); }
-  | ident '.' '*' { $$ = Expr(Expr_Attr, nullptr, Name($1, $2, MakeList($3, true)), nullptr); }
+  | ident '@' ident { $$ = Expr(Expr_Attr, nullptr, Qualified($1, $2, MakeList($3, true)), nullptr); }
+  | ident '.' '*' { $$ = Expr(Expr_Attr, nullptr, Qualified($1, $2, MakeList($3, true)), nullptr); }
   | ident '.' DELETE { $$ = Expr(Expr_Attr, nullptr, DeleteName($1, $2, $3), nullptr); }
   | ident '.' DELETE '(' sql_expr_list ')' { $$ = Call(As<TLz_Attr>(DeleteName($1, $2, $3)), $4, $5, $6); }
   | literal_constant { $$ = Expr(Expr_Const, nullptr, $1, nullptr); }
@@ -1013,7 +1013,7 @@ primary
   | chained_call '.' ident { $$ = Expr(Expr_func_exprs, $2, $1, Ident($3)); }
   | chained_call '.' compound_name { $$ = Expr(Expr_func_exprs, $2, $1, $3); }
   | chained_call '(' ident ')' { $$ = Expr(Expr_func_exprs, $2, $1, Ident($3)); Keep($$, $2); Keep($$, $4); }
-  | '(' sql_expr ')' { $$ = Paren($2, $1, $3); }
+  | '(' sql_expr ')' { $$ = ParenExpr($2, $1, $3); }
   | CURSOR subquery { $$ = Expr(Expr_Cursor, $1, nullptr, $2); }
   | EXISTS subquery { $$ = Expr(Expr_Exists, $1, nullptr, $2); }
   | subquery { $$ = Expr(Expr_subquery, nullptr, $1, nullptr); }
@@ -1021,19 +1021,19 @@ primary
   ;
 
 row_predicate
-  : '(' row_value_list ')' IN subquery { $$ = Expr(Expr_In, $4, Paren($2, $1, $3), $5); }
+  : '(' row_value_list ')' IN subquery { $$ = Expr(Expr_In, $4, ParenExpr($2, $1, $3), $5); }
   | '(' row_value_list ')' NOT IN subquery
-      { $$ = Expr(Expr_NotIn, $4, Paren($2, $1, $3), $6); Keep($$, $4); Keep($$, $5); }
+      { $$ = Expr(Expr_NotIn, $4, ParenExpr($2, $1, $3), $6); Keep($$, $4); Keep($$, $5); }
   | '(' row_value_list ')' comparison_operator list_quantifier subquery
-      { $$ = Quantified(Expr(Expr_AllOp, $4, Paren($2, $1, $3), $6), $5); }
+      { $$ = Quantified(Expr(Expr_AllOp, $4, ParenExpr($2, $1, $3), $6), $5); }
   | '(' row_value_list ')' comparison_operator subquery
-      { $$ = Expr(Expr_AllOp, $4, Paren($2, $1, $3), $5); }
+      { $$ = Expr(Expr_AllOp, $4, ParenExpr($2, $1, $3), $5); }
   | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
-      { $$ = Expr(Expr_AllOp, $4, Paren($2, $1, $3), Paren($6, $5, $7)); }
+      { $$ = Expr(Expr_AllOp, $4, ParenExpr($2, $1, $3), ParenExpr($6, $5, $7)); }
   | '(' row_value_list ')' comparison_operator list_quantifier '(' row_value_list ')'
-      { $$ = Quantified(Expr(Expr_AllOp, $4, Paren($2, $1, $3), Paren($7, $6, $8)), $5); }
+      { $$ = Quantified(Expr(Expr_AllOp, $4, ParenExpr($2, $1, $3), ParenExpr($7, $6, $8)), $5); }
   | '(' row_value_list ')' OVERLAPS '(' row_value_list ')'
-      { $$ = Expr(Expr_AllOp, $4, Paren($2, $1, $3), Paren($6, $5, $7)); }
+      { $$ = Expr(Expr_AllOp, $4, ParenExpr($2, $1, $3), ParenExpr($6, $5, $7)); }
   ;
 
 row_value_list : row_value_items ',' sql_expr { $$ = Append($1, $3, $2); } ;
@@ -1045,7 +1045,7 @@ row_value_items
 
 in_target
   : subquery { $$ = Expr(Expr_subquery, nullptr, $1, nullptr); }
-  | '(' in_list ')' { $$ = Paren($2, $1, $3); }
+  | '(' in_list ')' { $$ = ParenExpr($2, $1, $3); }
   ;
 
 in_list
@@ -1068,11 +1068,11 @@ subquery
 
 object_name
   : compound_name { $$ = $1; }
-  | ident { $$ = Name($1, nullptr, nullptr); Keep($$, $1); }
-  | ident '@' ident { $$ = Name($1, $2, MakeList($3, true)); }
+  | ident { $$ = Qualified($1, nullptr, nullptr); Keep($$, $1); }
+  | ident '@' ident { $$ = Qualified($1, $2, MakeList($3, true)); }
   ;
 
-compound_name : ident '.' name_tail { $$ = Name($1, $2, $3); } ;
+compound_name : ident '.' name_tail { $$ = Qualified($1, $2, $3); } ;
 
 name_tail
   : ident { $$ = MakeList($1, true); }
@@ -1090,7 +1090,7 @@ name_list
 
 function_name
   : object_name { $$ = $1; }
-  | function_keyword_name { $$ = Name($1, nullptr, nullptr); }
+  | function_keyword_name { $$ = Qualified($1, nullptr, nullptr); }
   ;
 
 function_call
@@ -1116,7 +1116,7 @@ function_call
 
 builtin_function
   : EXTRACT '(' opt_extract_source ')'
-      { auto* f = Call(Name($1, nullptr, nullptr), $2, $3 ? MakeList($3, true) : nullptr, $4);
+      { auto* f = Call(Qualified($1, nullptr, nullptr), $2, $3 ? MakeList($3, true) : nullptr, $4);
         f->BuiltinToken = $1; f->FuncKind = 4; $$ = f; }
   ;
 
@@ -1184,12 +1184,12 @@ plsql_type
   : sql_type { $$ = $1; }
   | object_name '%' TYPE { $$ = RefType(85, $1, $2, $3); }
   | object_name '%' ROWTYPE { $$ = RefType(86, $1, $2, $3); }
-  | REF subtype_name { $$ = Type(87, $1); $$->SecondWordToken = $2; }
-  | NATURAL { $$ = Type(88, $1); }
-  | NATURALN { $$ = Type(89, $1); }
-  | POSITIVE { $$ = Type(90, $1); }
-  | POSITIVEN { $$ = Type(91, $1); }
-  | PLS_INTEGER { $$ = Type(93, $1); }
+  | REF subtype_name { $$ = TypeOf(87, $1); $$->SecondWordToken = $2; }
+  | NATURAL { $$ = TypeOf(88, $1); }
+  | NATURALN { $$ = TypeOf(89, $1); }
+  | POSITIVE { $$ = TypeOf(90, $1); }
+  | POSITIVEN { $$ = TypeOf(91, $1); }
+  | PLS_INTEGER { $$ = TypeOf(93, $1); }
   | compound_name { $$ = RefType(94, $1, nullptr, nullptr); }
   ;
 
@@ -1209,19 +1209,19 @@ builtin_type
   | rowid_type { $$ = $1; }
   ;
 
-user_type_name : type_ident { $$ = Type(2, $1); } ;
+user_type_name : type_ident { $$ = TypeOf(2, $1); } ;
 
 number_type
   : FLOAT opt_float_precision { $$ = NumberType(3, $1, $2); }
-  | DOUBLE PRECISION { $$ = Type(7, $1); $$->SecondWordToken = $2; }
+  | DOUBLE PRECISION { $$ = TypeOf(7, $1); $$->SecondWordToken = $2; }
   | DECIMAL opt_decimal_precision { $$ = NumberType(8, $1, $2); }
   | DEC opt_decimal_precision { $$ = NumberType(9, $1, $2); }
   | NUMERIC opt_number_precision { $$ = NumberType(10, $1, $2); }
   | NUMBER opt_number_precision { $$ = NumberType(11, $1, $2); }
   | REAL opt_number_precision { $$ = NumberType(41, $1, $2); }
-  | INTEGER { $$ = Type(13, $1); }
-  | INT { $$ = Type(39, $1); }
-  | SMALLINT { $$ = Type(40, $1); }
+  | INTEGER { $$ = TypeOf(13, $1); }
+  | INT { $$ = TypeOf(39, $1); }
+  | SMALLINT { $$ = TypeOf(40, $1); }
   ;
 
 opt_float_precision
@@ -1269,7 +1269,7 @@ opt_char_set
   ;
 
 date_time_type
-  : DATE { $$ = Type(56, $1); }
+  : DATE { $$ = TypeOf(56, $1); }
   | TIMESTAMP opt_timestamp_precision { $$ = Timestamp(57, $1, $2, nullptr, nullptr, nullptr, nullptr); }
   | TIMESTAMP opt_timestamp_precision WITH TIME ZONE { $$ = Timestamp(58, $1, $2, $3, nullptr, $4, $5); }
   | TIMESTAMP opt_timestamp_precision WITH LOCAL TIME ZONE { $$ = Timestamp(59, $1, $2, $3, $4, $5, $6); }
@@ -1287,13 +1287,13 @@ interval_type
   ;
 
 long_raw_type
-  : LONG { $$ = Type(66, $1); }
-  | RAW { $$ = Type(67, $1); }
-  | LONG RAW { $$ = Type(68, $1); $$->SecondWordToken = $2; }
+  : LONG { $$ = TypeOf(66, $1); }
+  | RAW { $$ = TypeOf(67, $1); }
+  | LONG RAW { $$ = TypeOf(68, $1); $$->SecondWordToken = $2; }
   | RAW '(' integer_token ')' { $$ = NumberType(67, $1, Precision($2, $3, nullptr, nullptr, $4)); }
   ;
 
-lob_type : BLOB { $$ = Type(69, $1); } | CLOB { $$ = Type(70, $1); } | BFILE { $$ = Type(72, $1); } ;
+lob_type : BLOB { $$ = TypeOf(69, $1); } | CLOB { $$ = TypeOf(70, $1); } | BFILE { $$ = TypeOf(72, $1); } ;
 
 rowid_type : UROWID opt_timestamp_precision { $$ = NumberType(83, $1, $2); } ;
 

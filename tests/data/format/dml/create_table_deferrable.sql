@@ -1,0 +1,1 @@
+create table t (a int deferrable, b int not null not deferrable, c int /* kept */ not deferrable default 0, constraint pk_t primary key (a))

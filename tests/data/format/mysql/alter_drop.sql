@@ -1,0 +1,12 @@
+alter table orders add column discount decimal(5,2) after total, add index idx_status (status);
+alter table orders add constraint pk_orders primary key (id);
+alter ignore table orders add unique uq_code (code), add foreign key (user_id) references users (id) on delete set null;
+alter table orders add (shipped datetime, carrier varchar(20));
+create unique index idx_code on orders (code, created desc);
+create view recent_orders (id, total) as select id, total from orders where created > '2024-01-01' with check option;
+drop table if exists tmp_totals, copy_a;
+drop temporary table tmp_totals cascade;
+drop index idx_code;
+drop view recent_orders;
+commit work;
+rollback;

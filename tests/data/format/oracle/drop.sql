@@ -1,0 +1,4 @@
+DROP TABLE Emp CASCADE CONSTRAINTS;
+DROP VIEW Emp_V;
+DROP INDEX Emp_Ix;
+drop sequence emp_seq;

@@ -1,0 +1,2 @@
+merge into bonuses b using (select employee_id, salary from employees where department_id = 80) e on (b.employee_id = e.employee_id) when matched then update set b.bonus = e.salary * 0.01 when not matched then insert (b.employee_id, b.bonus) values (e.employee_id, e.salary * 0.01);
+merge into t x using u y on (x.id = y.id) when matched then update set x.a = y.a, x.b = y.b when not matched then insert (x.id, x.a) values (y.id, y.a);

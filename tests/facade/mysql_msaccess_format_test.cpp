@@ -1,0 +1,192 @@
+// MySQL and MS Access scripts through the facade, as the user formats them. Each case is
+// tests/data/format/<dialect>/NAME.sql with the expected output in NAME.expected, optional
+// "Option=Value" lines in NAME.options and, for a script with statements that do not parse,
+// one "token line column" line per expected error in NAME.errors (a script without that file
+// must parse cleanly). Every case must also keep every token of its input and format its own
+// output unchanged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "facade_support.h"
+
+namespace qs::facadetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+  TDbVendor Vendor;
+  std::string Dir;
+  std::string Name;
+};
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// CR LF as LF, so that expectations read as plain text files.
+std::u16string Lf(const std::u16string& Text) {
+  std::u16string r;
+  for (size_t i = 0; i < Text.size(); ++i)
+    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
+  return r;
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> r;
+  const std::pair<TDbVendor, std::string> dirs[] = {{dbvMysql, "mysql"}, {dbvMsaccess, "msaccess"}};
+  for (const auto& [vendor, dir] : dirs) {
+    const fs::path folder = fs::path(QS_TEST_DATA) / "format" / dir;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".sql") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names) r.push_back({vendor, dir, n});
+  }
+  return r;
+}
+
+// Sets the options of an options file the way the settings file does (stored option, then
+// the derived ones); an unknown name fails the case.
+void ApplyOptions(const std::string& Text) {
+  using Setter = void (*)(int);
+  static const std::map<std::string, Setter> setters = {
+      {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
+      {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
+      {"functionnamecs", [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
+      {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
+      {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
+      {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
+      {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
+      {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
+      {"compactmode", [](int v) { GlobalFmtOpt->Setcompactmode(static_cast<uint8_t>(v)); }},
+      {"maxlengthperline", [](int v) { GlobalFmtOpt->Setmaxlengthperline(v); }},
+  };
+  std::istringstream lines(Text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const size_t eq = line.find('=');
+    ASSERT_NE(eq, std::string::npos) << line;
+    auto it = setters.find(line.substr(0, eq));
+    ASSERT_NE(it, setters.end()) << "unknown option " << line;
+    it->second(std::stoi(line.substr(eq + 1)));
+  }
+  GlobalFmtOpt->DeriveListStyles();
+  GlobalFmtOpt->DeriveAlignments();
+}
+
+struct ExpectedError {
+  std::string Token;
+  int32_t Line = 0;
+  int32_t Column = 0;
+};
+
+std::vector<ExpectedError> ReadErrors(const fs::path& Path) {
+  std::vector<ExpectedError> r;
+  if (!fs::exists(Path)) return r;
+  std::istringstream lines(ReadFile(Path));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    ExpectedError e;
+    fields >> e.Token >> e.Line >> e.Column;
+    r.push_back(e);
+  }
+  return r;
+}
+
+std::u16string Format(TDbVendor Vendor, const std::u16string& Sql,
+                      std::unique_ptr<TVeldaParser>& Facade) {
+  Facade = FacadeOver(Vendor, Sql);
+  Facade->PrettyPrint();
+  return Output(*Facade);
+}
+
+std::string ErrorList(TVeldaParser& F) {
+  std::string r;
+  for (int32_t i = 1; i <= F.ErrorCount; ++i) {
+    const TSyntaxError& e = F.SyntaxErrors[i];
+    r += WideToUtf8(e.TokenText) + " " + std::to_string(e.Line) + " " + std::to_string(e.Column) +
+         "  (" + WideToUtf8(e.Hint) + ")\n";
+  }
+  return r;
+}
+
+class DialectFormat : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DialectFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  const Case& c = GetParam();
+  const fs::path base = fs::path(QS_TEST_DATA) / "format" / c.Dir / c.Name;
+  if (fs::exists(base.string() + ".options")) ApplyOptions(ReadFile(base.string() + ".options"));
+  const std::u16string input = Utf8ToWide(ReadFile(base.string() + ".sql"));
+  const std::u16string expected = Lf(Utf8ToWide(ReadFile(base.string() + ".expected")));
+
+  std::unique_ptr<TVeldaParser> f;
+  const std::u16string out = Format(c.Vendor, input, f);
+  EXPECT_EQ(WideToUtf8(Lf(out)), WideToUtf8(expected));
+
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), 0) << "token lost or changed near " << WideToUtf8(msg);
+
+  // Each expected error is reported with its token, line and first column, and no other.
+  const std::vector<ExpectedError> errors = ReadErrors(base.string() + ".errors");
+  EXPECT_EQ(f->ErrorCount, static_cast<int32_t>(errors.size())) << ErrorList(*f);
+  for (const ExpectedError& e : errors) {
+    bool found = false;
+    for (int32_t i = 1; i <= f->ErrorCount; ++i) {
+      const TSyntaxError& got = f->SyntaxErrors[i];
+      if (WideToUtf8(got.TokenText) == e.Token && got.Line == e.Line && got.Column == e.Column)
+        found = true;
+    }
+    EXPECT_TRUE(found) << e.Token << " " << e.Line << " " << e.Column << " not among:\n"
+                       << ErrorList(*f);
+  }
+
+  std::unique_ptr<TVeldaParser> again;
+  const std::u16string second = Format(c.Vendor, out, again);
+  EXPECT_EQ(WideToUtf8(Lf(second)), WideToUtf8(Lf(out))) << "formatting the output again changes it";
+  EXPECT_EQ(again->ErrorCount, f->ErrorCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialectFormat, ::testing::ValuesIn(Cases()),
+                         [](const auto& Info) { return Info.param.Dir + "_" + Info.param.Name; });
+
+// A condition chain too long for the walks parses (its tree grows to the left) but cannot be
+// analysed: the statement stays as written, and the user is told why instead of the
+// statement passing silently as formatted.
+TEST(DialectFormatLimits, ConditionTooDeepForTheWalksIsKeptWithAnError) {
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  std::u16string chain = u"select a from t where a0 = 0";
+  for (int i = 1; i < 1500; ++i) chain += u" and a" + W(std::to_string(i)) + u" = 1";
+  const std::u16string sql = chain + u";\r\nselect b from u;\r\n";
+  for (TDbVendor vendor : {dbvMysql, dbvMsaccess}) {
+    SCOPED_TRACE(vendor);
+    std::unique_ptr<TVeldaParser> f;
+    const std::u16string out = Format(vendor, sql, f);
+    EXPECT_EQ(out.substr(0, chain.size() + 1), chain + u";");
+    EXPECT_NE(out.find(u"SELECT b\r\nFROM   u;"), std::u16string::npos) << WideToUtf8(out);
+    ASSERT_EQ(f->ErrorCount, 1) << ErrorList(*f);
+    EXPECT_EQ(WideToUtf8(f->SyntaxErrors[1].Hint), "Parse tree nested too deeply");
+    std::u16string msg;
+    EXPECT_EQ(f->VerifyFormatted(msg), 0) << WideToUtf8(msg);
+  }
+}
+
+}  // namespace
+}  // namespace qs::facadetest

@@ -1,0 +1,115 @@
+// Oracle PL/SQL scripts formatted through the facade, as a table of cases:
+// tests/data/format/plsql/NAME.sql is the input, NAME.expected the formatted text, the
+// optional NAME.options a settings file with the options to use, and the optional
+// NAME.errors the error list the request must report (without it, none). Every case must
+// also keep every token of its input exactly once, in order, and format its own output
+// unchanged.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "facade_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs::facadetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "plsql"; }
+
+std::string ReadFile(const fs::path& Path) {
+  std::ifstream in(Path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(CaseDir()))
+    if (e.path().extension() == ".sql") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// CR LF as LF, so that expectations read as plain text files.
+std::u16string Lf(const std::u16string& Text) {
+  std::u16string r;
+  for (size_t i = 0; i < Text.size(); ++i)
+    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
+  return r;
+}
+
+// Loads an options file, which is a settings file of its own (section "main").
+void LoadOptions(const fs::path& Path) {
+  TLzFmtOpt loader;
+  loader.IniFileName = WideName(Path);
+  loader.LoadFromIni();  // into the global options
+}
+
+struct Formatted {
+  std::u16string Text;    // line breaks as LF
+  std::u16string Errors;  // the error list, line breaks as LF
+  std::vector<std::u16string> Tokens;  // solid and comment tokens of the input
+};
+
+Formatted Format(const std::u16string& Input) {
+  TVeldaParser f(dbvOracle);
+  f.SqlText->SetTextStr(Input);
+  f.PrettyPrint();
+  Formatted r;
+  r.Text = Lf(f.GetFormattedSqlText().GetTextStr());
+  if (f.ErrorCount > 0) {
+    f.GetErrorText(r.Errors);
+    r.Errors = Lf(r.Errors);
+  }
+  for (const TSourceToken* t : *f.SourceTokens)
+    if (t->TokenCode != 0 && t->TokenType != ttNewline && t->TokenType != ttWhitespace)
+      r.Tokens.push_back(t->Text);
+  return r;
+}
+
+// The two token sequences hold the same tokens in the same order: letter case and the
+// blanks inside a token (a wrapped comment) aside, nothing is lost, added or repeated.
+::testing::AssertionResult SameTokens(const std::vector<std::u16string>& In,
+                                      const std::vector<std::u16string>& Out) {
+  const size_t n = std::min(In.size(), Out.size());
+  for (size_t i = 0; i < n; ++i)
+    if (SameTextIgnoringBlanks(In[i], Out[i]) != 0)
+      return ::testing::AssertionFailure() << "token " << i << ": input " << Narrow(In[i])
+                                           << ", output " << Narrow(Out[i]);
+  if (In.size() != Out.size())
+    return ::testing::AssertionFailure() << In.size() << " input tokens, " << Out.size()
+                                         << " output tokens";
+  return ::testing::AssertionSuccess();
+}
+
+class PlsqlFormat : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PlsqlFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  const fs::path base = CaseDir() / GetParam();
+  if (fs::exists(base.string() + ".options")) LoadOptions(base.string() + ".options");
+  const std::u16string input = W(ReadFile(base.string() + ".sql"));
+  const std::u16string expected = Lf(W(ReadFile(base.string() + ".expected")));
+
+  const Formatted out = Format(input);
+  EXPECT_EQ(Narrow(out.Text), Narrow(expected));
+  const std::string errors = fs::exists(base.string() + ".errors")
+                                 ? Narrow(Lf(W(ReadFile(base.string() + ".errors"))))
+                                 : std::string();
+  EXPECT_EQ(Narrow(out.Errors), errors);
+
+  const Formatted again = Format(out.Text);
+  EXPECT_TRUE(SameTokens(out.Tokens, again.Tokens)) << Narrow(out.Text);
+  EXPECT_EQ(Narrow(again.Text), Narrow(out.Text)) << "formatting the output again changes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlsqlFormat, ::testing::ValuesIn(CaseNames()),
+                         [](const auto& Info) { return Info.param; });
+
+}  // namespace
+}  // namespace qs::facadetest
