@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace qs {
@@ -67,6 +68,12 @@ void TFrmAboutBox::FormShow() {
 
 void TFrmAboutBox::showEvent(QShowEvent* Event) {
   FormShow();
+  // Centred on the screen, not on the window that opened it.
+  if (QScreen* s = screen()) {
+    QRect r(QPoint(0, 0), size());
+    r.moveCenter(s->availableGeometry().center());
+    move(r.topLeft());
+  }
   QDialog::showEvent(Event);
 }
 

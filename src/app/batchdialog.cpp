@@ -168,7 +168,9 @@ void Tfrmbatchconvert::btnSelectfilesClick() {
 
 void Tfrmbatchconvert::btndirClick() {
   const QString start = QFile::decodeName(ProgramFileName().parent_path().native().c_str());
-  const QString chosen = QFileDialog::getExistingDirectory(this, QString(), start);
+  // A chooser of existing directories: it offers no creation of new ones.
+  const QString chosen = QFileDialog::getExistingDirectory(
+      this, QString(), start, QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
   if (!chosen.isEmpty()) Eddir->setText(chosen);
 }
 

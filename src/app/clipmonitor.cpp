@@ -27,6 +27,19 @@ QString TClipboardMonitor::StatusText(bool Enabled) {
                  : QStringLiteral("Clipboard monitor: Disabled");
 }
 
+QString TClipboardMonitor::LongTimeText(const QLocale& Locale, const QTime& Time) {
+  // Drop the zone letters outside quoted literals, then the brackets or blanks they leave.
+  const QString format = Locale.timeFormat(QLocale::LongFormat);
+  QString kept;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u't') kept += c;
+  }
+  kept.replace(QStringLiteral("()"), QString());
+  return Locale.toString(Time, kept.simplified());
+}
+
 void TClipboardMonitor::acmonitorclipboardExecute() { SetEnabled(!enabled_); }
 
 void TClipboardMonitor::SetEnabled(bool On) {
@@ -94,7 +107,7 @@ void TClipboardMonitor::DrawClipboard() {
   }
   busy_ = false;
   emit Notification(QStringLiteral("Clipboard nofitication:") +
-                    QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat) +
+                    LongTimeText(QLocale::system(), QTime::currentTime()) +
                     QStringLiteral(" ") + status);
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QClipboard;
+class QLocale;
+class QTime;
 
 namespace qs {
 
@@ -28,6 +30,9 @@ public:
   // SQL formatted by one facade request with GlobalFmtOpt; false (and Formatted left
   // alone) when the text is empty or did not parse and print without errors.
   static bool FormatSql(const QString& Text, QString& Formatted);
+  // Time in the locale's long time format, without the time zone that Qt's long format
+  // adds: "15:04:05", "3:04:05 PM".
+  static QString LongTimeText(const QLocale& Locale, const QTime& Time);
 
 public slots:
   // Switches the monitor on or off and emits StateChanged.

@@ -49,7 +49,10 @@ TProgramTextOp ProgramTextOp(TOutputFmt Format) {
 QString ElapsedText(std::chrono::steady_clock::time_point Start) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  return QStringLiteral("Escaped time : ") + QLocale().toString(seconds, 'f', 2) +
+  // Fixed with two decimals and the locale's decimal separator, no digit grouping.
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return QStringLiteral("Escaped time : ") + locale.toString(seconds, 'f', 2) +
          QStringLiteral(" sec");
 }
 

@@ -302,12 +302,19 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   LineCommentTracker comments(GlobalFmtOpt->database == dbvMysql);
   // Whether the last output line ends inside a line comment; nothing is joined onto it.
   bool lastInComment = false;
+  // Whether the last output line is a lone "/": in Oracle scripts the SQL*Plus run
+  // command, which must stand alone on its line. Elsewhere keeping it alone is harmless.
+  bool lastAlone = false;
   for (int32_t i = 0; i < count; ++i) {
     const std::u16string raw = Lines.Get(i);
     // Units at most 32 go from both ends (the blank is one of them).
     const std::u16string line = TrimQuotedChar(raw, u' ');
     const bool inComment = comments.Feed(raw);
-    if (!out.empty() && !lastInComment &&
+    // An empty line adds nothing: joined as a blank it would leave a second blank (or a
+    // trailing one) that the next run trims away, so the output would not be stable.
+    if (line.empty()) continue;
+    const bool alone = line == u"/";
+    if (!out.empty() && !lastInComment && !lastAlone && !alone &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {
       out.back() += SpaceChar;
       out.back() += line;
@@ -315,6 +322,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
       out.push_back(line);
     }
     lastInComment = inComment;
+    lastAlone = alone;
   }
   TTntStringList folded;
   for (const std::u16string& s : out) folded.Add(s);

@@ -149,6 +149,8 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   TLzConstraintList* constraints = s->TargetTable ? s->TargetTable->Constraints.get() : nullptr;
   const int32_t columnCount = columns ? columns->Count() : 0;
   const bool hasColumns = columnCount > 0;
+  // A list written with table constraints alone still has its parentheses to print.
+  const bool hasElements = hasColumns || (constraints && constraints->Count() > 0);
 
   // Header line.
   std::u16string t = TokenText(Own(raw, 0));
@@ -173,7 +175,10 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
         for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
           auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));
           if (!option) continue;
-          if (i > 0 && option->SeparatorToken) t = EnsureLineBreak(t + TokenText(option->SeparatorToken));
+          if (i > 0) {
+            if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
+            t = EnsureLineBreak(t);
+          }
           AddOwnTokens(t, option);
         }
       }
@@ -183,7 +188,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
       AddToken(t, raw->LikeRightParen);
     }
   }
-  if (hasColumns) AddToken(t, Own(raw, 2));
+  if (hasElements) AddToken(t, Own(raw, 2));
 
   // Names padded to one width so that the data types line up; in the comma-before styles the
   // later names stand behind their separator, so they get that much less.
@@ -216,14 +221,15 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
     c += NodePrettyText(constraint);
   }
   if (!c.empty()) {
+    // The separator before the first constraint is the comma after the last column.
     TLz_Node* first = constraints->Entry(0);
-    l = EnsureLineBreak(l + SeparatorText(first ? first->SeparatorToken : nullptr)) + c;
+    l = hasColumns ? EnsureLineBreak(l + SeparatorText(first ? first->SeparatorToken : nullptr)) + c : c;
   }
   if (!l.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(l, 2);
-  if (hasColumns) t += TokenText(Own(raw, 3));
+  if (hasElements) t += TokenText(Own(raw, 3));
 
   // Trailing parts.
-  if (mysql && hasColumns && raw && raw->TableOptions) {
+  if (mysql && hasElements && raw && raw->TableOptions) {
     t = EnsureLineBreak(t);
     for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
       auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));

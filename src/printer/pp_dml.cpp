@@ -1,5 +1,7 @@
 #include "printer/pp_dml.h"
 
+#include <vector>
+
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes_shared.h"
@@ -75,6 +77,117 @@ void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolde
   const std::u16string k = Words(WhereHolder);
   Text = EnsureLineBreak(Text) + PadToWidth(W, k, LeftAlign) + SpaceChar +
          IndentText(NodePrettyText(S->WhereClause), W - Shift + 1);
+}
+
+// A line comment's text as it stands inside the block comment that wraps it: "*/" and "/*"
+// are split by a blank.
+std::u16string CommentInBlock(const std::u16string& Text) {
+  std::u16string r;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    r += Text[i];
+    if (i + 1 < Text.size() && ((Text[i] == u'*' && Text[i + 1] == u'/') || (Text[i] == u'/' && Text[i + 1] == u'*')))
+      r += u' ';
+  }
+  return r;
+}
+
+// Source text made ready to be indented again: the blanks that began its later lines go (the
+// new indent replaces them), and trailing blank lines left by comments at its end shrink to one
+// line break. Without this, each further formatting would indent those lines once more.
+std::u16string ReindentableText(std::u16string Text) {
+  const size_t last = Text.find_last_not_of(u" \t\r\n");
+  const size_t end = last == std::u16string::npos ? 0 : last + 1;
+  const size_t lineBreak = Text.find_first_of(u"\r\n", end);
+  if (lineBreak != std::u16string::npos) Text.replace(lineBreak, std::u16string::npos, CrLf);
+  std::u16string r;
+  r.reserve(Text.size());
+  bool lineStart = false;
+  for (char16_t c : Text) {
+    if (lineStart && (c == u' ' || c == u'\t')) continue;
+    lineStart = c == u'\n';
+    r += c;
+  }
+  return r;
+}
+
+// The first and the last source token of a join list; none when it has no joins.
+TSourceToken* FirstJoinToken(const TlzJoinList* Joins) {
+  return Joins && Joins->Count() > 0 ? Joins->Items(0)->FirstToken() : nullptr;
+}
+
+TSourceToken* LastJoinToken(const TlzJoinList* Joins) {
+  return Joins && Joins->Count() > 0 ? Joins->Items(Joins->Count() - 1)->LastToken() : nullptr;
+}
+
+// A source-text part rebuilt from plain texts, which leave out the comments after some of its
+// tokens (keywords, names). Made by Build while the comments from First up to the next solid
+// token after Last wear markers; a marker found in the text gets its comment back, and each
+// comment whose marker is missing is written after the text, in source order (a line comment
+// then ends the line so that nothing after it becomes comment).
+template <class F>
+std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build) {
+  TSourceTokenList* list = First ? First->OwnerList : nullptr;
+  if (!list || !Last || Last->OwnerList != list || First->PosInList < 0 ||
+      Last->PosInList < First->PosInList || Last->PosInList >= list->Count())
+    return Build();
+  int32_t to = Last->PosInList;
+  while (to + 1 < list->Count() && !list->Items(to + 1)->IsSolid()) ++to;
+
+  struct Marked {
+    TSourceToken* Token;
+    std::u16string Text;
+    std::u16string Marker;
+  };
+  std::vector<Marked> marked;
+  for (int32_t i = First->PosInList; i <= to; ++i) {
+    TSourceToken* t = list->Items(i);
+    if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment) continue;
+    std::u16string m = u"\uE7F0";
+    for (size_t n = marked.size() + 1; n > 0; n /= 16) m += static_cast<char16_t>(0xE7E0 + n % 16);
+    m += u'\uE7F1';
+    marked.push_back({t, t->Text, m});
+  }
+  if (marked.empty()) return Build();
+
+  std::u16string r;
+  {
+    struct Restore {
+      std::vector<Marked>& Items;
+      ~Restore() {
+        for (Marked& m : Items) m.Token->Text = m.Text;
+      }
+    } restore{marked};
+    for (Marked& m : marked) m.Token->Text = m.Marker;
+    r = Build();
+  }
+  std::u16string lost;
+  bool endsInLineComment = false;
+  for (const Marked& m : marked) {
+    const size_t at = r.find(m.Marker);
+    if (at != std::u16string::npos) {
+      // A line comment may have come out wrapped as a block comment: "/* text */".
+      std::u16string text = m.Text;
+      const bool line = m.Token->TokenType == ttLineComment;
+      const bool wrapped = line && at >= 3 && r.compare(at - 3, 3, u"/* ") == 0 &&
+                           r.compare(at + m.Marker.size(), 3, u" */") == 0;
+      if (wrapped) text = CommentInBlock(text);
+      r.replace(at, m.Marker.size(), text);
+      endsInLineComment = line && !wrapped && r.find_first_not_of(u" \t\r\n", at + text.size()) == std::u16string::npos;
+      continue;
+    }
+    if (lost.empty() || lost.back() != u'\n') lost += SpaceChar;
+    lost += m.Text;
+    if (m.Token->TokenType == ttLineComment) lost += CrLf;
+  }
+  if (lost.empty()) return r;
+  // The comments go after the text's last token, before its trailing blanks and line breaks.
+  size_t end = r.find_last_not_of(u" \t\r\n");
+  end = end == std::u16string::npos ? 0 : end + 1;
+  const std::u16string tail = r.substr(end);
+  r.resize(end);
+  if (endsInLineComment) r += CrLf;
+  if (!tail.empty() && lost.size() >= CrLf.size() && lost.ends_with(CrLf)) lost.resize(lost.size() - CrLf.size());
+  return r + lost + tail;
 }
 
 TCustomPP* NewInsertPP(TLz_Node* Owner) { return new TInsertSqlStatementPP(Owner); }
@@ -200,7 +313,10 @@ void TDeleteSqlStatementPP::PrettyText(std::u16string& Text) {
   // The second FROM list keeps its source text.
   if (s->FromJoins && s->FromJoins->Count() > 0)
     t = EnsureLineBreak(t) + PadToWidth(w, Words(raw ? raw->FromClause : nullptr), left) + SpaceChar +
-        IndentText(s->GetFromText(), w + 1);
+        IndentText(ReindentableText(WithAllComments(FirstJoinToken(s->FromJoins),
+                                                        LastJoinToken(s->FromJoins),
+                                                        [s] { return s->GetFromText(); })),
+                   w + 1);
   int32_t shift = 0;
   if (opt->andorwhere) shift = opt->alignoption == aoLeft ? (s->FromKeyword ? 12 : 7) : 4;
   AddWhere(t, s, raw ? raw->WhereClause : nullptr, w, shift, left);

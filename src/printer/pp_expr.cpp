@@ -78,6 +78,28 @@ bool WordsSpanLines(const TLzCustomExpression* Expr) {
   return false;
 }
 
+// The source text from First to Last, with the comments after Last. Its later lines keep
+// their place relative to the first word, not their source column: the parent indents them
+// again, and every new formatting would move them further right. Only the blanks that start
+// a line move; a string or comment keeps its inner text.
+std::u16string RangeFromFirstColumn(const TSourceTokenList& List, int32_t First, int32_t Last) {
+  const int32_t shift = SourceColumn(List, First);
+  std::u16string text;
+  bool lineStart = false;
+  for (int32_t i = First; i <= Last; ++i) {
+    const TSourceToken* t = List.Items(i);
+    std::u16string piece;
+    if (i == Last)
+      List.GetRangeText(i, i, piece);
+    else
+      piece = CasedTokenText(t);
+    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
+    lineStart = t->TokenType == ttNewline;
+    text += piece;
+  }
+  return text;
+}
+
 // The expression's own words, each with the comments after it, one blank between them and
 // a line break only after a line comment. As written, the blanks that start a continuation
 // line would depend on the column the source had, and every new formatting would move it.
@@ -342,8 +364,11 @@ void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16
   TSourceToken* first = n >= 2 ? Expr->Tokens->Items(0) : nullptr;
   TSourceToken* last = n >= 2 ? Expr->Tokens->Items(n - 1) : nullptr;
   if (first && last && first->OwnerList && first->OwnerList == last->OwnerList &&
-      first->PosInList >= 0 && first->PosInList <= last->PosInList) {
-    first->OwnerList->GetRangeText(first->PosInList, last->PosInList, Text);
+      first->PosInList >= 0 && first->PosInList <= last->PosInList &&
+      last->PosInList < first->OwnerList->Count()) {
+    // Its later lines keep their place relative to the first word, not their source column:
+    // the parent indents them again, and each new formatting would move them further right.
+    Text = RangeFromFirstColumn(*first->OwnerList, first->PosInList, last->PosInList);
     if (!Text.empty()) return;
   }
   Text = u"Not supported function!";

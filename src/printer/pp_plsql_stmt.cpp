@@ -1,6 +1,7 @@
 // Printers of PL/SQL statements: IF, loops, FORALL, CASE, and the simple statements. Nested
 // statement lists go on the line after their keyword, two blanks in; conditions that run
 // over several lines continue under their own first character.
+#include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
 #include "printer/pp_plsql_kept.h"
@@ -16,24 +17,16 @@ using namespace plsqlpp;
 
 namespace {
 
-// Keyword, line break, then the section two blanks in.
+// Keyword, line break, then the section two blanks in. A comment after the keyword may
+// already end the line; a second break would add an empty line on every run.
 std::u16string SectionBelow(const std::u16string& Head, TLz_Node* Section) {
-  return Head + CrLf + Blanks(2) + Indent(Pretty(Section), 2);
+  return Break(Head) + Blanks(2) + Indent(Pretty(Section), 2);
 }
 
-// The column a token starts in on its source line.
+// The display column a token starts in on its source line, tabs at the tab size.
 int32_t SourceColumn(const TSourceToken* Token) {
   const TSourceTokenList* list = Token->OwnerList;
-  if (!list || Token->PosInList < 0 || Token->PosInList >= list->Count()) return 0;
-  int32_t col = 0;
-  for (int32_t i = Token->PosInList - 1; i >= 0; --i) {
-    const std::u16string& text = list->Items(i)->Text;
-    for (size_t k = text.size(); k > 0; --k) {
-      if (text[k - 1] == u'\r' || text[k - 1] == u'\n' || text[k - 1] == 0x2028) return col;
-      ++col;
-    }
-  }
-  return col;
+  return list ? SourceColumn(*list, Token->PosInList) : 0;
 }
 
 }  // namespace
@@ -51,7 +44,7 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
   while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
   if (first > last) return {};
   // Only the blanks that start a line move; a string or comment keeps its inner text.
-  const size_t shift = static_cast<size_t>(SourceColumn(Tokens.Items(first)));
+  const int32_t shift = SourceColumn(Tokens.Items(first));
   std::u16string text;
   bool lineStart = false;
   for (int32_t i = first; i <= last; ++i) {
@@ -60,11 +53,7 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
     std::u16string piece;
     if (i == last && t->IsSolid() && t->OwnerList) piece = Tok(t);
     else piece = t->IsSolid() ? CasedTokenText(t) : t->Text;
-    if (lineStart && t->TokenType == ttWhitespace) {
-      size_t k = 0;
-      while (k < piece.size() && k < shift && (piece[k] == u' ' || piece[k] == u'\t')) ++k;
-      piece.erase(0, k);
-    }
+    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
     lineStart = t->TokenType == ttNewline;
     text += piece;
   }

@@ -1,5 +1,6 @@
 #include "printer/printers.h"
 
+#include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
 #include "nodes/u_nodes.h"
@@ -80,6 +81,48 @@ std::u16string NestedStatementText(TCustomSqlStatement* Statement) {
   std::u16string t;
   NestedStatementText(Statement, t);
   return t;
+}
+
+namespace {
+// Display column after Ch written at Column; a tab reaches the next tab stop.
+int32_t NextColumn(int32_t Column, char16_t Ch) {
+  if (Ch != u'\t') return Column + 1;
+  const int32_t size = GlobalFmtOpt->tabsize > 0 ? GlobalFmtOpt->tabsize : 1;
+  return (Column / size + 1) * size;
+}
+}  // namespace
+
+int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
+  if (Index < 0 || Index >= List.Count()) return 0;
+  // Back to the start of the line, then forward, since a tab's width depends on what is
+  // before it.
+  int32_t i = Index - 1;
+  size_t from = 0;
+  for (; i >= 0; --i) {
+    const std::u16string& text = List.Items(i)->Text;
+    const size_t p = text.find_last_of(u"\r\n\u2028");
+    if (p != std::u16string::npos) {
+      from = p + 1;
+      break;
+    }
+  }
+  if (i < 0) i = 0;
+  int32_t col = 0;
+  for (; i < Index; ++i) {
+    const std::u16string& text = List.Items(i)->Text;
+    for (size_t k = from; k < text.size(); ++k) col = NextColumn(col, text[k]);
+    from = 0;
+  }
+  return col;
+}
+
+void DropLeadingColumns(std::u16string& Blanks, int32_t Shift) {
+  size_t k = 0;
+  int32_t col = 0;
+  while (k < Blanks.size() && col < Shift && (Blanks[k] == u' ' || Blanks[k] == u'\t'))
+    col = NextColumn(col, Blanks[k++]);
+  Blanks.erase(0, k);
+  if (col > Shift) Blanks.insert(0, static_cast<size_t>(col - Shift), u' ');
 }
 
 std::u16string TokenText(const TSourceToken* Token) {

@@ -1,12 +1,14 @@
 // The printers' entry point and the helpers every printer shares.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qs {
 
 class TCustomSqlStatement;
 class TSourceToken;
+class TSourceTokenList;
 class TLz_Node;
 class TLzVisitedAbs;
 
@@ -32,6 +34,15 @@ std::u16string NodePrettyText(TLz_Node* Node);
 // before it (a token's LinkToken, a node's SeparatorToken), or none.
 std::u16string ItemPrettyText(TLzVisitedAbs* Item);
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
+
+// Text kept as written moves with its first word: its later lines are placed relative to
+// that word, not to their source column, or the parent's indentation would push them
+// further right on every formatting. SourceColumn is the display column (tabs at the tab
+// size) at which the token at Index of List starts on its source line;
+// DropLeadingColumns takes Shift display columns off the blanks that start a line, a tab that
+// reaches past them leaving the rest as blanks.
+int32_t SourceColumn(const TSourceTokenList& List, int32_t Index);
+void DropLeadingColumns(std::u16string& Blanks, int32_t Shift);
 
 // Printers recurse once per tree level. Each printer call holds one of these; a tree nested
 // deeper than the walks allow raises EWalkTooDeep instead of exhausting the stack, and the

@@ -26,6 +26,24 @@ bool IsUsingDirection(const TLz_SortGroupBy* Raw) {
   return Raw->DirectionToken && LzLowerCase(Raw->DirectionToken->Text) == u"using";
 }
 
+// The operator after USING. A grammar that keeps none on the sort item still accepted exactly
+// one operator token right after USING, so that token is taken from the source; printed
+// without it, the text would no longer parse.
+TSourceToken* UsingOperatorOf(const TLz_SortGroupBy* Raw) {
+  if (Raw->UsingOperatorToken) return Raw->UsingOperatorToken;
+  const TSourceToken* word = Raw->DirectionToken;
+  if (!word || !word->OwnerList) return nullptr;
+  TSourceToken* next = word->OwnerList->NthSolidTokenFrom(word, 1);
+  if (!next) return nullptr;
+  switch (next->TokenType) {
+    case ttPlus: case ttMinus: case ttAsterisk: case ttSlash: case ttEqual: case ttGreater:
+    case ttLess: case ttOtherChar: case ttOperator: case ttCaret:
+      return next;
+    default:
+      return nullptr;
+  }
+}
+
 // A column's DEFERRABLE or NOT DEFERRABLE is a holder of its words, not a constraint: the
 // words stand in its first two token slots, or in its own tokens where the grammar kept them
 // there. Other entries are walked and printed as nodes.
@@ -967,7 +985,7 @@ void TLzOrderBy::AsText(std::u16string& Text) {
         t += u" " + Printed(raw->DirectionToken);
       } else if (IsUsingDirection(raw)) {
         t += u" " + Printed(raw->DirectionToken);
-        if (raw->UsingOperatorToken) t += u" " + Printed(raw->UsingOperatorToken);
+        if (TSourceToken* op = UsingOperatorOf(raw)) t += u" " + Printed(op);
       }
       if (raw->NullsOrder > 0) {
         t += u" " + Printed(OwnToken(raw->NullsGroup, 0));
@@ -993,7 +1011,7 @@ void TLzOrderBy::Iterate(TLzVisitorAbs* Visitor) {
           IterateIf(raw->DirectionToken, Visitor);
         } else if (IsUsingDirection(raw)) {
           IterateIf(raw->DirectionToken, Visitor);
-          IterateIf(raw->UsingOperatorToken, Visitor);
+          IterateIf(UsingOperatorOf(raw), Visitor);
         }
         if (raw->NullsOrder > 0) IterateOwnTokenRange(raw->NullsGroup, 0, 2, Visitor);
       }

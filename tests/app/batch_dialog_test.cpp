@@ -137,6 +137,28 @@ TEST_F(BatchDialog, StartRunsTheChosenFilesAndShowsTheLog) {
   EXPECT_TRUE(d.Label3->isHidden());
 }
 
+TEST_F(BatchDialog, RunEndedByAnExceptionFreesTheButtonsAndKeepsTheNotice) {
+  Write("a.sql");
+  // A folder where the log file should be: the log cannot be created, which ends the run.
+  const fs::path log(BatchLog()->FileName);
+  fs::remove(log);
+  ASSERT_TRUE(fs::create_directory(log));
+  Dialog d;
+  d.SetChosenFiles({QString::fromStdString((dir / "src/a.sql").string())});
+  d.btnConvert->click();
+  fs::remove(log);
+  ASSERT_EQ(d.errors.size(), 1);
+  EXPECT_TRUE(d.errors[0].contains(QString::fromStdU16String(log.u16string())))
+      << d.errors[0].toStdString();
+  d.errors.clear();
+  EXPECT_TRUE(d.btnConvert->isEnabled());
+  EXPECT_TRUE(d.btnClose->isEnabled());
+  EXPECT_FALSE(d.Running());
+  EXPECT_FALSE(d.Label3->isHidden());
+  EXPECT_EQ(ReadBytes(dir / "src/a.sql"), "select a,b from t;\n");
+  EXPECT_EQ(shown, 0);
+}
+
 TEST_F(BatchDialog, DirectoryRunTakesFilterAndSubdirectories) {
   Write("a.sql");
   Write("b.txt");

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QLocale>
 #include <QStringList>
+#include <QTime>
 
 #include "app/clipmonitor.h"
 #include "nodes/fmtopt.h"
@@ -100,6 +102,23 @@ TEST_F(ClipMonitor, OtherContentsAndFailuresLeaveTheClipboardAlone) {
   EXPECT_TRUE(w.lines.at(1).endsWith(QStringLiteral(" <Processed>")));
   EXPECT_EQ(clipboard->text(), QStringLiteral("select from where"));
   EXPECT_EQ(w.changes, 2);
+}
+
+TEST(ClipMonitorTime, NotificationTimeIsTheLongTimeWithoutAZone) {
+  const QTime t(15, 4, 5);
+  const struct {
+    const char* Locale;
+    const char* Text;
+  } cases[] = {{"C", "15:04:05"}, {"de_DE", "15:04:05"}, {"zh_CN", "15:04:05"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TClipboardMonitor::LongTimeText(QLocale(QString::fromLatin1(c.Locale)), t),
+              QString::fromLatin1(c.Text))
+        << c.Locale;
+  // Twelve-hour locales keep their day-half marker.
+  const QString us = TClipboardMonitor::LongTimeText(QLocale(QStringLiteral("en_US")), t);
+  EXPECT_TRUE(us.startsWith(QStringLiteral("3:04:05"))) << us.toStdString();
+  EXPECT_FALSE(us.contains(QStringLiteral("UTC")) || us.contains(QStringLiteral("GMT")))
+      << us.toStdString();
 }
 
 TEST_F(ClipMonitor, SwitchedOffItWatchesNothing) {

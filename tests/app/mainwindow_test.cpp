@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <Qsci/qsciscintilla.h>
 
@@ -464,6 +465,19 @@ TEST(AboutBoxTest, ShowsNameAndVersionWhateverTheLabelsHeld) {
   EXPECT_EQ(box.LblNameShadow->text(), "Quillset");
   EXPECT_EQ(box.LblNameHighlight->text(), "Quillset");
   EXPECT_EQ(box.windowTitle(), "About");
+  box.hide();
+}
+
+TEST(AboutBoxTest, IsCentredOnTheScreenNotOnItsOwner) {
+  QWidget owner;
+  owner.setGeometry(10, 10, 200, 150);
+  owner.show();
+  TFrmAboutBox box(&owner);
+  box.show();
+  ASSERT_NE(box.screen(), nullptr);
+  const QPoint centre = box.screen()->availableGeometry().center();
+  EXPECT_LE((box.geometry().center() - centre).manhattanLength(), 10)
+      << box.geometry().center().x() << "," << box.geometry().center().y();
   box.hide();
 }
 

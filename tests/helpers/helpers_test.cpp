@@ -295,11 +295,25 @@ TEST(CompactLines, FoldsOnlyInUglyMode) {
   EXPECT_EQ(Compact({u"abcde", u"fghij"}, cpmugly, 10), Lines{u"abcde fghij"});
   EXPECT_EQ(Compact({u"abcde", u"fghijk"}, cpmugly, 10), (Lines{u"abcde", u"fghijk"}));
   EXPECT_EQ(Compact({u"  select a,", u"\t b ", u"", u"from t  "}, cpmugly, 80),
-            Lines{u"select a, b  from t"});  // an empty line joins as a blank
+            Lines{u"select a, b from t"});  // an empty line adds nothing
   EXPECT_EQ(Compact({}, cpmugly, 10), Lines{});
   EXPECT_EQ(Compact({u"  a  ", u" b"}, cpmnone, 80), (Lines{u"  a  ", u" b"}));
   EXPECT_EQ(Compact({u"  a  ", u" b"}, cpmpp, 80), (Lines{u"  a  ", u" b"}));
   EXPECT_EQ(Compact({u"abcdefghijkl", u"x"}, cpmugly, 5), (Lines{u"abcdefghijkl", u"x"}));
+}
+
+TEST(CompactLines, IsStableAndKeepsALoneSlashAlone) {
+  // Empty lines leave no doubled, leading or trailing blank that a second run would trim.
+  const Lines once = Compact({u"", u"begin null; /* c */", u"", u"end;", u""}, cpmugly, 80);
+  EXPECT_EQ(once, Lines{u"begin null; /* c */ end;"});
+  EXPECT_EQ(Compact(once, cpmugly, 80), once);
+  // The SQL*Plus run command must stand alone on its line, whatever is before or after it.
+  EXPECT_EQ(Compact({u"end;", u"  / ", u"-- next", u"select 1 from dual;"}, cpmugly, 80),
+            (Lines{u"end;", u"/", u"-- next", u"select 1 from dual;"}));
+  EXPECT_EQ(Compact({u"end;", u"/", u"/* c */", u"x"}, cpmugly, 80),
+            (Lines{u"end;", u"/", u"/* c */ x"}));
+  // A slash within a line is an operator and joins as usual.
+  EXPECT_EQ(Compact({u"a", u"/ b"}, cpmugly, 80), Lines{u"a / b"});
 }
 
 TEST(CompactLines, NeverJoinsOntoALineComment) {

@@ -309,6 +309,32 @@ TEST(MssqlNames, DataTypes) {
   EXPECT_EQ(z->LengthToken->Text, u"6");
 }
 
+// Each exact-numeric word has its own kind, bare or with precision and scale.
+TEST(MssqlNames, ExactNumericTypeWords) {
+  struct Case {
+    const char16_t* Word;
+    uint8_t Kind;
+  } cases[] = {{u"decimal", 8}, {u"DEC", 9}, {u"numeric", 10}, {u"Number", 11}};
+  for (const Case& c : cases) {
+    for (const char16_t* tail : {u"", u"(7)", u"(7, 3)"}) {
+      std::u16string type = std::u16string(c.Word) + tail;
+      SCOPED_TRACE(Narrow(type.c_str()));
+      Batch b(u"DECLARE @v " + type);
+      ASSERT_TRUE(b.Errors.empty());
+      auto* t = dynamic_cast<_TMssql_declare_var*>(
+          b.TopAs<_TMssqlDeclare>()->Variables->Items(0))->DataType;
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->TypeKind, c.Kind);
+      EXPECT_EQ(t->NameToken->Text, c.Word);
+      const bool paren = tail[0] != 0;
+      EXPECT_EQ(t->LParenToken != nullptr, paren);
+      EXPECT_EQ(t->RParenToken != nullptr, paren);
+      if (paren) EXPECT_EQ(t->LengthToken->Text, u"7");
+      EXPECT_EQ(t->ScaleToken != nullptr, tail[0] != 0 && tail[2] == u',');
+    }
+  }
+}
+
 TEST(MssqlFrom, JoinsHintsAndAliases) {
   struct Case {
     const char16_t* From;

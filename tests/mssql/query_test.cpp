@@ -149,6 +149,32 @@ TEST(MssqlQuery, SortItemsComputeAndForClauses) {
   EXPECT_EQ(f->ForUpdateClause->WaitOption->TextSlot1, u"WAIT");
 }
 
+// Every aggregate word of COMPUTE is kept as the aggregate's function token.
+TEST(MssqlQuery, ComputeAggregateFunctions) {
+  const char16_t* words[] = {u"COUNT", u"MAX", u"MIN", u"SUM", u"AVG",
+                             u"STDEV", u"STDEVP", u"VAR", u"VARP"};
+  std::u16string list;
+  for (const char16_t* w : words) list += (list.empty() ? u"" : u", ") + std::u16string(w) + u"(a)";
+  Batch b(u"SELECT a FROM t COMPUTE " + list + u", (b)");
+  ASSERT_TRUE(b.Errors.empty());
+  auto* s = b.TopAs<TLz_SelectStmt>();
+  ASSERT_NE(s->ComputeClause, nullptr);
+  TLz_List* aggregates = s->ComputeClause->AggregateList;
+  ASSERT_EQ(ListCount(aggregates), 10);
+  for (int i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    auto* h = dynamic_cast<TLz_DummyNode*>(aggregates->Items(i));
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h->TokenSlot1, nullptr);
+    EXPECT_EQ(h->TokenSlot1->Text, words[i]);
+    EXPECT_NE(h->NodeSlot1, nullptr);
+    EXPECT_EQ(Texts(*h->Tokens), "(|)");
+  }
+  auto* bare = dynamic_cast<TLz_DummyNode*>(aggregates->Items(9));
+  EXPECT_EQ(bare->TokenSlot1, nullptr);
+  EXPECT_EQ(Texts(*bare->Tokens), "(|)");
+}
+
 TEST(MssqlQuery, SecondOrderByThroughParenthesesIsRefused) {
   InitStatementModel();
   auto tokens = Tokenize(u"(SELECT a FROM t ORDER BY a) ORDER BY a");

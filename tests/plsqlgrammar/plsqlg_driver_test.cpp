@@ -174,8 +174,6 @@ TEST(PlsqlReserved, SearchFoldsOnlyAsciiLetters) {
   EXPECT_EQ(PlsqlReservedWordCount, 208);
   for (int32_t i = 1; i < PlsqlReservedWordCount; ++i)
     EXPECT_LE(LzCompareText(PlsqlReservedWords[i - 1].Text, PlsqlReservedWords[i].Text), 0) << i;
-  EXPECT_EQ(PlsqlTokenNameCount, 76);
-  EXPECT_EQ(PlsqlKeywordNameCount, 249);
 }
 
 TEST(PlsqlReader, UnreservedKeywordsReachTheGrammarAsIdentifiers) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/grammar_support.h"
 #include "lexer/oracle/lzlexoracle.h"
 #include "nodes/sourcetoken.h"
 #include "nodes/u_nodes.h"
@@ -16,7 +17,6 @@
 #include "nodes/u_parsenodes.h"
 #include "parse/plsql/lzparseoracleplsql.h"
 #include "rtl/exceptions.h"
-#include "rtl/memorystream.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_control.h"
@@ -30,42 +30,16 @@
 
 namespace qs::plsqlgtest {
 
+using testsupport::AsExpr;
+using testsupport::Item;
+using testsupport::Narrow;
+using testsupport::Report;
+using testsupport::Text;
+
 // Tokens of Text as the facade makes them; the list owns them.
 inline std::unique_ptr<TSourceTokenList> Tokenize(const std::u16string& Text) {
-  TMemoryStream in;
-  const std::u16string all = u"\xFEFF" + Text;
-  for (char16_t c : all) {
-    uint8_t b[2] = {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)};
-    in.Write(b, 2);
-  }
-  in.SetPosition(0);
-  TLzLexerOracle lexer;
-  lexer.InputStream = &in;
-  lexer.Reset();
-  auto list = std::make_unique<TSourceTokenList>(true);
-  for (int guard = 0; guard < 100000; ++guard) {
-    auto* t = new TSourceToken(nullptr);
-    const int32_t code = lexer.GetToken(*t);
-    if (code == 0) {
-      delete t;
-      break;
-    }
-    t->TokenCode = code;
-    list->Add(t);
-  }
-  return list;
+  return testsupport::TokenizeWith<TLzLexerOracle>(Text);
 }
-
-inline std::string Narrow(const std::u16string& s) {
-  std::string r;
-  for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
-  return r;
-}
-
-struct Report {
-  std::u16string Hint, TokenText;
-  int32_t Line, Column;
-};
 
 // One unit: its tokens, the statement that owns what is carved, the parser and its reports.
 // The parser is declared last so that it goes first and takes its end token out of the list.
@@ -77,11 +51,7 @@ public:
     Parser.TokenCursor = 0;
     Parser.Statement = &Owner;
     Parser.DbVendor = dbvOracle;
-    Parser.OnSyntaxError = [this](uint8_t, const std::u16string& Hint,
-                                  const std::u16string& TokenText, int32_t Line, int32_t Column) {
-      Errors.push_back({Hint, TokenText, Line, Column});
-      return true;
-    };
+    testsupport::RecordErrors(Parser, Errors);
     try {
       Result = Parser.Parse();
     } catch (const Exception& e) {
@@ -103,9 +73,7 @@ public:
     return dynamic_cast<T*>(Parser.RootNode);
   }
   TSourceToken* Token(const std::u16string& Text, int32_t Nth = 0) const {
-    for (int32_t i = 0; i < Tokens->Count(); ++i)
-      if (Tokens->Items(i)->Text == Text && Nth-- == 0) return Tokens->Items(i);
-    return nullptr;
+    return testsupport::FindToken(*Tokens, Text, Nth);
   }
 };
 
@@ -118,17 +86,6 @@ inline std::string Texts(const TSourceTokenList& List) {
     r += Narrow(List.Items(i)->Text);
   }
   return r;
-}
-
-inline std::string Text(const TSourceToken* Token) { return Token ? Narrow(Token->Text) : "<nil>"; }
-
-inline TLzCustomExpression* AsExpr(TLzVisitedAbs* Node) {
-  return dynamic_cast<TLzCustomExpression*>(Node);
-}
-
-template <class T>
-T* Item(TLz_List* List, int32_t I) {
-  return List && I < List->Count() ? dynamic_cast<T*>(List->Items(I)) : nullptr;
 }
 
 }  // namespace qs::plsqlgtest

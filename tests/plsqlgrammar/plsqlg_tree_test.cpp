@@ -348,5 +348,57 @@ TEST(PlsqlTree, Triggers) {
   EXPECT_EQ(Texts(*c->CallStatement->SourceTokens), "CALL|p|;");
 }
 
+// Every written form of the optional precisions: each gets its own rule, and the
+// precision tokens land in the leading or trailing slots as written.
+struct PrecisionCase {
+  const char16_t* Type;
+  int Kind;
+  const char* Length;  // LengthToken, with LParenToken/RParenToken
+  const char* Scale;   // ScaleToken, with LParen2Token/RParen2Token
+  const char* With;    // TrailToken1
+  const char* Local;   // TrailToken2
+};
+
+TEST(PlsqlTree, OptionalPrecisionForms) {
+  const PrecisionCase cases[] = {
+      {u"TIMESTAMP", 57, "<nil>", "<nil>", "<nil>", "<nil>"},
+      {u"TIMESTAMP(3)", 57, "3", "<nil>", "<nil>", "<nil>"},
+      {u"TIMESTAMP WITH TIME ZONE", 58, "<nil>", "<nil>", "WITH", "<nil>"},
+      {u"TIMESTAMP(3) WITH TIME ZONE", 58, "3", "<nil>", "WITH", "<nil>"},
+      {u"TIMESTAMP WITH LOCAL TIME ZONE", 59, "<nil>", "<nil>", "WITH", "LOCAL"},
+      {u"TIMESTAMP(3) WITH LOCAL TIME ZONE", 59, "3", "<nil>", "WITH", "LOCAL"},
+      {u"INTERVAL YEAR TO MONTH", 64, "<nil>", "<nil>", "<nil>", "<nil>"},
+      {u"INTERVAL YEAR(4) TO MONTH", 64, "4", "<nil>", "<nil>", "<nil>"},
+      {u"INTERVAL DAY TO SECOND", 65, "<nil>", "<nil>", "<nil>", "<nil>"},
+      {u"INTERVAL DAY TO SECOND(6)", 65, "<nil>", "6", "<nil>", "<nil>"},
+      {u"INTERVAL DAY(2) TO SECOND", 65, "2", "<nil>", "<nil>", "<nil>"},
+      {u"INTERVAL DAY(2) TO SECOND(6)", 65, "2", "6", "<nil>", "<nil>"},
+      {u"UROWID", 83, "<nil>", "<nil>", "<nil>", "<nil>"},
+      {u"UROWID(10)", 83, "10", "<nil>", "<nil>", "<nil>"},
+  };
+  for (const PrecisionCase& c : cases) {
+    Unit u(u"DECLARE v " + std::u16string(c.Type) + u"; BEGIN NULL; END;");
+    ASSERT_EQ(u.Result, 0) << Narrow(c.Type);
+    ASSERT_TRUE(u.Errors.empty()) << Narrow(c.Type);
+    auto* v = Item<TLzPlsql_VarDecl>(u.RootAs<TLz_Plsql>()->DeclSection->Declarations, 0);
+    auto* t = dynamic_cast<TLz_TypeName*>(v->TypeNode);
+    ASSERT_NE(t, nullptr) << Narrow(c.Type);
+    EXPECT_EQ(t->TypeKind, c.Kind) << Narrow(c.Type);
+    EXPECT_EQ(Text(t->LengthToken), c.Length) << Narrow(c.Type);
+    const bool lead = std::string(c.Length) != "<nil>";
+    EXPECT_EQ(Text(t->LParenToken), lead ? "(" : "<nil>") << Narrow(c.Type);
+    EXPECT_EQ(Text(t->RParenToken), lead ? ")" : "<nil>") << Narrow(c.Type);
+    EXPECT_EQ(Text(t->ScaleToken), c.Scale) << Narrow(c.Type);
+    const bool trail = std::string(c.Scale) != "<nil>";
+    EXPECT_EQ(Text(t->LParen2Token), trail ? "(" : "<nil>") << Narrow(c.Type);
+    EXPECT_EQ(Text(t->RParen2Token), trail ? ")" : "<nil>") << Narrow(c.Type);
+    EXPECT_EQ(Text(t->TrailToken1), c.With) << Narrow(c.Type);
+    EXPECT_EQ(Text(t->TrailToken2), c.Local) << Narrow(c.Type);
+  }
+  // A precision without its closing ")" stays a syntax error.
+  Unit bad(u"DECLARE v TIMESTAMP(3 WITH TIME ZONE; BEGIN NULL; END;");
+  EXPECT_FALSE(bad.Errors.empty());
+}
+
 }  // namespace
 }  // namespace qs::plsqlgtest

@@ -7,13 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/format_cases.h"
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
@@ -26,73 +23,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testsupport::CaseNames;
+using testsupport::FmtOptGuard;
+using testsupport::Lf;
+using testsupport::ReadFile;
+
 fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "oracle"; }
 
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(CaseDir()))
-    if (e.path().extension() == ".sql") names.push_back(e.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
+// Case files are UTF-8; the shared Narrow keeps only ASCII.
 std::string Narrow(const std::u16string& Text) { return WideToUtf8(Text); }
 
-// CR LF as LF, so that expectations read as plain text files.
-std::u16string Lf(const std::u16string& Text) {
-  std::u16string r;
-  for (size_t i = 0; i < Text.size(); ++i)
-    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
-  return r;
-}
+// The error count the case's options file gives with "errors" (0 when not given).
+int ExpectedErrors = 0;
 
-// Fresh default options for a case, the previous ones back afterwards.
-class FmtOptGuard {
-public:
-  FmtOptGuard() : saved_(*GlobalFmtOpt) { *GlobalFmtOpt = TLzFmtOpt(); }
-  ~FmtOptGuard() { *GlobalFmtOpt = saved_; }
-
-private:
-  TLzFmtOpt saved_;
-};
-
-// Sets the options of an options file the way the settings file does (stored option, then
-// the derived ones) and gives the expected error count; an unknown name fails the case.
-int ApplyOptions(const std::string& Text) {
-  int errors = 0;
-  const std::map<std::string, std::function<void(int)>> setters = {
-      {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-      {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-      {"functionnamecs",
-       [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-      {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-      {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-      {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-      {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-      {"errors", [&errors](int v) { errors = v; }},
-  };
-  std::istringstream lines(Text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    const size_t eq = line.find('=');
-    EXPECT_NE(eq, std::string::npos) << line;
-    if (eq == std::string::npos) continue;
-    auto it = setters.find(line.substr(0, eq));
-    EXPECT_NE(it, setters.end()) << "unknown option " << line;
-    if (it != setters.end()) it->second(std::stoi(line.substr(eq + 1)));
-  }
-  GlobalFmtOpt->DeriveListStyles();
-  GlobalFmtOpt->DeriveAlignments();
-  return errors;
+// The options a case may set, set the way the settings file does (stored option, then the
+// derived ones).
+const testsupport::OptionTable& Options() {
+  static const testsupport::OptionTable table = {
+      {
+          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
+          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
+          {"functionnamecs",
+           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
+          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
+          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
+          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
+          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
+          {"errors", [](int v) { ExpectedErrors = v; }},
+      },
+      [] {
+        GlobalFmtOpt->DeriveListStyles();
+        GlobalFmtOpt->DeriveAlignments();
+      }};
+  return table;
 }
 
 struct Formatted {
@@ -152,9 +115,10 @@ class OracleFormat : public ::testing::TestWithParam<std::string> {};
 TEST_P(OracleFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
   FmtOptGuard guard;
   const fs::path base = CaseDir() / GetParam();
-  int errors = 0;
+  ExpectedErrors = 0;
   if (fs::exists(base.string() + ".options"))
-    errors = ApplyOptions(ReadFile(base.string() + ".options"));
+    testsupport::ApplyOptions(ReadFile(base.string() + ".options"), Options());
+  const int errors = ExpectedErrors;
   const std::u16string input = Utf8ToWide(ReadFile(base.string() + ".sql"));
   const std::u16string expected = Lf(Utf8ToWide(ReadFile(base.string() + ".expected")));
 
@@ -167,7 +131,7 @@ TEST_P(OracleFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
   EXPECT_EQ(Narrow(again.Text), Narrow(out.Text)) << "formatting the output again changes it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OracleFormat, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, OracleFormat, ::testing::ValuesIn(CaseNames(CaseDir())),
                          [](const auto& Info) { return Info.param; });
 
 }  // namespace

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     opt.IniFileName = Utf8ToWide(options);
     opt.LoadFromIni();
   }
+  // The window keeps the chosen dialect in the options too; helpers such as compact folding read it.
+  GlobalFmtOpt->Setdatabase(vendor);
   TVeldaParser facade(vendor);
   facade.Sqlfilename = Utf8ToWide(file);
   const int32_t errors = facade.PrettyPrint();

@@ -467,15 +467,6 @@ void TLzParserMssqlSql::RecogniseNamedType(TLz_TypeName* Type) {
   else if (LzWideCompareText(word, u"smallmoney") == 0) Type->TypeKind = 28;
 }
 
-uint8_t TLzParserMssqlSql::NumericKind(const TSourceToken* Word) {
-  switch (Word->TokenCode) {
-    case 403: return 8;   // DECIMAL
-    case 562: return 9;   // DEC
-    case 686: return 10;  // NUMERIC
-    default: return 11;   // NUMBER
-  }
-}
-
 TLz_Node* TLzParserMssqlSql::References(TLzConstraint* Constraint, TSourceToken* References,
                                         TLz_Node* Table, TLz_DummyNode* Columns,
                                         TLz_DummyNode* Match, TLz_DummyNode* Actions) {

@@ -111,7 +111,6 @@ private:
 
   // Names, types, FROM items.
   static void RecogniseNamedType(TLz_TypeName* Type);
-  static uint8_t NumericKind(const TSourceToken* Word);
   // An alias token is also marked as an alias name.
   TLz_Node* Alias(TSourceToken* As, TSourceToken* Token, TLz_List* Parts) {
     return TLzCustomParser::Alias(As, Token, Parts, true);

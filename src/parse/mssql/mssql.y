@@ -125,7 +125,7 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 
 /* Statements follow one another without a separator and many keywords may also be names,
    so the grammar is ambiguous; shifting settles every one of these conflicts. */
-%expect 419
+%expect 422
 
 %type <Node> declare_var parameter_declaration opt_parameter_option
 %type <Node> paren_select full_select select_term select_core opt_distinct_clause
@@ -163,11 +163,11 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 
 %type <Token> opt_cursor_scroll opt_cursor_kind opt_cursor_lock opt_type_warning var_or_string
 %type <Token> opt_exec_arg_option opt_as create_or_alter procedure_word output_word
-%type <Token> trigger_event opt_set_all opt_sort_direction compute_function comparison_op
+%type <Token> trigger_event opt_set_all opt_sort_direction comparison_op
 %type <Token> operator_char datetime_field_word opt_transaction_name identifier local_name
 %type <Token> alias_word type_word constraint_name integer_literal string_literal
 %type <Token> float_literal unreserved_keyword identifier_keyword name_keyword
-%type <Token> function_keyword alias_keyword system_variable numeric_word join_hint
+%type <Token> function_keyword alias_keyword system_variable join_hint
 %type <Token> opt_clustering
 
 %type <TypeName> data_type data_type_body named_type numeric_type character_type
@@ -953,12 +953,24 @@ compute_aggregate_list
 
 compute_aggregate
     : '(' expr ')'              { $$ = Holder(); $$->NodeSlot1 = $2; Keep($$, $1); Keep($$, $3); }
-    | compute_function '(' expr ')'
+    | COUNT '(' expr ')'
         { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
-    ;
-
-compute_function
-    : COUNT | MAX | MIN | SUM | AVG | STDEV | STDEVP | VAR | VARP
+    | MAX '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | MIN '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | SUM '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | AVG '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | STDEV '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | STDEVP '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | VAR '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
+    | VARP '(' expr ')'
+        { $$ = Holder(); $$->NodeSlot1 = $3; $$->TokenSlot1 = $1; Keep($$, $2); Keep($$, $4); }
     ;
 
 opt_for_clause
@@ -1809,21 +1821,34 @@ numeric_type
     | FLOAT '(' integer_literal ')'
         { $$ = TypeOf(3, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->RParenToken = $4; }
     | DOUBLE PRECISION  { $$ = TypeOf(7, $1); $$->SecondWordToken = $2; }
-    | numeric_word    { $$ = TypeOf(NumericKind($1), $1); }
-    | numeric_word '(' integer_literal ')'
-        { $$ = TypeOf(NumericKind($1), $1); $$->LParenToken = $2; $$->LengthToken = $3;
-          $$->RParenToken = $4; }
-    | numeric_word '(' integer_literal ',' integer_literal ')'
-        { $$ = TypeOf(NumericKind($1), $1); $$->LParenToken = $2; $$->LengthToken = $3;
-          $$->CommaToken = $4; $$->ScaleToken = $5; $$->RParenToken = $6; }
+    | DECIMAL         { $$ = TypeOf(8, $1); }
+    | DECIMAL '(' integer_literal ')'
+        { $$ = TypeOf(8, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->RParenToken = $4; }
+    | DECIMAL '(' integer_literal ',' integer_literal ')'
+        { $$ = TypeOf(8, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->CommaToken = $4;
+          $$->ScaleToken = $5; $$->RParenToken = $6; }
+    | DEC             { $$ = TypeOf(9, $1); }
+    | DEC '(' integer_literal ')'
+        { $$ = TypeOf(9, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->RParenToken = $4; }
+    | DEC '(' integer_literal ',' integer_literal ')'
+        { $$ = TypeOf(9, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->CommaToken = $4;
+          $$->ScaleToken = $5; $$->RParenToken = $6; }
+    | NUMERIC         { $$ = TypeOf(10, $1); }
+    | NUMERIC '(' integer_literal ')'
+        { $$ = TypeOf(10, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->RParenToken = $4; }
+    | NUMERIC '(' integer_literal ',' integer_literal ')'
+        { $$ = TypeOf(10, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->CommaToken = $4;
+          $$->ScaleToken = $5; $$->RParenToken = $6; }
+    | NUMBER          { $$ = TypeOf(11, $1); }
+    | NUMBER '(' integer_literal ')'
+        { $$ = TypeOf(11, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->RParenToken = $4; }
+    | NUMBER '(' integer_literal ',' integer_literal ')'
+        { $$ = TypeOf(11, $1); $$->LParenToken = $2; $$->LengthToken = $3; $$->CommaToken = $4;
+          $$->ScaleToken = $5; $$->RParenToken = $6; }
     | BIT             { $$ = TypeOf(21, $1); }
     | INTEGER         { $$ = TypeOf(13, $1); }
     | SMALLINT        { $$ = TypeOf(40, $1); }
     | REAL            { $$ = TypeOf(41, $1); }
-    ;
-
-numeric_word
-    : DECIMAL | DEC | NUMERIC | NUMBER
     ;
 
 character_type

@@ -7,6 +7,7 @@
 #include "nodes/u_nodes.h"
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/oracle/lzparseoraclesql.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_control.h"
@@ -70,84 +71,6 @@ const TRWord PlsqlReservedWords[] = {
 const int32_t PlsqlReservedWordCount =
     static_cast<int32_t>(sizeof(PlsqlReservedWords) / sizeof(PlsqlReservedWords[0]));
 
-const TRWord PlsqlTokenNameTable[] = {
-    {u"Identifier", 264}, {u"Select", 465}, {u"Insert", 424}, {u"Update", 482},
-    {u"Delete", 404}, {u"From", 414}, {u"Where", 490}, {u"Group", 416}, {u"Having", 417},
-    {u"Order", 451}, {u"And", 385}, {u"Or", 450}, {u"Not", 441}, {u"Is", 428}, {u"Null", 443},
-    {u"Distinct", 406}, {u"Any", 386}, {u"All", 383}, {u"As", 387}, {u",", 44}, {u"By", 391},
-    {u"Asc", 388}, {u"Desc", 405}, {u"In", 420}, {u"Like", 430}, {u"Minus", 434},
-    {u"Union", 480}, {u"intersect", 426}, {u"CREATE", 399}, {u"DROP", 407}, {u"INDEX", 422},
-    {u"INTO", 427}, {u"JOIN", 819}, {u"CASCADE", 516}, {u"UNIQUE", 481}, {u"ON", 447},
-    {u"REVOKE", 459}, {u"TABLE", 475}, {u"TRIGGER", 478}, {u"USER", 483}, {u"VALUES", 485},
-    {u"CASE", 289}, {u"CAST", 517}, {u"CLOSE", 291}, {u"COMMIT", 533}, {u"CONSTRAINT", 541},
-    {u"CONSTRAINTS", 542}, {u"COUNT", 548}, {u"CURSOR", 297}, {u"FUNCTION", 318},
-    {u"OVERLAPS", 831}, {u"PACKAGE", 338}, {u"PASSWORD", 701}, {u"SEQUENCE", 756},
-    {u"TIMESTAMP", 789}, {u"TOP", 853}, {u"TRANSACTION", 793}, {u"TRIGGERS", 795},
-    {u"TRIM", 846}, {u"TRUNCATE", 796}, {u"TYPE", 372}, {u"(", 40}, {u")", 41}, {u"[", 91},
-    {u"]", 93}, {u".", 46}, {u":", 58}, {u"-", 45}, {u"/", 47}, {u"*", 42}, {u"+", 43},
-    {u"-", 45}, {u"=", 61}, {u">", 62}, {u"<", 60}, {u"@", 64},
-};
-const int32_t PlsqlTokenNameCount =
-    static_cast<int32_t>(sizeof(PlsqlTokenNameTable) / sizeof(PlsqlTokenNameTable[0]));
-
-const TRWord PlsqlKeywordNameTable[] = {
-    {u"ACCESS", 381}, {u"ACTION", 829}, {u"ADD", 382}, {u"ALTER", 384}, {u"BETWEEN", 390},
-    {u"BYTE", 834}, {u"CHAR", 392}, {u"CHECK", 393}, {u"COMMENT", 396}, {u"CONNECT", 398},
-    {u"CONSTANT", 294}, {u"CROSS", 820}, {u"CURRENT", 400}, {u"DATE", 401}, {u"DAY", 840},
-    {u"DECIMAL", 402}, {u"DEFAULT", 403}, {u"ELSE", 408}, {u"ELSIF", 309}, {u"EXISTS", 410},
-    {u"EXIT", 314}, {u"EXTRACT", 845}, {u"FILE", 411}, {u"FIRST", 856}, {u"FETCH", 316},
-    {u"FLOAT", 412}, {u"FOR", 413}, {u"FOREIGN", 595}, {u"FORALL", 857}, {u"GRANT", 415},
-    {u"GOTO", 320}, {u"IMMEDIATE", 419}, {u"INNER", 825}, {u"INT", 615}, {u"INTERVAL", 843},
-    {u"INCREMENT", 421}, {u"INITIAL", 423}, {u"INTEGER", 425}, {u"LEVEL", 429}, {u"LEFT", 823},
-    {u"LOCK", 431}, {u"LONG", 432}, {u"LOOP", 326}, {u"MATCH", 826}, {u"MATCHED", 858},
-    {u"MAP", 852}, {u"MODE", 436}, {u"MODIFY", 437}, {u"MONITORING", 859}, {u"MONTH", 841},
-    {u"NATURAL", 330}, {u"NATURALN", 331}, {u"NOMONITORING", 860}, {u"NOTHING", 683},
-    {u"NOWAIT", 442}, {u"NULLS", 881}, {u"NUMBER", 444}, {u"OF", 445}, {u"OTHERS", 336},
-    {u"OPTION", 449}, {u"PARTIAL", 827}, {u"PARTITION", 339}, {u"PRAGMA", 343}, {u"PRIOR", 453},
-    {u"PRIVILEGES", 454}, {u"PUBLIC", 455}, {u"RAW", 456}, {u"RAISE", 861}, {u"RIGHT", 824},
-    {u"RENAME", 457}, {u"REVERSE", 353}, {u"RECORD", 348}, {u"ROW", 460}, {u"ROWTYPE", 354},
-    {u"ROWCOUNT", 862}, {u"ROWNUM", 463}, {u"SECOND", 837}, {u"SHARE", 468},
-    {u"SERIALLY_REUSABLE", 876}, {u"SESSION", 466}, {u"SET", 467}, {u"SIZE", 469},
-    {u"START", 471}, {u"SMALLINT", 470}, {u"SUCCESSFUL", 472}, {u"SYNONYM", 473},
-    {u"SYSDATE", 474}, {u"TIES", 863}, {u"THEN", 476}, {u"TO", 477}, {u"UID", 479},
-    {u"VALIDATE", 484}, {u"VARCHAR", 486}, {u"VARCHAR2", 487}, {u"VIEW", 488}, {u"WAIT", 818},
-    {u"WHENEVER", 489}, {u"WHILE", 377}, {u"WITH", 491}, {u"YEAR", 842}, {u"ACCOUNT", 494},
-    {u"AFTER", 497}, {u"ARRAY", 276}, {u"AT", 280}, {u"BEFORE", 508}, {u"BEGIN", 284},
-    {u"BFILE", 509}, {u"BITMAP", 510}, {u"BINARY_INTEGER", 285}, {u"BLOB", 511},
-    {u"BLOCK", 512}, {u"BODY", 286}, {u"BOTH", 847}, {u"BOOLEAN", 287}, {u"CACHE", 513},
-    {u"CHAINED", 519}, {u"CHARACTER", 521}, {u"CHECKPOINT", 523}, {u"CLOB", 527},
-    {u"COMMITTED", 850}, {u"COST", 547}, {u"CYCLE", 553}, {u"DATABASE", 298}, {u"DEC", 560},
-    {u"DECLARE", 303}, {u"DECODE", 855}, {u"DEFERRABLE", 561}, {u"DEFERRED", 562},
-    {u"DOUBLE", 571}, {u"DUMP", 572}, {u"EACH", 573}, {u"EXCEPTION_INIT", 313}, {u"END", 310},
-    {u"ESCAPE", 576}, {u"EXCEPT", 927}, {u"EXCEPTION", 312}, {u"EXECUTE", 583},
-    {u"EXPLAIN", 864}, {u"EXTEND", 865}, {u"EXTERNALLY", 588}, {u"FORCE", 594}, {u"FULL", 821},
-    {u"GLOBAL", 598}, {u"GLOBALLY", 599}, {u"GLOBAL_NAME", 600}, {u"HOUR", 839}, {u"IF", 321},
-    {u"INSTEAD", 614}, {u"ISOLATION", 617}, {u"ISOPEN", 866}, {u"KEY", 620}, {u"LAST", 854},
-    {u"LEADING", 848}, {u"LOB", 628}, {u"LOCAL", 629}, {u"LOCATOR", 867}, {u"LOG", 630},
-    {u"MAX", 327}, {u"MAXVALUE", 645}, {u"MEMBER", 646}, {u"MERGE", 868}, {u"MIN", 328},
-    {u"MINUTE", 838}, {u"MINVALUE", 649}, {u"MOVE", 651}, {u"MOVEMENT", 869}, {u"NAME", 875},
-    {u"NATIONAL", 654}, {u"NCHAR", 655}, {u"NCLOB", 657}, {u"NESTED", 659}, {u"NO", 828},
-    {u"NOCACHE", 670}, {u"NOCYCLE", 671}, {u"NOFORCE", 672}, {u"NOMAXVALUE", 674},
-    {u"NOMINVALUE", 851}, {u"NOORDER", 676}, {u"NORELY", 870}, {u"NOTFOUND", 871},
-    {u"FOUND", 872}, {u"NUMERIC", 684}, {u"NVARCHAR2", 685}, {u"OBJECT", 686}, {u"ONLY", 693},
-    {u"OPEN", 335}, {u"OUT", 337}, {u"OUTER", 873}, {u"OVER", 880}, {u"PERCENT", 712},
-    {u"PLS_INTEGER", 340}, {u"POSITIVE", 341}, {u"POSITIVEN", 342}, {u"PRECISION", 717},
-    {u"PRIMARY", 719}, {u"PROCEDURE", 345}, {u"PURGE", 874}, {u"READ", 727}, {u"REAL", 347},
-    {u"REF", 349}, {u"REFERENCES", 732}, {u"REPLACE", 735}, {u"RESET", 736}, {u"RESTRICT", 830},
-    {u"RESTRICTED", 739}, {u"RESTRICT_REFERENCES", 877}, {u"RETURN", 352}, {u"RETURNING", 740},
-    {u"ROLE", 742}, {u"ROLES", 743}, {u"ROLLBACK", 492}, {u"ROWLABEL", 462}, {u"RULE", 745},
-    {u"SAVEPOINT", 493}, {u"SCHEMA", 356}, {u"SERIALIZABLE", 757}, {u"SNAPSHOT", 764},
-    {u"SOME", 765}, {u"SORT", 766}, {u"SQL", 360}, {u"SQLCODE", 361}, {u"SQLERROR", 769},
-    {u"SQLERRM", 362}, {u"STATISTICS", 773}, {u"STORE", 776}, {u"SUBTYPE", 365}, {u"SUM", 366},
-    {u"TEMPORARY", 785}, {u"TIME", 788}, {u"TRAILING", 849}, {u"TYPECAST", 832},
-    {u"UNTIL", 805}, {u"USAGE", 809}, {u"USE", 373}, {u"USING", 810}, {u"UROWID", 844},
-    {u"VALUE", 812}, {u"VARRAY", 813}, {u"VARYING", 814}, {u"WHEN", 376}, {u"WITHOUT", 815},
-    {u"WORK", 378}, {u"WRITE", 379}, {u"BULK", 288}, {u"COLLECT", 822}, {u"DETERMINISTIC", 878},
-    {u"PARALLEL_ENABLE", 879}, {u"INDICATOR", 323}, {u"ZONE", 836},
-};
-const int32_t PlsqlKeywordNameCount =
-    static_cast<int32_t>(sizeof(PlsqlKeywordNameTable) / sizeof(PlsqlKeywordNameTable[0]));
-
 int32_t SearchReservedWords(int32_t Low, int32_t High, const std::u16string& Text, int32_t& Code) {
   try {
     // Halving by a loop: the table is small, but no input should reach deep recursion.
@@ -174,8 +97,9 @@ bool IsPlsqlReserved(const std::u16string& Text, int32_t& Code) {
 }
 
 const TLzGrammar& TLzParserOraclePlsql::Grammar() {
-  static const TLzGrammar grammar(BisonTables(), PlsqlTokenNameTable, PlsqlTokenNameCount,
-                                  PlsqlKeywordNameTable, PlsqlKeywordNameCount,
+  // The display names are the Oracle SQL grammar's: both grammars read the Oracle lexer.
+  static const TLzGrammar grammar(BisonTables(), OracleSqlTokenNameTable, OracleSqlTokenNameCount,
+                                  OracleSqlKeywordNameTable, OracleSqlKeywordNameCount,
                                   TLzLoopConfig::OraclePlsql());
   return grammar;
 }

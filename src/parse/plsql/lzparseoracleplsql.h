@@ -33,11 +33,6 @@ struct oracleplsqlYYSType {
 // The words that stay keywords inside PL/SQL, sorted for the binary search (BODY twice).
 extern const TRWord PlsqlReservedWords[];
 extern const int32_t PlsqlReservedWordCount;
-// Display names of the expected-token texts: the same rows as the Oracle SQL grammar's.
-extern const TRWord PlsqlTokenNameTable[];
-extern const int32_t PlsqlTokenNameCount;
-extern const TRWord PlsqlKeywordNameTable[];
-extern const int32_t PlsqlKeywordNameCount;
 
 // Entries Low..High (from 1) of PlsqlReservedWords: 0 with the entry's code when Text is one
 // of them (ASCII letters compared without case), else -1.

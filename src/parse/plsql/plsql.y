@@ -134,7 +134,6 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 %type <HolderNode> opt_parameter_list opt_exec_into opt_exec_using opt_returning_into
 %type <HolderNode> list_quantifier opt_float_precision opt_decimal_precision
 %type <HolderNode> opt_number_precision char_type_word opt_char_set opt_case_else
-%type <HolderNode> opt_timestamp_precision
 
 %type <List> declaration_list statement_list exception_handler_list exception_name_list
 %type <List> package_spec_item_list package_body_item_list field_list cursor_parameter_list
@@ -1270,20 +1269,29 @@ opt_char_set
 
 date_time_type
   : DATE { $$ = TypeOf(56, $1); }
-  | TIMESTAMP opt_timestamp_precision { $$ = Timestamp(57, $1, $2, nullptr, nullptr, nullptr, nullptr); }
-  | TIMESTAMP opt_timestamp_precision WITH TIME ZONE { $$ = Timestamp(58, $1, $2, $3, nullptr, $4, $5); }
-  | TIMESTAMP opt_timestamp_precision WITH LOCAL TIME ZONE { $$ = Timestamp(59, $1, $2, $3, $4, $5, $6); }
-  ;
-
-opt_timestamp_precision
-  : '(' integer_token ')' { $$ = Precision($1, $2, nullptr, nullptr, $3); }
-  | %empty { $$ = nullptr; }
+  | TIMESTAMP { $$ = Timestamp(57, $1, nullptr, nullptr, nullptr, nullptr, nullptr); }
+  | TIMESTAMP '(' integer_token ')'
+      { $$ = Timestamp(57, $1, Precision($2, $3, nullptr, nullptr, $4), nullptr, nullptr, nullptr, nullptr); }
+  | TIMESTAMP WITH TIME ZONE { $$ = Timestamp(58, $1, nullptr, $2, nullptr, $3, $4); }
+  | TIMESTAMP '(' integer_token ')' WITH TIME ZONE
+      { $$ = Timestamp(58, $1, Precision($2, $3, nullptr, nullptr, $4), $5, nullptr, $6, $7); }
+  | TIMESTAMP WITH LOCAL TIME ZONE { $$ = Timestamp(59, $1, nullptr, $2, $3, $4, $5); }
+  | TIMESTAMP '(' integer_token ')' WITH LOCAL TIME ZONE
+      { $$ = Timestamp(59, $1, Precision($2, $3, nullptr, nullptr, $4), $5, $6, $7, $8); }
   ;
 
 interval_type
-  : INTERVAL YEAR opt_timestamp_precision TO MONTH { $$ = Interval(64, $1, $2, $3, $4, $5, nullptr); }
-  | INTERVAL DAY opt_timestamp_precision TO SECOND opt_timestamp_precision
-      { $$ = Interval(65, $1, $2, $3, $4, $5, $6); }
+  : INTERVAL YEAR TO MONTH { $$ = Interval(64, $1, $2, nullptr, $3, $4, nullptr); }
+  | INTERVAL YEAR '(' integer_token ')' TO MONTH
+      { $$ = Interval(64, $1, $2, Precision($3, $4, nullptr, nullptr, $5), $6, $7, nullptr); }
+  | INTERVAL DAY TO SECOND { $$ = Interval(65, $1, $2, nullptr, $3, $4, nullptr); }
+  | INTERVAL DAY TO SECOND '(' integer_token ')'
+      { $$ = Interval(65, $1, $2, nullptr, $3, $4, Precision($5, $6, nullptr, nullptr, $7)); }
+  | INTERVAL DAY '(' integer_token ')' TO SECOND
+      { $$ = Interval(65, $1, $2, Precision($3, $4, nullptr, nullptr, $5), $6, $7, nullptr); }
+  | INTERVAL DAY '(' integer_token ')' TO SECOND '(' integer_token ')'
+      { $$ = Interval(65, $1, $2, Precision($3, $4, nullptr, nullptr, $5), $6, $7,
+                      Precision($8, $9, nullptr, nullptr, $10)); }
   ;
 
 long_raw_type
@@ -1295,7 +1303,10 @@ long_raw_type
 
 lob_type : BLOB { $$ = TypeOf(69, $1); } | CLOB { $$ = TypeOf(70, $1); } | BFILE { $$ = TypeOf(72, $1); } ;
 
-rowid_type : UROWID opt_timestamp_precision { $$ = NumberType(83, $1, $2); } ;
+rowid_type
+  : UROWID { $$ = NumberType(83, $1, nullptr); }
+  | UROWID '(' integer_token ')' { $$ = NumberType(83, $1, Precision($2, $3, nullptr, nullptr, $4)); }
+  ;
 
 /* ---- Triggers --------------------------------------------------------------------------
    [CREATE [OR REPLACE]] TRIGGER name BEFORE|AFTER|INSTEAD OF events [WHEN (cond)]

@@ -1,0 +1,1 @@
+delete Customers from /*k*/ Customers/*k*/ where City = "Rome";
