@@ -104,7 +104,7 @@ void TLz_Attr::QualifierText(std::u16string& Text) {
   Text = Printed(HeadToken);
   SeparatorBeforeLast = FirstSeparator;
   if (n < 2) return;
-  Text += Raw(FirstSeparator);
+  Text += Printed(FirstSeparator);
   for (int32_t i = 0; i < n - 1; ++i) {
     TSourceToken* part = PartToken(Parts, i);
     if (!part) continue;

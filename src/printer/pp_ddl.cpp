@@ -89,8 +89,12 @@ std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First
   } else {
     while (to + 1 < list.Count() && !list.Items(to + 1)->IsSolid()) ++to;
   }
+  // The terminator writes itself and the comments after it.
+  int32_t end = list.Count();
+  for (int32_t i = 0; S->TerminatorToken && i < list.Count(); ++i)
+    if (list.Items(i) == S->TerminatorToken) end = i;
   std::u16string r;
-  for (int32_t i = 0; i < list.Count(); ++i) {
+  for (int32_t i = 0; i < end; ++i) {
     const TSourceToken* t = list.Items(i);
     if ((i >= from && i <= to) || (t->TokenType != ttBlockComment && t->TokenType != ttLineComment))
       continue;
@@ -217,7 +221,10 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   const int32_t constraintCount = constraints ? constraints->Count() : 0;
   for (int32_t i = 0; i < constraintCount; ++i) {
     TLz_Node* constraint = constraints->Entry(i);
-    if (i > 0) c = EnsureLineBreak(c + SeparatorText(constraint ? constraint->SeparatorToken : nullptr));
+    if (i > 0) {
+      c += SeparatorText(constraint ? constraint->SeparatorToken : nullptr);
+      EnsureLineBreakInPlace(c);
+    }
     c += NodePrettyText(constraint);
   }
   if (!c.empty()) {
@@ -300,7 +307,20 @@ TLzConstraintRefClausePP::TLzConstraintRefClausePP(TComponent* AOwner) : TCustom
 
 void TLzConstraintRefClausePP::PrettyText(std::u16string& Text) {
   auto* clause = OwnerOf<TLzConstraintRefClause>(this, u"TLzConstraintRefClause", Text);
-  if (clause) clause->AsText(Text);
+  if (!clause) return;
+  clause->AsText(Text);
+  // Kept as written, but the blanks that start a later line are the source's indentation:
+  // the parent indents those lines again, so keeping them would move them further right on
+  // every formatting. Blanks left at the end would stand before the next word.
+  std::u16string r;
+  bool lineStart = false;
+  for (char16_t c : Text) {
+    if (lineStart && (c == u' ' || c == u'\t')) continue;
+    lineStart = c == u'\n';
+    r += c;
+  }
+  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
+  Text = r;
 }
 
 // ---------------------------------------------------------------------------------
@@ -432,7 +452,11 @@ void TDropTableSqlStatementPP::PrettyText(std::u16string& Text) {
   }
   for (int32_t i = 0; i < s->TableList->Count(); ++i) {
     t += SpaceChar + NodePrettyText(s->TableList->Items(i));
-    if (i + 1 < s->TableList->Count()) t += u",";
+    if (i + 1 < s->TableList->Count()) {
+      // The written comma, with the comments around it.
+      TSourceToken* comma = ItemSeparator(s->TableList->Items(i + 1));
+      t += comma ? TokenText(comma) : std::u16string(u",");
+    }
   }
   AddToken(t, raw->DropBehaviourToken);
   Text = t;
@@ -502,7 +526,10 @@ void TCreateIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   for (int32_t i = 0; raw->ColumnList && i < raw->ColumnList->Count(); ++i) {
     auto* h = dynamic_cast<TLz_DummyNode*>(raw->ColumnList->Items(i));
     if (!h) continue;
-    if (i > 0) c = EnsureLineBreak(c + SeparatorText(h->SeparatorToken));
+    if (i > 0) {
+      c += SeparatorText(h->SeparatorToken);
+      EnsureLineBreakInPlace(c);
+    }
     c += NodePrettyText(h->NodeSlot1);
     AddToken(c, h->TokenSlot1);
   }

@@ -1,5 +1,6 @@
 #include "printer/pp_dml.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "nodes/fmtopt.h"
@@ -75,7 +76,12 @@ void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolde
               int32_t Shift, bool LeftAlign) {
   if (!Present(S->GetWhereText())) return;
   const std::u16string k = Words(WhereHolder);
-  Text = EnsureLineBreak(Text) + PadToWidth(W, k, LeftAlign) + SpaceChar +
+  // After a line comment the condition starts the next line at its usual column.
+  const std::u16string head =
+      k.find(u'\n') == std::u16string::npos
+          ? PadToWidth(W, k, LeftAlign)
+          : k + std::u16string(static_cast<size_t>(std::max(0, W - LastLineLength(k))), u' ');
+  Text = EnsureLineBreak(Text) + head + SpaceChar +
          IndentText(NodePrettyText(S->WhereClause), W - Shift + 1);
 }
 
@@ -121,9 +127,11 @@ TSourceToken* LastJoinToken(const TlzJoinList* Joins) {
 
 // A source-text part rebuilt from plain texts, which leave out the comments after some of its
 // tokens (keywords, names). Made by Build while the comments from First up to the next solid
-// token after Last wear markers; a marker found in the text gets its comment back, and each
-// comment whose marker is missing is written after the text, in source order (a line comment
-// then ends the line so that nothing after it becomes comment).
+// token after Last wear markers, and a second marker of each rides on the text of the solid
+// token before it. A comment whose own marker is in the text gets it back; else it goes where
+// its second marker is, so it stays where it was written; a comment with neither marker is
+// written after the text, in source order. A line comment then ends its line so that nothing
+// after it becomes comment.
 template <class F>
 std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build) {
   TSourceTokenList* list = First ? First->OwnerList : nullptr;
@@ -136,38 +144,53 @@ std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build)
   struct Marked {
     TSourceToken* Token;
     std::u16string Text;
-    std::u16string Marker;
+    std::u16string Marker;       // in place of the comment's text
+    std::u16string AfterMarker;  // after the text of the solid token before it
   };
   std::vector<Marked> marked;
+  // The solid tokens that carry markers, with their own text.
+  std::vector<std::pair<TSourceToken*, std::u16string>> carriers;
+  TSourceToken* carrier = nullptr;
   for (int32_t i = First->PosInList; i <= to; ++i) {
     TSourceToken* t = list->Items(i);
+    if (t->IsSolid()) carrier = t;
     if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment) continue;
-    std::u16string m = u"\uE7F0";
-    for (size_t n = marked.size() + 1; n > 0; n /= 16) m += static_cast<char16_t>(0xE7E0 + n % 16);
-    m += u'\uE7F1';
-    marked.push_back({t, t->Text, m});
+    std::u16string digits;
+    for (size_t n = marked.size() + 1; n > 0; n /= 16) digits += static_cast<char16_t>(0xE7E0 + n % 16);
+    marked.push_back({t, t->Text, u'\uE7F0' + digits + u'\uE7F1', u'\uE7F2' + digits + u'\uE7F1'});
+    if (!carrier) continue;
+    if (carriers.empty() || carriers.back().first != carrier) carriers.emplace_back(carrier, carrier->Text);
+    carrier->Text += marked.back().AfterMarker;
   }
   if (marked.empty()) return Build();
 
   std::u16string r;
   {
     struct Restore {
-      std::vector<Marked>& Items;
+      std::vector<Marked>& Comments;
+      std::vector<std::pair<TSourceToken*, std::u16string>>& Carriers;
       ~Restore() {
-        for (Marked& m : Items) m.Token->Text = m.Text;
+        for (Marked& m : Comments) m.Token->Text = m.Text;
+        for (auto& [token, text] : Carriers) token->Text = text;
       }
-    } restore{marked};
+    } restore{marked, carriers};
     for (Marked& m : marked) m.Token->Text = m.Marker;
     r = Build();
   }
+  auto eraseAll = [&r](const std::u16string& Marker) {
+    for (size_t at = r.find(Marker); at != std::u16string::npos; at = r.find(Marker, at))
+      r.erase(at, Marker.size());
+  };
   std::u16string lost;
   bool endsInLineComment = false;
   for (const Marked& m : marked) {
-    const size_t at = r.find(m.Marker);
+    const bool line = m.Token->TokenType == ttLineComment;
+    size_t at = r.find(m.Marker);
     if (at != std::u16string::npos) {
+      eraseAll(m.AfterMarker);
+      at = r.find(m.Marker);
       // A line comment may have come out wrapped as a block comment: "/* text */".
       std::u16string text = m.Text;
-      const bool line = m.Token->TokenType == ttLineComment;
       const bool wrapped = line && at >= 3 && r.compare(at - 3, 3, u"/* ") == 0 &&
                            r.compare(at + m.Marker.size(), 3, u" */") == 0;
       if (wrapped) text = CommentInBlock(text);
@@ -175,9 +198,25 @@ std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build)
       endsInLineComment = line && !wrapped && r.find_first_not_of(u" \t\r\n", at + text.size()) == std::u16string::npos;
       continue;
     }
+    at = r.find(m.AfterMarker);
+    if (at != std::u16string::npos) {
+      // A text that used the token twice gets the comment once.
+      r.replace(at, m.AfterMarker.size(), u"\uE7F3");
+      eraseAll(m.AfterMarker);
+      at = r.find(u'\uE7F3');
+      std::u16string text = SpaceChar + m.Text;
+      const char16_t next = at + 1 < r.size() ? r[at + 1] : u'\n';
+      if (line)
+        text += CrLf;
+      else if (next != u' ' && next != u'\r' && next != u'\n' && next != u'\uE7F2')
+        text += SpaceChar;
+      r.replace(at, 1, text);
+      endsInLineComment = false;
+      continue;
+    }
     if (lost.empty() || lost.back() != u'\n') lost += SpaceChar;
     lost += m.Text;
-    if (m.Token->TokenType == ttLineComment) lost += CrLf;
+    if (line) lost += CrLf;
   }
   if (lost.empty()) return r;
   // The comments go after the text's last token, before its trailing blanks and line breaks.

@@ -339,7 +339,9 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
   } else if (op == u"%") {
     Text += op;
   } else if (op == u"||") {
-    Text += CrLf + op;
+    // A comment that ends the left operand's line already broke it.
+    EnsureLineBreakInPlace(Text);
+    Text += op;
   } else {
     if (!Text.empty()) Text += SpaceChar;
     // Words of an operator written over several lines continue under its first word.
@@ -483,10 +485,16 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
             a += EnsureLineBreak(sep) + pad + SpaceChar;
             break;
           case 1:
-            a = EnsureLineBreak(a) + pad + SpaceChar + sep;
+            EnsureLineBreakInPlace(a);
+            a += pad;
+            a += SpaceChar;
+            a += sep;
             break;
           case 2:
-            a = EnsureLineBreak(a) + pad + sep + SpaceChar;
+            EnsureLineBreakInPlace(a);
+            a += pad;
+            a += sep;
+            a += SpaceChar;
             break;
           default:
             a += sep;
@@ -503,10 +511,13 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
           a += EnsureLineBreak(sep);
           break;
         case 1:
-          a = EnsureLineBreak(a) + sep;
+          EnsureLineBreakInPlace(a);
+          a += sep;
           break;
         case 2:
-          a = EnsureLineBreak(a) + sep + SpaceChar;
+          EnsureLineBreakInPlace(a);
+          a += sep;
+          a += SpaceChar;
           break;
         default:
           a += sep;

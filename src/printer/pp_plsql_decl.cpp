@@ -74,7 +74,9 @@ void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
       std::u16string sep;
       if (decl->Declarations && i + 1 < decl->Declarations->Count())
         sep = SeparatorText(decl->Declarations->Items(i + 1));
-      d = Break(d) + sep + u" ";
+      EnsureLineBreakInPlace(d);
+      d += sep;
+      d += u" ";
     }
     if (!d.empty()) t = Break(t) + Blanks(2) + Indent(d, 2);
   }
@@ -177,23 +179,31 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
         p += Indent(ItemPrettyText(params->Items(i)), Col(p));
         if (i == n - 1) continue;
         const std::u16string sep = SeparatorText(params->Items(i + 1));
-        if (style == lsWrapped)
+        if (style == lsWrapped) {
           p += sep;
-        else if (style == lsStacked && lfc == lfcAfterComma)
-          p = Break(p + sep);
-        else if (lfc == lfcBeforeComma)
-          p = Break(p) + sep;
-        else if (lfc == lfcBeforeCommaWithSpace)
-          p = Break(p) + sep + u" ";
-        else
+        } else if (style == lsStacked && lfc == lfcAfterComma) {
           p += sep;
+          EnsureLineBreakInPlace(p);
+        } else if (lfc == lfcBeforeComma) {
+          EnsureLineBreakInPlace(p);
+          p += sep;
+        } else if (lfc == lfcBeforeCommaWithSpace) {
+          EnsureLineBreakInPlace(p);
+          p += sep;
+          p += u" ";
+        } else {
+          p += sep;
+        }
       }
       t += Indent(p, Col(t) + 1) + TokAt(c->ParamPart, 1);
     }
     if (c->ReturnType) t += u" " + Tok(c->ReturnToken) + u" " + Pretty(c->ReturnType);
-    if (c->SelectStatement)
-      t += u" " + Tok(c->IsToken) + u" " + CrLf + Blanks(2) +
-           Indent(EmbeddedStatementText(c->SelectStatement), 2);
+    if (c->SelectStatement) {
+      // IS keeps its blank before the break, unless a comment after it already ends the line.
+      t += u" " + Tok(c->IsToken);
+      if (TrailingLineFeedCount(t) == 0) t += u" ";
+      t = Break(t) + Blanks(2) + Indent(EmbeddedStatementText(c->SelectStatement), 2);
+    }
   }
   t += Tok(c->TerminatorToken);
   Text = t;
@@ -299,7 +309,10 @@ void TLzPlsql_RecordTypeDefPP::PrettyText(std::u16string& Text) {
   const int32_t n = ListCount(d->Fields);
   for (int32_t i = 0; i < n; ++i) {
     f += ItemPrettyText(d->Fields->Items(i));
-    if (i < n - 1) f = Break(f + SeparatorText(d->Fields->Items(i + 1)));
+    if (i < n - 1) {
+      f += SeparatorText(d->Fields->Items(i + 1));
+      EnsureLineBreakInPlace(f);
+    }
   }
   t += Indent(f, Col(t) + 1) + TokAt(d, 4) + Tok(d->TerminatorToken);
   Text = t;

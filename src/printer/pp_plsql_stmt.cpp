@@ -133,12 +133,12 @@ void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
   };
   switch (s->LoopKind) {
     case TLzPlsql_LoopStmt::lkBasic:
-      t += Break(TokAt(s, 0)) + Blanks(2) + body + CrLf + TokAt(s, 1) + u" " + TokAt(s, 2);
+      t += Break(Break(TokAt(s, 0)) + Blanks(2) + body) + TokAt(s, 1) + u" " + TokAt(s, 2);
       break;
     case TLzPlsql_LoopStmt::lkWhile: {
       const std::u16string h =
           t + TokAt(s, 0) + u" " + Pretty(s->WhileCondition) + u" " + TokAt(s, 1);
-      t = Break(h) + Blanks(2) + body + CrLf + TokAt(s, 2) + u" " + TokAt(s, 3);
+      t = Break(Break(h) + Blanks(2) + body) + TokAt(s, 2) + u" " + TokAt(s, 3);
       break;
     }
     case TLzPlsql_LoopStmt::lkFor:
@@ -434,7 +434,7 @@ void TLzPlsql_ExecImmeStmtPP::PrettyText(std::u16string& Text) {
     t += u" " + Tok(s->IntoToken) + u" " + Indent(Pretty(s->IntoExpr.get()), c + 5);
   }
   if (s->UsingList) {
-    t += CrLf + u" " + Tok(s->UsingToken);
+    t = Break(t) + u" " + Tok(s->UsingToken);  // a comment may already end the line
     std::u16string u;
     const int32_t n = s->UsingList->Count();
     for (int32_t i = 0; i < n; ++i) {

@@ -40,11 +40,13 @@ void AppendHandlers(std::u16string& Text, TSourceToken* ExceptionToken, TLz_List
   bool first = true;
   for (TLzVisitedAbs* item : *Handlers) {
     if (!item) continue;
-    if (!first) h += CrLf;
+    if (!first) EnsureLineBreakInPlace(h);
     h += ItemPrettyText(item);
     first = false;
   }
-  Text += CrLf + Tok(ExceptionToken) + CrLf + Blanks(2) + Indent(h, 2);
+  // A comment may already end the line before each of these; a second break would add an
+  // empty line on every run.
+  Text = Break(Break(Text) + Tok(ExceptionToken)) + Blanks(2) + Indent(h, 2);
 }
 
 std::u16string CreateClauseText(int32_t CreateKind, TLz_Node* CreatePart) {
@@ -129,11 +131,18 @@ void TLz_PlsqlPP::PrettyText(std::u16string& Text) {
     return;
   }
   std::u16string t = Pretty(block->DeclSection);
-  if (!t.empty()) t += CrLf;
+  // A label without DECLARE is followed by an empty line. Elsewhere a comment may already
+  // end the line; a second break would add an empty line on every run.
+  auto* decl = dynamic_cast<TLzPlsql_Decl*>(block->DeclSection);
+  if (decl && decl->BlockLabelToken && !decl->DeclareToken) t += CrLf;
+  else if (!t.empty()) EnsureLineBreakInPlace(t);
   t += TokAt(block, 0);
-  t = Break(t) + Blanks(2) + Indent(Pretty(block->Body.get()), 2);
+  const std::u16string body = Pretty(block->Body.get());
+  t = Break(t) + Blanks(2) + Indent(body, 2);
   AppendHandlers(t, block->ExceptionToken, block->Handlers);
-  t += CrLf + TokAt(block, 1);
+  if (body.empty() && !block->Handlers) t += CrLf;  // an empty body keeps its line of blanks
+  else EnsureLineBreakInPlace(t);
+  t += TokAt(block, 1);
   if (block->BlockEndNameToken) t += u" " + Tok(block->BlockEndNameToken);
   t += Tok(block->TerminatorToken);
   Text = t;
@@ -169,7 +178,7 @@ void TLzPlsql_ExceptionhandlerPP::PrettyText(std::u16string& Text) {
     t += u" " + TokAt(h, 1) + u" " + TokAt(h, 2);
   else if (h->HandlerKind == TLzPlsql_Exceptionhandler::hkNames)
     t += u" " + HandlerNames(h) + u" " + TokAt(h, 1);
-  t += CrLf + Blanks(2) + Indent(Pretty(h->Body.get()), 2);
+  t = Break(t) + Blanks(2) + Indent(Pretty(h->Body.get()), 2);
   Text = t;
 }
 
@@ -209,12 +218,13 @@ void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPar
     if (style == lsWrapped) {
       p += sep;
     } else if (style == lsStacked) {
+      // A comment after the item or its comma may already end the line.
       if (lfc == lfcAfterComma)
-        p += sep + CrLf;
+        p = Break(p + sep);
       else if (lfc == lfcBeforeComma)
-        p += CrLf + sep;
+        p = Break(p) + sep;
       else if (lfc == lfcBeforeCommaWithSpace)
-        p += CrLf + sep + u" ";
+        p = Break(p) + sep + u" ";
       else
         p += sep;
     }
@@ -268,10 +278,10 @@ void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
     }
     t = Break(t) + Blanks(2) + Indent(d, 2);
   }
-  t += CrLf + TokAt(proc, 1);
-  if (proc->Statements) t += CrLf + Blanks(2) + Indent(Pretty(proc->Body.get()), 2);
+  t = Break(t) + TokAt(proc, 1);
+  if (proc->Statements) t = Break(t) + Blanks(2) + Indent(Pretty(proc->Body.get()), 2);
   AppendHandlers(t, proc->ExceptionToken, proc->Handlers);
-  t += CrLf + TokAt(proc, 2);
+  t = Break(t) + TokAt(proc, 2);
   if (proc->ProcEndNameToken) t += u" " + Tok(proc->ProcEndNameToken);
   t += Tok(proc->TerminatorToken);
   Text = t;
@@ -318,11 +328,14 @@ void TLzPlsql_PackagePP::PrettyText(std::u16string& Text) {
   const int32_t n = ListCount(pkg->PackageItems);
   for (int32_t i = 0; i < n; ++i) {
     items += ItemPrettyText(pkg->PackageItems->Items(i));
-    if (i < n - 1) items = Break(items) + CrLf;
+    if (i < n - 1) {
+      EnsureLineBreakInPlace(items);
+      items += CrLf;
+    }
   }
-  if (!items.empty()) t += CrLf + Blanks(2) + Indent(items, 2);
+  if (!items.empty()) t = Break(t) + Blanks(2) + Indent(items, 2);
   if (pkg->InitStatements)
-    t += CrLf + TokAt(pkg, 3) + CrLf + Blanks(2) + Indent(Pretty(pkg->InitBody.get()), 2);
+    t = Break(Break(t) + TokAt(pkg, 3)) + Blanks(2) + Indent(Pretty(pkg->InitBody.get()), 2);
   AppendHandlers(t, pkg->ExceptionToken, pkg->Handlers);
   t = Break(t) + TokAt(pkg, 1);
   if (pkg->EndNameToken) t += u" " + Tok(pkg->EndNameToken);
@@ -379,7 +392,7 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
   if (TLz_DummyNode* timing = trg->TimingPart) {
     std::u16string p = Tok(timing->TokenSlot1);
     if (timing->TokenSlot2) p += u" " + Tok(timing->TokenSlot2);
-    t += CrLf + Blanks(4) + p;
+    t = Break(t) + Blanks(4) + p;
   }
   if (TLz_DummyNode* ev = trg->EventPart) {
     std::u16string p;
@@ -391,7 +404,7 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
             p += u" " + Tok(tk);
         p += u" " + Pretty(ev->NodeSlot1);
         if (auto* row = dynamic_cast<TLz_DummyNode*>(ev->NodeSlot3))
-          p += CrLf + Blanks(4) + Tok(row->TokenSlot1) + u" " + Tok(row->TokenSlot2) + u" " +
+          p = Break(p) + Blanks(4) + Tok(row->TokenSlot1) + u" " + Tok(row->TokenSlot2) + u" " +
                Tok(row->TokenSlot3);
         break;
       case TLzPlsql_Trigger::ekDdl:
@@ -408,11 +421,11 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
     std::u16string p = Tok(when->TokenSlot1) + u" " + Tok(when->TokenSlot2);
     p += u" " + Indent(Pretty(when->NodeSlot1), Col(p) + 1) + u" " + Tok(when->TokenSlot3);
     // Shifted with the line, so that the condition continues under its first character.
-    t += CrLf + Blanks(4) + Indent(p, 4);
+    t = Break(t) + Blanks(4) + Indent(p, 4);
   }
-  if (trg->Body) t += CrLf + Blanks(4) + Indent(Pretty(trg->Body), 4);
+  if (trg->Body) t = Break(t) + Blanks(4) + Indent(Pretty(trg->Body), 4);
   if (trg->CallStatement)
-    t += CrLf + Blanks(4) + Indent(EmbeddedStatementText(trg->CallStatement), 4);
+    t = Break(t) + Blanks(4) + Indent(EmbeddedStatementText(trg->CallStatement), 4);
   t += Tok(trg->TerminatorToken);
   Text = t;
 }

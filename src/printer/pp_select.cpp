@@ -1,5 +1,7 @@
 #include "printer/pp_select.h"
 
+#include <algorithm>
+
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
@@ -94,14 +96,20 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
   if (Stmt->GroupByExpr) w = groupBy && groupBy->TokenSlot3 ? 12 : 8;
   if (Stmt->OrderByList && Stmt->OrderByList->Count() > 0) w = 8;
   const bool leftAlign = opt->alignoption == aoLeft;
-  auto pad = [&](const std::u16string& K) { return PadToWidth(w, K, leftAlign); };
+  // A keyword followed by a line comment ends its line: the clause then starts on the next
+  // line at its usual column (Base is the keyword's column), where its later lines go too.
+  auto pad = [&](const std::u16string& K, int32_t Base = -1) {
+    if (K.find(u'\n') != std::u16string::npos)
+      return K + Blanks(std::max(0, (Base < 0 ? Stmt->ParenIndent : Base) + w - LastLineLength(K)));
+    return PadToWidth(w, K, leftAlign);
+  };
 
   Stmt->SetParenIndent(i);
   const int32_t pi = Stmt->ParenIndent;
 
   TSourceToken* selectToken = raw ? raw->SelectToken : nullptr;
   if (!selectToken) selectToken = OwnTokenAt(raw, 2 * i);
-  Text = TokenRun(raw, 0, i) + pad(Keyword(selectToken, u"SELECT")) + SpaceChar;
+  Text = TokenRun(raw, 0, i) + pad(Keyword(selectToken, u"SELECT"), i) + SpaceChar;
 
   const std::u16string distinct = Stmt->GetDistinctText();
   if (!distinct.empty()) Text += distinct + SpaceChar;
@@ -121,7 +129,7 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
     if (raw && raw->IntoNode)
       for (TSourceToken* t : *raw->IntoNode->Tokens) k = JoinWithSpace(k, TokenText(t));
     if (k.empty()) k = u"INTO";
-    Text = EnsureLineBreak(Text) + Blanks(i) + pad(k) + SpaceChar + IndentText(into, i + w + 1);
+    Text = EnsureLineBreak(Text) + Blanks(i) + pad(k, i) + SpaceChar + IndentText(into, i + w + 1);
   }
 
   if (!Stmt->GetFromText().empty()) {
@@ -180,7 +188,7 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
     TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
     const std::u16string k = Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
                              Keyword(OwnTokenAt(node, 1), u"BY");
-    Text = EnsureLineBreak(Text) + Blanks(p) + pad(k) + SpaceChar + IndentText(orderBy, p + w + 1);
+    Text = EnsureLineBreak(Text) + Blanks(p) + pad(k, p) + SpaceChar + IndentText(orderBy, p + w + 1);
   }
 
   const std::u16string limit = Stmt->GetLimitText();
@@ -195,7 +203,7 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
     TSourceToken* k = OwnTokenAt(Stmt->ComputeNode, 0);
     // COMPUTE follows the keyword case even where the lexer took it for a name.
     if (k) k->TokenType = ttKeyword;
-    Text = EnsureLineBreak(Text) + Blanks(p) + pad(Keyword(k, u"COMPUTE")) + SpaceChar +
+    Text = EnsureLineBreak(Text) + Blanks(p) + pad(Keyword(k, u"COMPUTE"), p) + SpaceChar +
            IndentText(compute, p + w + 1);
   }
 

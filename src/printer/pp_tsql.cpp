@@ -85,7 +85,8 @@ void TMssqlBlockPP::PrettyText(std::u16string& Text) {
   for (TCustomSqlStatement* st : *s->Statements) {
     std::u16string x = NestedStatementText(st);
     if (st->SqlStatementType == sstErrorStmt) x = TrimBlanksAndBreaks(x);
-    b = EnsureLineBreak(b + x);
+    b += x;
+    EnsureLineBreakInPlace(b);
   }
   std::u16string body = EnsureLineBreak(EnsureLineBreak(t) + Blanks(2) + IndentText(b, 2));
   // With tabs on, the two blanks that indenting leaves after the last statement are not taken

@@ -205,7 +205,9 @@ void TMssqlExecutePP::PrettyText(std::u16string& Text) {
       }
       if (arg->TokenSlot3) a += SpaceChar + TokenText(arg->TokenSlot3);
       if (i + 1 < n) {
-        a = EnsureLineBreak(a + SpaceChar + SeparatorText(root->Arguments->Items(i + 1)));
+        a += SpaceChar;
+        a += SeparatorText(root->Arguments->Items(i + 1));
+        EnsureLineBreakInPlace(a);
       }
     }
     t += SpaceChar + IndentText(a, LastLineLength(t) + 1);

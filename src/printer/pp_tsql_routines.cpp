@@ -101,7 +101,10 @@ std::u16string ResultColumns(TLzTable* Table) {
   std::u16string kt;
   for (int32_t j = 0; j < k; ++j) {
     kt += NodePrettyText(constraints->Entry(j));
-    if (j + 1 < k) kt = EnsureLineBreak(kt + SeparatorText(constraints->Entry(j + 1)));
+    if (j + 1 < k) {
+      kt += SeparatorText(constraints->Entry(j + 1));
+      EnsureLineBreakInPlace(kt);
+    }
   }
   if (!kt.empty()) c = EnsureLineBreak(c + SeparatorText(constraints->Entry(0))) + kt;
   return c;

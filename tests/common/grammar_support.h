@@ -13,6 +13,7 @@
 #include "nodes/u_nodes.h"
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_parsenodes.h"
+#include "process/lzbasevisitor.h"
 #include "rtl/exceptions.h"
 #include "rtl/memorystream.h"
 #include "statementstructure/lzexpression.h"
@@ -84,6 +85,35 @@ inline std::string Texts(const TSourceTokenList& List) {
     r += Narrow(List.Items(i)->Text);
   }
   return r;
+}
+
+// The texts of the tokens a walk of Node reaches, joined by "|": what the printers and the
+// plain text see of a tree.
+class TokenCollector : public TLzVisitorAbs {
+ public:
+  std::string Texts;
+  void Visit(TLzVisitedAbs* Obj) override {
+    TLzVisitorAbs::Visit(Obj);
+    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
+      if (!Texts.empty()) Texts += "|";
+      Texts += Narrow(t->Text);
+    }
+  }
+};
+
+inline std::string Walked(TLzVisitedAbs* Node) {
+  TokenCollector c;
+  if (Node) Node->Iterate(&c);
+  return c.Texts;
+}
+
+// The facade gives every token its list and place; a range of source text is read through
+// them, the grammar does not need them.
+inline void PlaceTokens(TSourceTokenList& Tokens) {
+  for (int32_t i = 0; i < Tokens.Count(); ++i) {
+    Tokens.Items(i)->OwnerList = &Tokens;
+    Tokens.Items(i)->PosInList = i;
+  }
 }
 
 inline TLzCustomExpression* AsExpr(TLzVisitedAbs* Node) {

@@ -329,7 +329,9 @@ TEST(MssqlNames, ExactNumericTypeWords) {
       const bool paren = tail[0] != 0;
       EXPECT_EQ(t->LParenToken != nullptr, paren);
       EXPECT_EQ(t->RParenToken != nullptr, paren);
-      if (paren) EXPECT_EQ(t->LengthToken->Text, u"7");
+      if (paren) {
+        EXPECT_EQ(t->LengthToken->Text, u"7");
+      }
       EXPECT_EQ(t->ScaleToken != nullptr, tail[0] != 0 && tail[2] == u',');
     }
   }

@@ -3,22 +3,12 @@
 #include <string>
 
 #include "mssql/mssql_support.h"
-#include "process/lzbasevisitor.h"
 
 namespace qs::mssqltest {
 namespace {
 
-class TokenCollector : public TLzVisitorAbs {
-public:
-  std::string Texts;
-  void Visit(TLzVisitedAbs* Obj) override {
-    TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
-      if (!Texts.empty()) Texts += "|";
-      Texts += Narrow(t->Text);
-    }
-  }
-};
+using testsupport::PlaceTokens;
+using testsupport::Walked;
 
 TEST(MssqlTextKept, IsOfKeepsItsOperandAndTypeList) {
   struct Case {
@@ -35,17 +25,11 @@ TEST(MssqlTextKept, IsOfKeepsItsOperandAndTypeList) {
     SCOPED_TRACE(Narrow(c.Condition));
     Batch b(u"SELECT 1 FROM t WHERE " + c.Condition, true);
     ASSERT_EQ(b.Errors.size(), 0u);
-    // The facade gives every token its list and place; a source range is read through them.
-    for (int32_t i = 0; i < b.Tokens->Count(); ++i) {
-      b.Tokens->Items(i)->OwnerList = b.Tokens.get();
-      b.Tokens->Items(i)->PosInList = i;
-    }
+    PlaceTokens(*b.Tokens);
     auto* s = b.TopAs<TLz_SelectStmt>();
     ASSERT_NE(s, nullptr);
-    TokenCollector walk;
     ASSERT_NE(s->WhereCondition, nullptr);
-    s->WhereCondition->Iterate(&walk);
-    EXPECT_EQ(walk.Texts, c.Walked);
+    EXPECT_EQ(Walked(s->WhereCondition), c.Walked);
   }
 
   Batch b(u"SELECT 1 FROM t WHERE t.a IS NOT OF (x)", true);

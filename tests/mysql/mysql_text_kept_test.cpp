@@ -8,25 +8,9 @@
 namespace qs::mysqltest {
 namespace {
 
-class TokenCollector : public TLzVisitorAbs {
- public:
-  std::string Texts;
-  void Visit(TLzVisitedAbs* Obj) override {
-    TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
-      if (!Texts.empty()) Texts += "|";
-      Texts += Narrow(t->Text);
-    }
-  }
-};
+using testsupport::TokenCollector;
 
-// The facade gives every token its list and place; a source range is read through them.
-void Place(const Stmt& S) {
-  for (int32_t i = 0; i < S.Tokens->Count(); ++i) {
-    S.Tokens->Items(i)->OwnerList = S.Tokens.get();
-    S.Tokens->Items(i)->PosInList = i;
-  }
-}
+void Place(const Stmt& S) { testsupport::PlaceTokens(*S.Tokens); }
 
 TEST(MySqlTextKept, IsOfKeepsItsOperandAndTypeList) {
   struct Case {

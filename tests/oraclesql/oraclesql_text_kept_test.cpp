@@ -10,33 +10,10 @@
 namespace qs::oratest {
 namespace {
 
-// The texts of the tokens a walk of Node reaches, joined by "|".
-class TokenCollector : public TLzVisitorAbs {
- public:
-  std::string Texts;
-  void Visit(TLzVisitedAbs* Obj) override {
-    TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
-      if (!Texts.empty()) Texts += "|";
-      Texts += Narrow(t->Text);
-    }
-  }
-};
+using testsupport::TokenCollector;
+using testsupport::Walked;
 
-// The facade gives every token its list and place, which a range of source text is read
-// through; the grammar does not need them.
-void Place(const Stmt& S) {
-  for (int32_t i = 0; i < S.Tokens->Count(); ++i) {
-    S.Tokens->Items(i)->OwnerList = S.Tokens.get();
-    S.Tokens->Items(i)->PosInList = i;
-  }
-}
-
-std::string Walked(TLzVisitedAbs* Node) {
-  TokenCollector c;
-  if (Node) Node->Iterate(&c);
-  return c.Texts;
-}
+void Place(const Stmt& S) { testsupport::PlaceTokens(*S.Tokens); }
 
 // The solid source tokens after the Nth occurrence of Word, joined by "|".
 std::string SolidAfter(const Stmt& S, const std::u16string& Word, int32_t Nth = 0) {

@@ -6,31 +6,10 @@
 namespace qs::plsqlgtest {
 namespace {
 
-class TokenCollector : public TLzVisitorAbs {
- public:
-  std::string Texts;
-  void Visit(TLzVisitedAbs* Obj) override {
-    TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) {
-      if (!Texts.empty()) Texts += "|";
-      Texts += Narrow(t->Text);
-    }
-  }
-};
+using testsupport::TokenCollector;
+using testsupport::Walked;
 
-std::string Walked(TLzVisitedAbs* Node) {
-  TokenCollector c;
-  if (Node) Node->Iterate(&c);
-  return c.Texts;
-}
-
-// The facade gives every token its list and place; a source range is read through them.
-void Place(const Unit& U) {
-  for (int32_t i = 0; i < U.Tokens->Count(); ++i) {
-    U.Tokens->Items(i)->OwnerList = U.Tokens.get();
-    U.Tokens->Items(i)->PosInList = i;
-  }
-}
+void Place(const Unit& S) { testsupport::PlaceTokens(*S.Tokens); }
 
 TEST(PlsqlTextKept, IsOfKeepsItsOperandAndTypeList) {
   struct Case {

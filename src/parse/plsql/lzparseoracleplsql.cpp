@@ -176,7 +176,18 @@ TLz_Node* TLzParserOraclePlsql::SqlStmt(TLz_Node* Carved) {
 TLz_Node* TLzParserOraclePlsql::WrapQuery(TSourceToken* LParen, TLz_Node* Query,
                                           TSourceToken* RParen) {
   if (auto* s = dynamic_cast<TCustomSqlStatement*>(Query)) {
-    if (LParen) s->SourceTokens->Insert(0, LParen);
+    if (LParen) {
+      // The parser skips comments: those between "(" and the query's first word join the
+      // query here, or its kept text would lose them.
+      TSourceTokenList* tokens = s->SourceTokens.get();
+      const TSourceTokenList* source = LParen->OwnerList;
+      const TSourceToken* first = tokens->Count() > 0 ? tokens->Items(0) : nullptr;
+      int32_t at = 0;
+      tokens->Insert(at++, LParen);
+      if (source && first && first->OwnerList == source)
+        for (int32_t i = LParen->PosInList + 1; i < first->PosInList; ++i)
+          tokens->Insert(at++, source->Items(i));
+    }
     if (RParen) s->SourceTokens->Add(RParen);
   }
   return Query;

@@ -1,0 +1,166 @@
+// Comments in odd places lose nothing and keep the output stable (Oracle): every input of
+// the Oracle format table gets a few seeded variants with block comments and line comments
+// (each followed by a line break) between random tokens. Each variant, formatted with the
+// default layout, with tabs and with commas before items, keeps every token and comment of
+// its input, and formatting the output again gives the same text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/format_cases.h"
+#include "facade_support.h"
+
+namespace qs::facadetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "oracle"; }
+
+// The layout options a case's options file may set; the expected error count is not needed.
+const testsupport::OptionTable& CaseOptions() {
+  static const testsupport::OptionTable table = {
+      {
+          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
+          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
+          {"functionnamecs",
+           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
+          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
+          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
+          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
+          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
+          {"errors", [](int) {}},
+      },
+      [] {
+        GlobalFmtOpt->DeriveListStyles();
+        GlobalFmtOpt->DeriveAlignments();
+      }};
+  return table;
+}
+
+enum class Layout { Plain, Tabs, BeforeComma };
+const char* const LayoutNames[] = {"plain", "usetab=1", "lfc=1"};
+
+void ApplyLayout(Layout L) {
+  if (L == Layout::Tabs) GlobalFmtOpt->Setusetab(true);
+  if (L == Layout::BeforeComma) {
+    GlobalFmtOpt->Setlfc(lfcBeforeComma);
+    GlobalFmtOpt->DeriveListStyles();
+  }
+}
+
+bool IsLayoutToken(const TSourceToken* T) {
+  return T->TokenCode == 0 || T->TokenType == ttWhitespace || T->TokenType == ttNewline;
+}
+
+// Text with Count comments put after random solid tokens; seeded, so every run makes the
+// same variants. The comments are numbered so that each can be told from the others.
+std::u16string WithComments(const std::u16string& Text, uint32_t Seed, int Count) {
+  TVeldaParser f(dbvOracle);
+  f.SqlText->SetTextStr(Text);
+  f.Parse();
+  std::vector<int32_t> solid;
+  for (int32_t i = 0; i < f.SourceTokens->Count(); ++i)
+    if (!IsLayoutToken(f.SourceTokens->Items(i))) solid.push_back(i);
+  if (solid.empty()) return Text;
+  std::mt19937 rng(Seed);
+  std::vector<std::u16string> after(f.SourceTokens->Count());
+  for (int n = 0; n < Count; ++n) {
+    const int32_t at = solid[rng() % solid.size()];
+    const std::u16string id = W(std::to_string(Seed % 1000) + "_" + std::to_string(n));
+    after[at] += rng() % 2 ? u" /*k" + id + u"*/ " : u" -- k" + id + u"\r\n";
+  }
+  std::u16string r;
+  for (int32_t i = 0; i < f.SourceTokens->Count(); ++i)
+    r += f.SourceTokens->Items(i)->Text + after[i];
+  return r;
+}
+
+struct Result {
+  std::u16string Text;
+  int32_t Verify = 0;
+  std::u16string VerifyMsg;
+};
+
+Result Format(const std::u16string& Input) {
+  TVeldaParser f(dbvOracle);
+  f.SqlText->SetTextStr(Input);
+  f.PrettyPrint();
+  Result r;
+  r.Text = f.GetFormattedSqlText().GetTextStr();
+  r.Verify = f.VerifyFormatted(r.VerifyMsg);
+  return r;
+}
+
+// The solid tokens and comments of a text, lower case and without blanks outside strings and
+// comments, sorted: a printer that rebuilds a statement from fixed words may write a comment
+// at another place, but it must write it.
+std::vector<std::u16string> TokenBag(const std::u16string& Text) {
+  TVeldaParser f(dbvOracle);
+  f.SqlText->SetTextStr(Text);
+  f.Parse();
+  std::vector<std::u16string> r;
+  for (const TSourceToken* t : *f.SourceTokens) {
+    if (IsLayoutToken(t)) continue;
+    const bool verbatim = t->TokenCode == tkString || t->TokenCode == tkBlockComment ||
+                          t->TokenCode == tkLineComment;
+    std::u16string w;
+    for (char16_t c : t->Text) {
+      if (!verbatim && (c == u' ' || c == u'\t')) continue;
+      w += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    }
+    while (!w.empty() && (w.back() == u'\r' || w.back() == u'\n' || w.back() == u' ')) w.pop_back();
+    r.push_back(w);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+constexpr int VariantsPerCase = 6;
+
+TEST(FuzzOracle, CommentsAnywhereKeepEveryTokenAndStayStable) {
+  const std::vector<std::string> names = testsupport::CaseNames(CaseDir());
+  ASSERT_GT(names.size(), 10u);
+  int failures = 0;
+  for (const std::string& name : names) {
+    const std::u16string input =
+        Utf8ToWide(testsupport::ReadFile(CaseDir() / (name + ".sql")));
+    for (int v = 0; v < VariantsPerCase; ++v) {
+      const uint32_t seed = 7919u * static_cast<uint32_t>(v + 1) + static_cast<uint32_t>(name.size());
+      const std::u16string variant = WithComments(input, seed, 1 + 3 * v);
+      ASSERT_NE(variant, input) << name;
+      for (Layout layout : {Layout::Plain, Layout::Tabs, Layout::BeforeComma}) {
+        const std::string key =
+            name + "/" + std::to_string(v) + "/" + LayoutNames[static_cast<int>(layout)];
+        SCOPED_TRACE(key + "\n--- input\n" + WideToUtf8(variant));
+        testsupport::FmtOptGuard guard;
+        const fs::path options = CaseDir() / (name + ".options");
+        if (fs::exists(options))
+          testsupport::ApplyOptions(testsupport::ReadFile(options), CaseOptions());
+        ApplyLayout(layout);
+        const Result once = Format(variant);
+        const std::string out = "\n--- output\n" + WideToUtf8(once.Text);
+        bool ok = true;
+        if (once.Verify != 0 && TokenBag(once.Text) != TokenBag(variant)) {
+          ADD_FAILURE() << "a token is lost or changed near " << WideToUtf8(once.VerifyMsg) << out;
+          ok = false;
+        }
+        const Result twice = Format(once.Text);
+        if (twice.Text != once.Text) {
+          ADD_FAILURE() << "formatting the output again changes it" << out
+                        << "\n--- again\n" << WideToUtf8(twice.Text);
+          ok = false;
+        }
+        if (!ok) ++failures;
+        if (failures > 40) return;  // enough to read
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qs::facadetest
