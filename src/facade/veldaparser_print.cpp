@@ -159,7 +159,9 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   }
   if (failed) {
     S->GetTextWithoutTerminator(text);
-  } else if (GlobalFmtOpt->compactmode != cpmnone) {
+  } else if (GlobalFmtOpt->compactmode == cpmugly) {
+    // Only the folded mode changes the lines; the trip through a line list would end the
+    // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;
     lines.SetTextStr(text);
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);

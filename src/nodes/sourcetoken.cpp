@@ -246,11 +246,15 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
   // blank or one line break.
   const bool wrapLineComments =
       GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
+  // Folded output joins every line anyway, and no comment needs a line end once line
+  // comments are wrapped: a line break here counts as a blank, so that the output, which
+  // holds the wrapped comments and no line break, formats the same once more.
+  const bool folded = GlobalFmtOpt->compactmode == cpmugly;
   std::u16string separator;
   std::u16string comments;
   for (int32_t i = Last + 1; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
-    if (IsBlank(t)) {
+    if (IsBlank(t) || (folded && IsLineBreak(t))) {
       if (TrailingLineFeedCount(separator) == 0) separator = SpaceChar;
     } else if (IsLineBreak(t)) {
       if (TrailingLineFeedCount(separator) == 0) separator += CrLf;

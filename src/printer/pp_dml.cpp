@@ -82,7 +82,7 @@ void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolde
           ? PadToWidth(W, k, LeftAlign)
           : k + std::u16string(static_cast<size_t>(std::max(0, W - LastLineLength(k))), u' ');
   Text = EnsureLineBreak(Text) + head + SpaceChar +
-         IndentText(NodePrettyText(S->WhereClause), W - Shift + 1);
+         IndentAndOrWhere(NodePrettyText(S->WhereClause), W + 1, Shift);
 }
 
 // A line comment's text as it stands inside the block comment that wraps it: "*/" and "/*"

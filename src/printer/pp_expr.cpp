@@ -91,6 +91,8 @@ std::u16string RangeFromFirstColumn(const TSourceTokenList& List, int32_t First,
     std::u16string piece;
     if (i == Last)
       List.GetRangeText(i, i, piece);
+    else if (t->TokenType == ttNewline)
+      piece = CrLf;  // the parent indents the lines after the printer's own line breaks only
     else
       piece = CasedTokenText(t);
     if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
@@ -346,7 +348,19 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
     if (!Text.empty()) Text += SpaceChar;
     // Words of an operator written over several lines continue under its first word.
     const int32_t column = LastLineLength(Text);
-    Text += spansLines && column > 0 ? IndentText(op, column) : op;
+    if (spansLines && column > 0) {
+      // A line comment that ends the words leaves the next line's indent to the parent, as
+      // it does when the words stand on one line; otherwise the next formatting differs.
+      const bool endsInBreak = !op.empty() && op.back() == u'\n';
+      std::u16string words = IndentText(op, column);
+      if (endsInBreak) {
+        while (!words.empty() && (words.back() == u' ' || words.back() == u'\t')) words.pop_back();
+        if (words.empty() || words.back() != u'\n') words += CrLf;
+      }
+      Text += words;
+    } else {
+      Text += op;
+    }
     // A sign sticks to its operand.
     if (!(Expr->ExprType == Expr_Arithmetic && !Expr->Operand)) Text += SpaceChar;
   }
@@ -570,6 +584,75 @@ void InstallExpressionPrinters() {
   LzNodeServices.NewAttrPrinter = [](TLz_Node* Owner) -> TCustomPP* {
     return new TLz_AttrPP(Owner);
   };
+}
+
+// ---------------------------------------------------------------------------------------
+// WHERE under andorwhere
+
+namespace {
+
+bool IsAndOrWord(const std::u16string& Line, size_t At, size_t Length) {
+  auto is = [&](const char16_t* Word) {
+    const size_t n = std::char_traits<char16_t>::length(Word);
+    if (Length != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+      char16_t c = Line[At + i];
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+      if (c != Word[i]) return false;
+    }
+    return true;
+  };
+  return is(u"AND") || is(u"OR");
+}
+
+// True when the line starts (AtStart) or ends with the word AND or OR.
+bool LineHasAndOr(const std::u16string& Line, bool AtStart) {
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+  if (AtStart) {
+    size_t b = 0;
+    while (b < Line.size() && blank(Line[b])) ++b;
+    size_t e = b;
+    while (e < Line.size() && !blank(Line[e])) ++e;
+    return e > b && IsAndOrWord(Line, b, e - b);
+  }
+  size_t e = Line.size();
+  while (e > 0 && blank(Line[e - 1])) --e;
+  size_t b = e;
+  while (b > 0 && !blank(Line[b - 1])) --b;
+  return e > b && (b == 0 || blank(Line[b - 1])) && IsAndOrWord(Line, b, e - b);
+}
+
+}  // namespace
+
+std::u16string IndentAndOrWhere(const std::u16string& Text, int32_t Indent, int32_t Shift) {
+  if (Shift == 0) return IndentText(Text, Indent);
+  // The first condition's later lines stay under its first word: text kept as written
+  // measures them from that word, and moving them left would move them again on every
+  // formatting. With AND and OR before the condition the first such line ends it, with
+  // them at the line end the line that holds the first one does.
+  const bool atStart = GlobalFmtOpt->AndOrLineBreak == 0;
+  size_t split = std::u16string::npos;  // the line break where the moved lines begin
+  size_t from = 0;
+  while (from <= Text.size()) {
+    const size_t nl = Text.find(u'\n', from);
+    const std::u16string line =
+        Text.substr(from, nl == std::u16string::npos ? std::u16string::npos : nl - from);
+    if (atStart && from > 0 && LineHasAndOr(line, true)) {
+      split = from;
+      break;
+    }
+    if (nl == std::u16string::npos) break;
+    if (!atStart && LineHasAndOr(line, false)) {
+      split = nl + 1;
+      break;
+    }
+    from = nl + 1;
+  }
+  if (split == std::u16string::npos) return IndentText(Text, Indent);
+  // Back to the start of the line break, so that the moved part starts with it.
+  size_t cut = split - 1;
+  if (cut > 0 && Text[cut - 1] == u'\r') --cut;
+  return IndentText(Text.substr(0, cut), Indent) + IndentText(Text.substr(cut), Indent - Shift);
 }
 
 }  // namespace qs

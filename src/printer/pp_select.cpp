@@ -154,7 +154,7 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
            pad(Keyword(OwnTokenAt(raw ? raw->WhereNode : nullptr, 0), u"WHERE")) + SpaceChar;
     // With andorwhere the AND and OR lines move left, under or beside WHERE.
     const int32_t a = opt->andorwhere ? (leftAlign ? 7 : 4) : 0;
-    Text += IndentText(wherePretty, pi + w + 1 - a);
+    Text += IndentAndOrWhere(wherePretty, pi + w + 1, a);
   }
 
   if (raw && raw->HierarchicalClause)

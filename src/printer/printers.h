@@ -44,6 +44,11 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 int32_t SourceColumn(const TSourceTokenList& List, int32_t Index);
 void DropLeadingColumns(std::u16string& Blanks, int32_t Shift);
 
+// A WHERE condition under andorwhere, indented for the column Indent after the keyword: the
+// AND and OR lines and what follows them move Shift columns left, the later lines of the
+// first condition stay with its first word.
+std::u16string IndentAndOrWhere(const std::u16string& Text, int32_t Indent, int32_t Shift);
+
 // Printers recurse once per tree level. Each printer call holds one of these; a tree nested
 // deeper than the walks allow raises EWalkTooDeep instead of exhausting the stack, and the
 // statement then keeps its source text.

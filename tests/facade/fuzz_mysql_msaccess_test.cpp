@@ -118,7 +118,11 @@ Words WordsOf(TDbVendor Vendor, const std::u16string& Text) {
   for (const TSourceToken* t : *f->SourceTokens) {
     if (t->TokenType == ttNewline || t->TokenType == ttWhitespace || t->Text.empty()) continue;
     const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
-    (comment ? r.Comments : r.Solid).push_back(Folded(t->Text));
+    std::u16string w = Folded(t->Text);
+    // Compact modes write a line comment as a block comment around it.
+    if (comment && w.size() >= 6 && w.starts_with(u"/*--") && w.ends_with(u"*/"))
+      w = w.substr(2, w.size() - 4);
+    (comment ? r.Comments : r.Solid).push_back(w);
   }
   std::sort(r.Comments.begin(), r.Comments.end());
   return r;
@@ -133,6 +137,12 @@ const OptionSet Options[] = {
     {"default", [] {}},
     {"usetab", [] { GlobalFmtOpt->Setusetab(true); }},
     {"beforecomma", [] { GlobalFmtOpt->Setlfc(lfcBeforeComma); }},
+    {"compact", [] { GlobalFmtOpt->Setcompactmode(cpmugly); }},
+    {"compact40", [] {
+       GlobalFmtOpt->Setcompactmode(cpmugly);
+       GlobalFmtOpt->Setmaxlengthperline(40);
+     }},
+    {"compactpp", [] { GlobalFmtOpt->Setcompactmode(cpmpp); }},
 };
 
 constexpr int Seeds = 5;

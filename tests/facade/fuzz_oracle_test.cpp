@@ -42,8 +42,14 @@ const testsupport::OptionTable& CaseOptions() {
   return table;
 }
 
-enum class Layout { Plain, Tabs, BeforeComma };
-const char* const LayoutNames[] = {"plain", "usetab=1", "lfc=1"};
+enum class Layout {
+  Plain, Tabs, BeforeComma, Compact, Compact40, CompactPp, RightAndOrAtEndTabs, RightAndOrWhere,
+  AndOrWhere
+};
+const char* const LayoutNames[] = {"plain",         "usetab=1",           "lfc=1",
+                                   "compactmode=1", "compactmode=1 max=40", "compactmode=2",
+                                   "alignoption=1 AndOrLineBreak=1 usetab=1",
+                                   "alignoption=1 andorwhere=1", "andorwhere=1"};
 
 void ApplyLayout(Layout L) {
   if (L == Layout::Tabs) GlobalFmtOpt->Setusetab(true);
@@ -51,6 +57,18 @@ void ApplyLayout(Layout L) {
     GlobalFmtOpt->Setlfc(lfcBeforeComma);
     GlobalFmtOpt->DeriveListStyles();
   }
+  if (L == Layout::Compact || L == Layout::Compact40) GlobalFmtOpt->Setcompactmode(cpmugly);
+  if (L == Layout::Compact40) GlobalFmtOpt->Setmaxlengthperline(40);
+  if (L == Layout::CompactPp) GlobalFmtOpt->Setcompactmode(cpmpp);
+  if (L == Layout::RightAndOrAtEndTabs) {
+    GlobalFmtOpt->SetAndOrLineBreak(1);
+    GlobalFmtOpt->Setusetab(true);
+  }
+  if (L == Layout::RightAndOrAtEndTabs || L == Layout::RightAndOrWhere) {
+    GlobalFmtOpt->Setalignoption(aoRight);
+    GlobalFmtOpt->DeriveAlignments();
+  }
+  if (L == Layout::RightAndOrWhere || L == Layout::AndOrWhere) GlobalFmtOpt->Setandorwhere(true);
 }
 
 bool IsLayoutToken(const TSourceToken* T) {
@@ -114,6 +132,14 @@ std::vector<std::u16string> TokenBag(const std::u16string& Text) {
       w += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
     }
     while (!w.empty() && (w.back() == u'\r' || w.back() == u'\n' || w.back() == u' ')) w.pop_back();
+    // Compact modes write a line comment as a block comment around it, with any "*/" in it
+    // (and "/*") broken apart so that it cannot end the comment early.
+    if (w.size() >= 8 && w.starts_with(u"/* --") && w.ends_with(u" */")) {
+      w = w.substr(3, w.size() - 6);
+      for (size_t at; (at = w.find(u"* /")) != std::u16string::npos;) w.replace(at, 3, u"*/");
+      for (size_t at; (at = w.find(u"/ *")) != std::u16string::npos;) w.replace(at, 3, u"/*");
+      while (!w.empty() && w.back() == u' ') w.pop_back();
+    }
     r.push_back(w);
   }
   std::sort(r.begin(), r.end());
@@ -133,7 +159,9 @@ TEST(FuzzOracle, CommentsAnywhereKeepEveryTokenAndStayStable) {
       const uint32_t seed = 7919u * static_cast<uint32_t>(v + 1) + static_cast<uint32_t>(name.size());
       const std::u16string variant = WithComments(input, seed, 1 + 3 * v);
       ASSERT_NE(variant, input) << name;
-      for (Layout layout : {Layout::Plain, Layout::Tabs, Layout::BeforeComma}) {
+      for (Layout layout : {Layout::Plain, Layout::Tabs, Layout::BeforeComma, Layout::Compact,
+                            Layout::Compact40, Layout::CompactPp, Layout::RightAndOrAtEndTabs,
+                            Layout::RightAndOrWhere, Layout::AndOrWhere}) {
         const std::string key =
             name + "/" + std::to_string(v) + "/" + LayoutNames[static_cast<int>(layout)];
         SCOPED_TRACE(key + "\n--- input\n" + WideToUtf8(variant));

@@ -90,12 +90,9 @@ const OptionSet Options[] = {
     {"default", [](TLzFmtOpt&) {}, true},
     {"usetab", [](TLzFmtOpt& o) { o.usetab = true; o.tabsize = 4; }, true},
     {"beforecomma", [](TLzFmtOpt& o) { o.lfc = lfcBeforeComma; o.DeriveAlignments(); }, true},
-    // Known issue, checked for loss only: compact mode is not stable with comments inside
-    // statements. A line comment before a word turns into "/* -- k */" and a blank that the
-    // next run drops ("NUMBER /* -- k */ ;" becomes "NUMBER /* -- k */;"), a comment in a
-    // declared name widens the name column ("c /* -- k */  CONSTANT"), and a label's ">>"
-    // moves behind a comment in it.
-    {"ugly", [](TLzFmtOpt& o) { o.compactmode = cpmugly; }, false},
+    {"ugly", [](TLzFmtOpt& o) { o.compactmode = cpmugly; }, true},
+    {"ugly40", [](TLzFmtOpt& o) { o.compactmode = cpmugly; o.maxlengthperline = 40; }, true},
+    {"compactpp", [](TLzFmtOpt& o) { o.compactmode = cpmpp; }, true},
 };
 
 constexpr uint32_t Seeds[] = {11, 2026, 70707, 5, 424242};

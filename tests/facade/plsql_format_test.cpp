@@ -77,7 +77,8 @@ Formatted Format(const std::u16string& Input) {
                                       const std::vector<std::u16string>& Out) {
   const size_t n = std::min(In.size(), Out.size());
   for (size_t i = 0; i < n; ++i)
-    if (SameTextIgnoringBlanks(In[i], Out[i]) != 0)
+    if (SameTextIgnoringBlanks(In[i], Out[i]) != 0 &&
+        SameTextIgnoringBlanks(u"/*" + In[i] + u"*/", Out[i]) != 0)  // wrapped in compact mode
       return ::testing::AssertionFailure() << "token " << i << ": input " << Narrow(In[i])
                                            << ", output " << Narrow(Out[i]);
   if (In.size() != Out.size())

@@ -84,12 +84,16 @@ TEST(PrintedTokenText, TrailingCommentsAndSeparators) {
        cpmnone, u"SELECT"},
       {"blank, line comment, line break", u"select -- c\r\nfrom", cpmnone,
        u"SELECT -- c\r\n"},
+      // Folded output needs no line end after a wrapped comment: a line break counts as a
+      // blank, so the output formats the same once more.
       {"line comment wrapped in cpmugly", u"select -- c\r\nfrom", cpmugly,
-       u"SELECT /* -- c */\r\n"},
+       u"SELECT /* -- c */"},
+      {"two line comments in cpmugly", u"select -- a\r\n  -- b\r\nfrom", cpmugly,
+       u"SELECT /* -- a */ /* -- b */"},
       {"line comment wrapped in cpmpp", u"select -- c\r\nfrom", cpmpp,
        u"SELECT /* -- c */\r\n"},
       {"block comment never wrapped", u"select /* b */\r\nfrom", cpmugly,
-       u"SELECT /* b */\r\n"},
+       u"SELECT /* b */"},
       {"two comments joined by one line break", u"select /*a*/ \r\n\r\n  /*b*/\r\nfrom",
        cpmnone, u"SELECT /*a*/ \r\n/*b*/\r\n"},
       {"two line comments wrapped in cpmpp", u"select -- a\r\n  -- b\r\n\r\nfrom", cpmpp,
@@ -132,7 +136,7 @@ TEST(PrintedTokenText, WrappedLineCommentCannotCloseOrOpenAComment) {
     f.Add(c.comment, ttLineComment);
     f.Lex(u"\r\nfrom");
     std::u16string text = Printed(f.At(0));
-    EXPECT_EQ(text, u"SELECT " + c.expected + u"\r\n");
+    EXPECT_EQ(text, u"SELECT " + c.expected);
     // Only the outer markers may open or close a comment.
     std::u16string inner = text.substr(text.find(u"/*") + 2);
     inner = inner.substr(0, inner.rfind(u"*/"));

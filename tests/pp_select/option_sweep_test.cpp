@@ -23,6 +23,9 @@ TEST(FormatSelectSweep, EveryCaseStaysIdempotentAndLosslessUnderOtherOptions) {
       "usetab=1 tabsize=4",
       "usetab=1 tabsize=3 lfc=1",
       "usetab=1 tabsize=2 alignstyle=1 andorwhere=1",
+      "alignoption=1 AndOrLineBreak=1 usetab=1",
+      "alignoption=1 andorwhere=1",
+      "andorwhere=1 AndOrLineBreak=1",
   };
   for (const FormatCase& c : cases) {
     for (const char* options : optionSets) {
