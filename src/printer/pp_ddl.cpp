@@ -18,11 +18,6 @@ namespace qs {
 
 namespace {
 
-TSourceToken* Own(const TLz_Node* Node, int32_t Index) {
-  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
-  return Node->Tokens->Items(Index);
-}
-
 // Appends " " and the printed token; nothing for a missing token.
 void AddToken(std::u16string& T, const TSourceToken* Token) {
   if (!Token) return;
@@ -39,38 +34,6 @@ void AddOwnTokens(std::u16string& T, const TLz_Node* Node) {
 std::u16string SeparatorText(const TSourceToken* Separator) {
   return Separator ? TokenText(Separator) : std::u16string(u",");
 }
-
-template <class S>
-S* OwnerOf(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
-  auto* s = dynamic_cast<S*>(Printer->GetOwner());
-  if (!s) Text = Printer->OwnerClassMessage(ClassName);
-  else Text.clear();
-  return s;
-}
-
-bool EnsureAnalysed(TCustomSqlStatement* S) {
-  if (!S->Analyzed) S->ParseAndAnalyze(false);
-  return S->Analyzed;
-}
-
-// The statement a printer prints, parsed and analysed; none when the owner is of another
-// class (Text then holds the message) or it cannot be analysed (Text empty).
-template <class S>
-S* AnalysedOwner(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
-  S* s = OwnerOf<S>(Printer, ClassName, Text);
-  return s && EnsureAnalysed(s) ? s : nullptr;
-}
-
-class PrintingScope {
-public:
-  explicit PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
-  ~PrintingScope() { node_->PrettyPrinting = 0; }
-  PrintingScope(const PrintingScope&) = delete;
-  PrintingScope& operator=(const PrintingScope&) = delete;
-
-private:
-  TLz_Node* node_;
-};
 
 // Comments of the statement that a rebuilt text leaves out: every comment outside the
 // tokens from First up to the next solid token after Last (that stretch is the name's own
@@ -157,16 +120,16 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   const bool hasElements = hasColumns || (constraints && constraints->Count() > 0);
 
   // Header line.
-  std::u16string t = TokenText(Own(raw, 0));
+  std::u16string t = TokenText(OwnTok(raw, 0));
   if (s->IsDeclare) {
     if (raw && raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
-    AddToken(t, Own(raw, 1));
+    AddToken(t, OwnTok(raw, 1));
   } else if (raw) {
     if (raw->TemporaryNode) {
       AddToken(t, raw->TemporaryNode->TokenSlot1);
       AddToken(t, raw->TemporaryNode->TokenSlot2);
     }
-    AddToken(t, Own(raw, 1));
+    AddToken(t, OwnTok(raw, 1));
     if (mysql && raw->IfNotExists) {
       AddToken(t, raw->IfNotExists->TokenSlot1);
       AddToken(t, raw->IfNotExists->TokenSlot2);
@@ -192,7 +155,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
       AddToken(t, raw->LikeRightParen);
     }
   }
-  if (hasElements) AddToken(t, Own(raw, 2));
+  if (hasElements) AddToken(t, OwnTok(raw, 2));
 
   // Names padded to one width so that the data types line up; in the comma-before styles the
   // later names stand behind their separator, so they get that much less.
@@ -233,7 +196,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
     l = hasColumns ? EnsureLineBreak(l + SeparatorText(first ? first->SeparatorToken : nullptr)) + c : c;
   }
   if (!l.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(l, 2);
-  if (hasElements) t += TokenText(Own(raw, 3));
+  if (hasElements) t += TokenText(OwnTok(raw, 3));
 
   // Trailing parts.
   if (mysql && hasElements && raw && raw->TableOptions) {
@@ -440,15 +403,15 @@ void TDropTableSqlStatementPP::PrettyText(std::u16string& Text) {
     return;
   }
   PrintingScope printing(s);
-  std::u16string t = TokenText(Own(raw, 0));
+  std::u16string t = TokenText(OwnTok(raw, 0));
   if (raw->TemporaryNode) {
     AddToken(t, raw->TemporaryNode->TokenSlot1);
     AddToken(t, raw->TemporaryNode->TokenSlot2);
   }
-  AddToken(t, Own(raw, 1));
+  AddToken(t, OwnTok(raw, 1));
   if (raw->IfExists) {
-    AddToken(t, Own(raw->IfExists, 0));
-    AddToken(t, Own(raw->IfExists, 1));
+    AddToken(t, OwnTok(raw->IfExists, 0));
+    AddToken(t, OwnTok(raw->IfExists, 1));
   }
   for (int32_t i = 0; i < s->TableList->Count(); ++i) {
     t += SpaceChar + NodePrettyText(s->TableList->Items(i));
@@ -473,23 +436,23 @@ void TCreateViewSqlStatementPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   PrintingScope printing(s);
   TLz_CreateViewSqlStatement* raw = s->RawCreateView();
-  std::u16string t = TokenText(Own(raw, 0));
+  std::u16string t = TokenText(OwnTok(raw, 0));
   if (raw && raw->Tokens->Count() == 5) {
-    AddToken(t, Own(raw, 3));
-    AddToken(t, Own(raw, 4));
+    AddToken(t, OwnTok(raw, 3));
+    AddToken(t, OwnTok(raw, 4));
   }
   if (raw) AddToken(t, raw->ForceToken);
-  AddToken(t, Own(raw, 1));
+  AddToken(t, OwnTok(raw, 1));
   TLz_Node* name = raw ? raw->ViewName : s->ViewName;
   if (name) t += SpaceChar + NodePrettyText(name);
   if (s->ColumnList) {
     TLz_Node* parens = raw ? raw->ColumnParens : nullptr;
     std::u16string names;
     PrettyTextCommaSeparated(s->ColumnList, names);
-    t += TokenText(Own(parens, 0));
-    t = EnsureLineBreak(t) + names + TokenText(Own(parens, 1));
+    t += TokenText(OwnTok(parens, 0));
+    t = EnsureLineBreak(t) + names + TokenText(OwnTok(parens, 1));
   }
-  t = EnsureLineBreak(t) + TokenText(Own(raw, 2));
+  t = EnsureLineBreak(t) + TokenText(OwnTok(raw, 2));
   t = EnsureLineBreak(t) + u"  " + IndentText(NestedStatementText(s->SubQuery), 2);
   if (s->CheckOption != 0 && raw && raw->CheckOptionWords) {
     std::u16string words;
@@ -512,13 +475,13 @@ void TCreateIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   PrintingScope printing(s);
   TLz_CreateIndexSqlStatement* raw = s->RawCreateIndex();
   if (!raw) return;
-  std::u16string t = TokenText(Own(raw, 0));
+  std::u16string t = TokenText(OwnTok(raw, 0));
   AddToken(t, raw->IndexKindToken);
-  AddToken(t, Own(raw, 1));
+  AddToken(t, OwnTok(raw, 1));
   if (raw->IndexName) t += SpaceChar + NodePrettyText(raw->IndexName);
-  AddToken(t, Own(raw, 2));
+  AddToken(t, OwnTok(raw, 2));
   if (raw->TableName) t += SpaceChar + NodePrettyText(raw->TableName);
-  AddToken(t, Own(raw, 3));
+  AddToken(t, OwnTok(raw, 3));
   t = EnsureLineBreak(t);
 
   // Always one column per line, the separator at the end of the line.
@@ -533,7 +496,7 @@ void TCreateIndexSqlStatementPP::PrettyText(std::u16string& Text) {
     c += NodePrettyText(h->NodeSlot1);
     AddToken(c, h->TokenSlot1);
   }
-  t = t + u"      " + IndentText(c, 6) + TokenText(Own(raw, 4));
+  t = t + u"      " + IndentText(c, 6) + TokenText(OwnTok(raw, 4));
   if (const TLz_DummyNode* with = raw->WithOptions) {
     AddToken(t, with->TokenSlot1);
     std::u16string options;

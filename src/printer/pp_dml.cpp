@@ -20,12 +20,6 @@ namespace {
 // A clause text counts when it says something: not empty and not a single blank.
 bool Present(const std::u16string& Text) { return !Text.empty() && Text != u" "; }
 
-// Item Index of a node's own tokens, or none when it has fewer.
-TSourceToken* Own(const TLz_Node* Node, int32_t Index) {
-  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
-  return Node->Tokens->Items(Index);
-}
-
 // The keywords of a keyword holder, printed and joined by single blanks: its own tokens, or
 // its token slots when a grammar put the words there instead.
 std::u16string Words(const TLz_Node* Node) {
@@ -43,32 +37,6 @@ std::u16string SeparatorText(const TSourceToken* Separator) {
   return Separator ? TokenText(Separator) : std::u16string(u",");
 }
 
-
-// The statement a printer prints, parsed and analysed; none when the owner is of another
-// class (Text then holds the message) or the statement cannot be analysed (Text empty).
-template <class S>
-S* AnalysedOwner(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
-  auto* s = dynamic_cast<S*>(Printer->GetOwner());
-  if (!s) {
-    Text = Printer->OwnerClassMessage(ClassName);
-    return nullptr;
-  }
-  Text.clear();
-  if (!s->Analyzed) s->ParseAndAnalyze(false);
-  return s->Analyzed ? s : nullptr;
-}
-
-// Holds a node's PrettyPrinting flag set for one print, also when a child raises.
-class PrintingScope {
-public:
-  explicit PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
-  ~PrintingScope() { node_->PrettyPrinting = 0; }
-  PrintingScope(const PrintingScope&) = delete;
-  PrintingScope& operator=(const PrintingScope&) = delete;
-
-private:
-  TLz_Node* node_;
-};
 
 // The WHERE part of UPDATE and DELETE; Shift moves the condition left under andorwhere so
 // that its AND/OR lines start where the option wants them.
@@ -258,8 +226,8 @@ void TInsertSqlStatementPP::PrettyText(std::u16string& Text) {
   TLz_InsertStmt* raw = s->RawInsert();
 
   const int32_t w = s->IntoKeyword ? 11 : 6;
-  std::u16string k = TokenText(Own(raw, 0));
-  if (s->IntoKeyword) k += SpaceChar + TokenText(Own(raw, 1));
+  std::u16string k = TokenText(OwnTok(raw, 0));
+  if (s->IntoKeyword) k += SpaceChar + TokenText(OwnTok(raw, 1));
   std::u16string t = PadToWidth(w, k, left) + SpaceChar + IndentText(NodePrettyText(s->TargetTable), w + 1);
 
   if (s->FieldList->Count() > 0) {
@@ -270,23 +238,23 @@ void TInsertSqlStatementPP::PrettyText(std::u16string& Text) {
       l += IndentText(NodePrettyText(f), LastLineLength(l));
     }
     // The column list's parentheses were added to the table's tokens by the analysis.
-    const std::u16string open = TokenText(Own(s->TargetTable, 0));
-    const std::u16string close = TokenText(Own(s->TargetTable, 1));
+    const std::u16string open = TokenText(OwnTok(s->TargetTable, 0));
+    const std::u16string close = TokenText(OwnTok(s->TargetTable, 1));
     t += IndentText(open + IndentText(l, 1) + close, LastLineLength(t));
   }
 
   TLz_Node* values = raw ? raw->ValueClause : nullptr;
   switch (s->ValueKind) {
     case TInsertSqlStatement::vkValues:
-      t = EnsureLineBreak(t) + PadToWidth(w, TokenText(Own(values, 0)), left) + TokenText(Own(values, 1)) +
-          IndentText(s->GetValuesPrettyText(), w + 1) + TokenText(Own(values, 2));
+      t = EnsureLineBreak(t) + PadToWidth(w, TokenText(OwnTok(values, 0)), left) + TokenText(OwnTok(values, 1)) +
+          IndentText(s->GetValuesPrettyText(), w + 1) + TokenText(OwnTok(values, 2));
       break;
     case TInsertSqlStatement::vkQuery:
       // A query that cannot be printed keeps its source text.
       t = EnsureLineBreak(t) + NestedStatementText(s->SubSelect);
       break;
     case TInsertSqlStatement::vkDefaultValues:
-      t = EnsureLineBreak(t) + TokenText(Own(values, 0)) + SpaceChar + TokenText(Own(values, 1));
+      t = EnsureLineBreak(t) + TokenText(OwnTok(values, 0)) + SpaceChar + TokenText(OwnTok(values, 1));
       break;
     case TInsertSqlStatement::vkExecute:
       t = EnsureLineBreak(t) + NodePrettyText(raw ? raw->ExecSource : nullptr);
@@ -317,8 +285,8 @@ void TUpdateSqlStatementPP::PrettyText(std::u16string& Text) {
 
   const std::u16string target =
       s->TargetJoins->Count() > 0 ? s->GetTargetPrettyText() : NodePrettyText(s->TargetTable);
-  std::u16string t = PadToWidth(w, TokenText(Own(raw, 0)), left) + SpaceChar + IndentText(target, w + 1);
-  t = EnsureLineBreak(t) + PadToWidth(w, TokenText(Own(raw, 1)), left) + SpaceChar +
+  std::u16string t = PadToWidth(w, TokenText(OwnTok(raw, 0)), left) + SpaceChar + IndentText(target, w + 1);
+  t = EnsureLineBreak(t) + PadToWidth(w, TokenText(OwnTok(raw, 1)), left) + SpaceChar +
       IndentText(s->GetSetPrettyText(), w + 1);
   if (s->FromJoins->Count() > 0)
     t = EnsureLineBreak(t) + PadToWidth(w, Words(raw ? raw->FromClause : nullptr), left) + SpaceChar +
@@ -345,8 +313,8 @@ void TDeleteSqlStatementPP::PrettyText(std::u16string& Text) {
   const bool left = opt->DeleteAlign == aoLeft;
   TLz_DeleteStmt* raw = s->RawDelete();
 
-  std::u16string k = TokenText(Own(raw, 0));
-  if (s->FromKeyword) k += SpaceChar + TokenText(Own(raw, 1));
+  std::u16string k = TokenText(OwnTok(raw, 0));
+  if (s->FromKeyword) k += SpaceChar + TokenText(OwnTok(raw, 1));
   const int32_t w = s->FromKeyword ? 11 : 6;
   std::u16string t = PadToWidth(w, k, left) + SpaceChar + IndentText(NodePrettyText(s->TargetTable), w + 1);
   // The second FROM list keeps its source text.

@@ -69,16 +69,11 @@ void TMssqlBlockPP::PrettyText(std::u16string& Text) {
     return;
   }
   TPrintDepthGuard depth;
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
-  // The flag goes back to 0 on every path, an exception from a nested printer included.
-  struct Flag {
-    TLz_Node* N;
-    explicit Flag(TLz_Node* Node) : N(Node) { N->PrettyPrinting = 1; }
-    ~Flag() { N->PrettyPrinting = 0; }
-  } flag(s);
+  PrintingScope printing(s);
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0);
   std::u16string b;
@@ -105,7 +100,7 @@ void TMssqlIfElsePP::PrettyText(std::u16string& Text) {
     return;
   }
   TPrintDepthGuard depth;
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -142,7 +137,7 @@ void TMssqlReturnPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlReturn");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -157,7 +152,7 @@ void TMssqlPrintPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlPrint");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -172,7 +167,7 @@ void TMssqlUsePP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlUse");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -200,7 +195,7 @@ void TMssqlFetchPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlFetch");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -305,7 +300,7 @@ void TMssqlWithasPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlWithas");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }

@@ -52,7 +52,7 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlDeclare");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -116,7 +116,7 @@ void TMssqlSetPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlSet");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -161,7 +161,7 @@ void TMssqlExecutePP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlExecute");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }

@@ -169,7 +169,7 @@ void TMssqlCreateProcedurePP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlCreateProcedure");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -210,7 +210,7 @@ void TMssqlCreateFunctionPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlCreateFunction");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }
@@ -255,7 +255,7 @@ void TMssqlCreateTriggerPP::PrettyText(std::u16string& Text) {
     Text = OwnerClassMessage(u"TMssqlCreateTrigger");
     return;
   }
-  if (!EnsureAnalyzed(s)) {
+  if (!EnsureAnalysed(s)) {
     Text.clear();
     return;
   }

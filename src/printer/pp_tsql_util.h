@@ -18,12 +18,6 @@ inline std::u16string Blanks(int32_t N) { return std::u16string(N > 0 ? N : 0, u
 // a second break there would add an empty line each time the text is formatted again.
 inline std::u16string NextLine(const std::u16string& Text) { return EnsureLineBreak(Text); }
 
-// Own token I (from 0) of a node; none when the node or the token is missing.
-inline TSourceToken* OwnTok(const TLz_Node* Node, int32_t I) {
-  if (!Node || I < 0 || I >= Node->Tokens->Count()) return nullptr;
-  return Node->Tokens->Items(I);
-}
-
 inline std::u16string OwnTokText(const TLz_Node* Node, int32_t I) {
   return TokenText(OwnTok(Node, I));
 }
@@ -72,13 +66,6 @@ inline std::u16string RawTextWithComments(const TSourceToken* t) {
   if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
     r += printed.substr(cased.size());
   return r;
-}
-
-// The analysis guard of the statement printers: analyses a statement that is not analysed
-// yet; false when it still is not.
-inline bool EnsureAnalyzed(TCustomSqlStatement* Statement) {
-  if (!Statement->Analyzed) Statement->ParseAndAnalyze(false);
-  return Statement->Analyzed;
 }
 
 }  // namespace qs::tsqlpp

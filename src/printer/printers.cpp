@@ -125,6 +125,19 @@ void DropLeadingColumns(std::u16string& Blanks, int32_t Shift) {
   if (col > Shift) Blanks.insert(0, static_cast<size_t>(col - Shift), u' ');
 }
 
+TSourceToken* OwnTok(const TLz_Node* Node, int32_t Index) {
+  if (!Node || Index < 0 || Index >= Node->Tokens->Count()) return nullptr;
+  return Node->Tokens->Items(Index);
+}
+
+bool EnsureAnalysed(TCustomSqlStatement* Statement) {
+  if (!Statement->Analyzed) Statement->ParseAndAnalyze(false);
+  return Statement->Analyzed;
+}
+
+PrintingScope::PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
+PrintingScope::~PrintingScope() { node_->PrettyPrinting = 0; }
+
 std::u16string TokenText(const TSourceToken* Token) {
   std::u16string t;
   if (Token) Token->AsText(t);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "printer/custompp.h"
+
 namespace qs {
 
 class TCustomSqlStatement;
@@ -48,6 +50,43 @@ void DropLeadingColumns(std::u16string& Blanks, int32_t Shift);
 // AND and OR lines and what follows them move Shift columns left, the later lines of the
 // first condition stay with its first word.
 std::u16string IndentAndOrWhere(const std::u16string& Text, int32_t Indent, int32_t Shift);
+
+// Own token Index (from 0) of a node; none when the node or the token is missing.
+TSourceToken* OwnTok(const TLz_Node* Node, int32_t Index);
+
+// The analysis guard of the statement printers: analyses a statement that is not analysed
+// yet; false when it still is not.
+bool EnsureAnalysed(TCustomSqlStatement* Statement);
+
+// The node a printer prints; none when the owner is of another class (Text then holds the
+// message, else it is emptied).
+template <class S>
+S* OwnerOf(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
+  auto* s = dynamic_cast<S*>(Printer->GetOwner());
+  if (!s) Text = Printer->OwnerClassMessage(ClassName);
+  else Text.clear();
+  return s;
+}
+
+// The statement a printer prints, parsed and analysed; none when the owner is of another
+// class (Text then holds the message) or it cannot be analysed (Text empty).
+template <class S>
+S* AnalysedOwner(TCustomPP* Printer, const char16_t* ClassName, std::u16string& Text) {
+  S* s = OwnerOf<S>(Printer, ClassName, Text);
+  return s && EnsureAnalysed(s) ? s : nullptr;
+}
+
+// Holds a node's PrettyPrinting flag set for one print, also when a child raises.
+class PrintingScope {
+public:
+  explicit PrintingScope(TLz_Node* Node);
+  ~PrintingScope();
+  PrintingScope(const PrintingScope&) = delete;
+  PrintingScope& operator=(const PrintingScope&) = delete;
+
+private:
+  TLz_Node* node_;
+};
 
 // Printers recurse once per tree level. Each printer call holds one of these; a tree nested
 // deeper than the walks allow raises EWalkTooDeep instead of exhausting the stack, and the
