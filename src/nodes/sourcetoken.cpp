@@ -16,25 +16,24 @@ bool IsCommentCode(const TSourceToken* t) {
   return t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment;
 }
 
-// A line comment printed as a block comment must not end or open a comment inside it, or
-// the rest of the output would turn into code or into comment: every '*' and '/' that
-// touch each other get a blank between them.
 std::u16string WrapLineComment(const std::u16string& Text) {
-  std::u16string out = u"/* ";
-  out.reserve(Text.size() + 8);
+  return u"/* " + LineCommentInBlock(Text) + u" */";
+}
+
+}  // namespace
+
+std::u16string LineCommentInBlock(const std::u16string& Text) {
+  std::u16string out;
+  out.reserve(Text.size() + 2);
   for (size_t i = 0; i < Text.size(); ++i) {
     out += Text[i];
     if (i + 1 < Text.size()) {
-      char16_t a = Text[i], b = Text[i + 1];
+      const char16_t a = Text[i], b = Text[i + 1];
       if ((a == u'*' && b == u'/') || (a == u'/' && b == u'*')) out += u' ';
     }
   }
-  out += u" */";
   return out;
 }
-
-
-}  // namespace
 
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;

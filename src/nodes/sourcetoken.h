@@ -197,4 +197,9 @@ private:
 // comments that follow it.
 std::u16string CasedTokenText(const TSourceToken* Token);
 
+// A line comment's text as it stands inside the block comment that wraps it in the compact
+// modes: every '*' and '/' that touch get a blank between them, so that the text can neither
+// end that comment nor open another one.
+std::u16string LineCommentInBlock(const std::u16string& Text);
+
 }  // namespace qs

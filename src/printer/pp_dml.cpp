@@ -53,18 +53,6 @@ void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolde
          IndentAndOrWhere(NodePrettyText(S->WhereClause), W + 1, Shift);
 }
 
-// A line comment's text as it stands inside the block comment that wraps it: "*/" and "/*"
-// are split by a blank.
-std::u16string CommentInBlock(const std::u16string& Text) {
-  std::u16string r;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    r += Text[i];
-    if (i + 1 < Text.size() && ((Text[i] == u'*' && Text[i + 1] == u'/') || (Text[i] == u'/' && Text[i + 1] == u'*')))
-      r += u' ';
-  }
-  return r;
-}
-
 // Source text made ready to be indented again: the blanks that began its later lines go (the
 // new indent replaces them), and trailing blank lines left by comments at its end shrink to one
 // line break. Without this, each further formatting would indent those lines once more.
@@ -161,7 +149,7 @@ std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build)
       std::u16string text = m.Text;
       const bool wrapped = line && at >= 3 && r.compare(at - 3, 3, u"/* ") == 0 &&
                            r.compare(at + m.Marker.size(), 3, u" */") == 0;
-      if (wrapped) text = CommentInBlock(text);
+      if (wrapped) text = LineCommentInBlock(text);
       r.replace(at, m.Marker.size(), text);
       endsInLineComment = line && !wrapped && r.find_first_not_of(u" \t\r\n", at + text.size()) == std::u16string::npos;
       continue;
