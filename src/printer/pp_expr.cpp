@@ -391,11 +391,8 @@ void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16
 }
 
 void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
-  auto* expr = dynamic_cast<TLzCustomExpression*>(GetOwner());
-  if (!expr) {
-    Text = OwnerClassMessage(u"TLzCustomExpression");
-    return;
-  }
+  auto* expr = OwnerOf<TLzCustomExpression>(this, u"TLzCustomExpression", Text);
+  if (!expr) return;
   // A text that did not parse stands for the expression as it is.
   if (!expr->OverrideText.empty()) {
     Text = expr->OverrideText;
@@ -458,11 +455,8 @@ void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
 TLz_FuncCallPP::TLz_FuncCallPP(TComponent* AOwner) : TFmtOptPP(AOwner) {}
 
 void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
-  auto* call = dynamic_cast<TLz_FuncCall*>(GetOwner());
-  if (!call) {
-    Text = OwnerClassMessage(u"TLz_FuncCall");
-    return;
-  }
+  auto* call = OwnerOf<TLz_FuncCall>(this, u"TLz_FuncCall", Text);
+  if (!call) return;
   TPrintDepthGuard depth;
   std::u16string name;
   if (call->FuncName) {
@@ -552,11 +546,8 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
 TLz_AttrPP::TLz_AttrPP(TComponent* AOwner) : TCustomPP(AOwner) {}
 
 void TLz_AttrPP::PrettyText(std::u16string& Text) {
-  auto* attr = dynamic_cast<TLz_Attr*>(GetOwner());
-  if (!attr) {
-    Text = OwnerClassMessage(u"TLz_Attr");
-    return;
-  }
+  auto* attr = OwnerOf<TLz_Attr>(this, u"TLz_Attr", Text);
+  if (!attr) return;
   TPrintDepthGuard depth;
   Text = TokenText(attr->HeadToken) + TokenText(attr->FirstSeparator);
   const int32_t n = ListCount(attr->Parts);

@@ -34,11 +34,8 @@ void AppendValue(std::u16string& Text, TLz_Node* Value) {
 
 void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* decl = dynamic_cast<TLzPlsql_Decl*>(GetOwner());
-  if (!decl) {
-    Text = OwnerClassMessage(u"TLzPlsql_Decl");
-    return;
-  }
+  auto* decl = OwnerOf<TLzPlsql_Decl>(this, u"TLzPlsql_Decl", Text);
+  if (!decl) return;
   std::u16string t;
   if (decl->BlockLabelToken)
     t = TokAt(decl->BlockLabelNode, 0) + Tok(decl->BlockLabelToken) +
@@ -85,11 +82,8 @@ void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_VarDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* v = dynamic_cast<TLzPlsql_VarDecl*>(GetOwner());
-  if (!v) {
-    Text = OwnerClassMessage(u"TLzPlsql_VarDecl");
-    return;
-  }
+  auto* v = OwnerOf<TLzPlsql_VarDecl>(this, u"TLzPlsql_VarDecl", Text);
+  if (!v) return;
   std::u16string name;
   v->GetName(name);
   std::u16string t;
@@ -114,11 +108,8 @@ void TLzPlsql_VarDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_opt_declaration_exprPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* e = dynamic_cast<TLzPlsql_opt_declaration_expr*>(GetOwner());
-  if (!e) {
-    Text = OwnerClassMessage(u"TLzPlsql_opt_declaration_expr");
-    return;
-  }
+  auto* e = OwnerOf<TLzPlsql_opt_declaration_expr>(this, u"TLzPlsql_opt_declaration_expr", Text);
+  if (!e) return;
   std::u16string t = TokAt(e, 0);
   if (e->Value) AppendValue(t, e->Value);
   Text = t;
@@ -126,11 +117,8 @@ void TLzPlsql_opt_declaration_exprPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ParameterDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* p = dynamic_cast<TLzPlsql_ParameterDecl*>(GetOwner());
-  if (!p) {
-    Text = OwnerClassMessage(u"TLzPlsql_ParameterDecl");
-    return;
-  }
+  auto* p = OwnerOf<TLzPlsql_ParameterDecl>(this, u"TLzPlsql_ParameterDecl", Text);
+  if (!p) return;
   // The nameless placeholder of "()".
   if (!p->NameToken || p->NameToken->Text.empty()) {
     Text = u" ";
@@ -156,11 +144,8 @@ void TLzPlsql_ParameterDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* c = dynamic_cast<TLzPlsql_CursorDecl*>(GetOwner());
-  if (!c) {
-    Text = OwnerClassMessage(u"TLzPlsql_CursorDecl");
-    return;
-  }
+  auto* c = OwnerOf<TLzPlsql_CursorDecl>(this, u"TLzPlsql_CursorDecl", Text);
+  if (!c) return;
   std::u16string t = TokAt(c, 0);
   if (c->IsRefCursor) {
     t += u" " + Pretty(c->TypeName) + u" " + Tok(c->IsToken) + u" " + Tok(c->RefToken) + u" " +
@@ -211,11 +196,8 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_CursorParamDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* p = dynamic_cast<TLzPlsql_CursorParamDecl*>(GetOwner());
-  if (!p) {
-    Text = OwnerClassMessage(u"TLzPlsql_CursorParamDecl");
-    return;
-  }
+  auto* p = OwnerOf<TLzPlsql_CursorParamDecl>(this, u"TLzPlsql_CursorParamDecl", Text);
+  if (!p) return;
   std::u16string t = Tok(p->NameToken);
   if (p->InToken) t += u" " + Tok(p->InToken);
   t += u" " + Pretty(p->DataType);
@@ -225,11 +207,8 @@ void TLzPlsql_CursorParamDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_PragmaDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* p = dynamic_cast<TLzPlsql_PragmaDecl*>(GetOwner());
-  if (!p) {
-    Text = OwnerClassMessage(u"TLzPlsql_PragmaDecl");
-    return;
-  }
+  auto* p = OwnerOf<TLzPlsql_PragmaDecl>(this, u"TLzPlsql_PragmaDecl", Text);
+  if (!p) return;
   std::u16string t = TokAt(p, 0) + u" " + TokAt(p, 1);
   if (p->IsTimestamp) {
     t += TokAt(p, 2) + TokAt(p, 3) + TokAt(p, 4);
@@ -246,11 +225,8 @@ void TLzPlsql_PragmaDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_FieldDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* f = dynamic_cast<TLzPlsql_FieldDecl*>(GetOwner());
-  if (!f) {
-    Text = OwnerClassMessage(u"TLzPlsql_FieldDecl");
-    return;
-  }
+  auto* f = OwnerOf<TLzPlsql_FieldDecl>(this, u"TLzPlsql_FieldDecl", Text);
+  if (!f) return;
   std::u16string t = Tok(f->NameToken) + u" " + Pretty(f->DataType);
   if (f->NotNullFlag) t += NotNullText(f->NotNullNode);
   if (f->DefaultValue) AppendValue(t, f->DefaultValue);
@@ -262,11 +238,8 @@ void TLzPlsql_FieldDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_TableTypeDefPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* d = dynamic_cast<TLzPlsql_TableTypeDef*>(GetOwner());
-  if (!d) {
-    Text = OwnerClassMessage(u"TLzPlsql_TableTypeDef");
-    return;
-  }
+  auto* d = OwnerOf<TLzPlsql_TableTypeDef>(this, u"TLzPlsql_TableTypeDef", Text);
+  if (!d) return;
   std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + Tok(d->IsToken) + u" " +
                      TokAt(d, 1) + u" " + TokAt(d, 2) + u" " + Pretty(d->ElementType);
   if (d->NotNullFlag) t += NotNullText(d->NotNullNode);
@@ -279,11 +252,8 @@ void TLzPlsql_TableTypeDefPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_VarrayTypeDefPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* d = dynamic_cast<TLzPlsql_VarrayTypeDef*>(GetOwner());
-  if (!d) {
-    Text = OwnerClassMessage(u"TLzPlsql_VarrayTypeDef");
-    return;
-  }
+  auto* d = OwnerOf<TLzPlsql_VarrayTypeDef>(this, u"TLzPlsql_VarrayTypeDef", Text);
+  if (!d) return;
   std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + Tok(d->IsToken);
   if (d->ArrayKind == TLzPlsql_VarrayTypeDef::akVarray)
     t += u" " + TokAt(d, 1) + TokAt(d, 2) + Tok(d->SizeToken) + TokAt(d, 3) + u" " + TokAt(d, 4);
@@ -298,11 +268,8 @@ void TLzPlsql_VarrayTypeDefPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_RecordTypeDefPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* d = dynamic_cast<TLzPlsql_RecordTypeDef*>(GetOwner());
-  if (!d) {
-    Text = OwnerClassMessage(u"TLzPlsql_RecordTypeDef");
-    return;
-  }
+  auto* d = OwnerOf<TLzPlsql_RecordTypeDef>(this, u"TLzPlsql_RecordTypeDef", Text);
+  if (!d) return;
   std::u16string t = TokAt(d, 0) + u" " + Pretty(d->TypeName) + u" " + TokAt(d, 1) + u" " +
                      TokAt(d, 2) + TokAt(d, 3);
   std::u16string f;

@@ -74,11 +74,8 @@ std::u16string EmbeddedStatementText(TCustomSqlStatement* Statement) {
 
 void TLzPlsql_IfStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_IfStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_IfStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_IfStmt>(this, u"TLzPlsql_IfStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s);
   t += TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 3);
   t = SectionBelow(t + u" " + TokAt(s, 1), s->ThenBody.get());
@@ -103,11 +100,8 @@ void TLzPlsql_IfStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ElsifStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ElsifStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ElsifStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ElsifStmt>(this, u"TLzPlsql_ElsifStmt", Text);
+  if (!s) return;
   Text = SectionBelow(TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 6) + u" " + TokAt(s, 1),
                       s->Body.get());
 }
@@ -117,11 +111,8 @@ void TLzPlsql_ElsifStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_LoopStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_LoopStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_LoopStmt>(this, u"TLzPlsql_LoopStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s);
   const std::u16string body = Indent(Pretty(s->Body.get()), 2);
   // FOR i IN: the head that every FOR loop shares.
@@ -177,11 +168,8 @@ void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ForallStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ForallStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ForallStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ForallStmt>(this, u"TLzPlsql_ForallStmt", Text);
+  if (!s) return;
   std::u16string t = TokAt(s, 0) + u" " + Tok(s->IndexToken) + u" " + TokAt(s, 1);
   if (s->LowerBound)
     t += u" " + Pretty(s->LowerBound) + TokAt(s, 2) + Pretty(s->UpperBound);
@@ -193,11 +181,8 @@ void TLzPlsql_ForallStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_CaseStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_CaseStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_CaseStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_CaseStmt>(this, u"TLzPlsql_CaseStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + Pretty(s->CaseExpr) + u" " + TokAt(s, 0);
   if (s->CaseEndLabelToken) t += u" " + Indent(Tok(s->CaseEndLabelToken), Col(t) + 1);
   t += Tok(s->TerminatorToken);
@@ -206,11 +191,8 @@ void TLzPlsql_CaseStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_CaseExprPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_CaseExpr*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_CaseExpr");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_CaseExpr>(this, u"TLzPlsql_CaseExpr", Text);
+  if (!s) return;
   std::u16string t = TokAt(s, 0);
   if (s->Selector) t += u" " + Indent(Pretty(s->Selector), Col(t) + 1);
   std::u16string w;
@@ -232,11 +214,8 @@ void TLzPlsql_CaseExprPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_CaseExprWhenClausePP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_CaseExprWhenClause*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_CaseExprWhenClause");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_CaseExprWhenClause>(this, u"TLzPlsql_CaseExprWhenClause", Text);
+  if (!s) return;
   std::u16string t = TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 5) + u" " + TokAt(s, 1);
   if (s->Statements)
     t += Blanks(2) + Indent(Pretty(s->Body.get()), Col(t) + 2);
@@ -250,11 +229,8 @@ void TLzPlsql_CaseExprWhenClausePP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_AssignStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_AssignStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_AssignStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_AssignStmt>(this, u"TLzPlsql_AssignStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + Pretty(s->Target) + u" " + TokAt(s, 0);
   t += u" " + Indent(Pretty(s->Value), Col(t) + 1);
   Text = t + Tok(s->TerminatorToken);
@@ -262,11 +238,8 @@ void TLzPlsql_AssignStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ExprLeftSidePP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ExprLeftSide*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ExprLeftSide");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ExprLeftSide>(this, u"TLzPlsql_ExprLeftSide", Text);
+  if (!s) return;
   std::u16string p;
   if (s->NameParts) p = ListText(s->NameParts);
   p += Tok(s->DotToken);
@@ -281,22 +254,16 @@ void TLzPlsql_ExprLeftSidePP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ProcBasicStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ProcBasicStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ProcBasicStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ProcBasicStmt>(this, u"TLzPlsql_ProcBasicStmt", Text);
+  if (!s) return;
   Text.clear();
   if (s->CallExpr) Text = Pretty(s->CallExpr) + Tok(s->TerminatorToken);
 }
 
 void TLzPlsql_SqlStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_SqlStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_SqlStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_SqlStmt>(this, u"TLzPlsql_SqlStmt", Text);
+  if (!s) return;
   if (s->SqlStatement && !s->SqlStatement->Analyzed) s->SqlStatement->ParseAndAnalyze(false);
   // The embedded statement brings its own ";".
   Text = LabelPrefix(s) + EmbeddedStatementText(s->SqlStatement);
@@ -304,11 +271,8 @@ void TLzPlsql_SqlStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ExitStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ExitStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ExitStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ExitStmt>(this, u"TLzPlsql_ExitStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->TargetLabelToken) t += u" " + Tok(s->TargetLabelToken);
   if (s->WhenCondition) {
@@ -320,11 +284,8 @@ void TLzPlsql_ExitStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_GotoStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_GotoStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_GotoStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_GotoStmt>(this, u"TLzPlsql_GotoStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->TargetLabelToken) t += u" " + Tok(s->TargetLabelToken);
   Text = t + Tok(s->TerminatorToken);
@@ -332,11 +293,8 @@ void TLzPlsql_GotoStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_RaiseStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_RaiseStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_RaiseStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_RaiseStmt>(this, u"TLzPlsql_RaiseStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->ExceptionNameToken) t += u" " + Tok(s->ExceptionNameToken);
   Text = t + Tok(s->TerminatorToken);
@@ -344,11 +302,8 @@ void TLzPlsql_RaiseStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ReturnStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ReturnStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ReturnStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ReturnStmt>(this, u"TLzPlsql_ReturnStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->ReturnValue) t += u" " + Indent(Pretty(s->ReturnValue), Col(t) + 1);
   Text = t + Tok(s->TerminatorToken);
@@ -356,21 +311,15 @@ void TLzPlsql_ReturnStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_NullStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_NullStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_NullStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_NullStmt>(this, u"TLzPlsql_NullStmt", Text);
+  if (!s) return;
   Text = LabelPrefix(s) + TokAt(s, 0) + Tok(s->TerminatorToken);
 }
 
 void TLzPlsql_CloseStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_CloseStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_CloseStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_CloseStmt>(this, u"TLzPlsql_CloseStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->CursorNameToken) t += u" " + Tok(s->CursorNameToken);
   Text = t + Tok(s->TerminatorToken);
@@ -378,11 +327,8 @@ void TLzPlsql_CloseStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_OpenStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_OpenStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_OpenStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_OpenStmt>(this, u"TLzPlsql_OpenStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->CursorName) t += u" " + Pretty(s->CursorName);
   if (s->Arguments) t += TokAt(s, 1) + Pretty(s->ArgumentsExpr.get()) + TokAt(s, 2);
@@ -391,11 +337,8 @@ void TLzPlsql_OpenStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_OpenforStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_OpenforStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_OpenforStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_OpenforStmt>(this, u"TLzPlsql_OpenforStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->CursorVarToken) t += u" " + Tok(s->CursorVarToken);
   t += u" " + TokAt(s, 1);
@@ -409,11 +352,8 @@ void TLzPlsql_OpenforStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_FetchStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_FetchStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_FetchStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_FetchStmt>(this, u"TLzPlsql_FetchStmt", Text);
+  if (!s) return;
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->CursorName) t += u" " + Pretty(s->CursorName);
   if (s->IntoList) t += u" " + TokAt(s, 1) + u" " + Pretty(s->IntoExpr.get());
@@ -422,11 +362,8 @@ void TLzPlsql_FetchStmtPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ExecImmeStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* s = dynamic_cast<TLzPlsql_ExecImmeStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_ExecImmeStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_ExecImmeStmt>(this, u"TLzPlsql_ExecImmeStmt", Text);
+  if (!s) return;
   // 18: the width of "EXECUTE IMMEDIATE ".
   std::u16string t = TokAt(s, 0) + u" " + TokAt(s, 1) + u" " + Indent(Pretty(s->SqlExpr), 18);
   if (s->IntoList) {
@@ -470,11 +407,8 @@ void TLzPlsql_ExecImmeStmtPP::PrettyText(std::u16string& Text) {
 void TLzPlsql_DummyStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   Text.clear();
-  auto* s = dynamic_cast<TLzPlsql_DummyStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TLzPlsql_DummyStmt");
-    return;
-  }
+  auto* s = OwnerOf<TLzPlsql_DummyStmt>(this, u"TLzPlsql_DummyStmt", Text);
+  if (!s) return;
   Text = KeptTokensText(*s->RawTokens);
 }
 

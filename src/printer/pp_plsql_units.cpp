@@ -65,11 +65,8 @@ std::u16string CreateClauseText(int32_t CreateKind, TLz_Node* CreatePart) {
 
 void TPlsqlStatementPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* stmt = dynamic_cast<TPlsqlStatement*>(GetOwner());
-  if (!stmt) {
-    Text = OwnerClassMessage(u"TPlsqlStatement");
-    return;
-  }
+  auto* stmt = OwnerOf<TPlsqlStatement>(this, u"TPlsqlStatement", Text);
+  if (!stmt) return;
   Text.clear();
   if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
   if (!stmt->Analyzed) return;
@@ -89,11 +86,8 @@ void TPlsqlStatementPP::PrettyText(std::u16string& Text) {
 
 void TSqlplusCmdStatementPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* stmt = dynamic_cast<TSqlplusCmdStatement*>(GetOwner());
-  if (!stmt) {
-    Text = OwnerClassMessage(u"TSqlplusCmdStatement");
-    return;
-  }
+  auto* stmt = OwnerOf<TSqlplusCmdStatement>(this, u"TSqlplusCmdStatement", Text);
+  if (!stmt) return;
   Text.clear();
   if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
   if (!stmt->Analyzed) return;
@@ -125,11 +119,8 @@ void TLzPlsql_ProcSectPP::PrettyText(std::u16string& Text) {
 
 void TLz_PlsqlPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* block = dynamic_cast<TLz_Plsql*>(GetOwner());
-  if (!block) {
-    Text = OwnerClassMessage(u"TLz_Plsql");
-    return;
-  }
+  auto* block = OwnerOf<TLz_Plsql>(this, u"TLz_Plsql", Text);
+  if (!block) return;
   std::u16string t = Pretty(block->DeclSection);
   // A label without DECLARE is followed by an empty line. Elsewhere a comment may already
   // end the line; a second break would add an empty line on every run.
@@ -168,11 +159,8 @@ std::u16string HandlerNames(TLzPlsql_Exceptionhandler* Handler) {
 
 void TLzPlsql_ExceptionhandlerPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* h = dynamic_cast<TLzPlsql_Exceptionhandler*>(GetOwner());
-  if (!h) {
-    Text = OwnerClassMessage(u"TLzPlsql_Exceptionhandler");
-    return;
-  }
+  auto* h = OwnerOf<TLzPlsql_Exceptionhandler>(this, u"TLzPlsql_Exceptionhandler", Text);
+  if (!h) return;
   std::u16string t = TokAt(h, 0);
   if (h->HandlerKind == TLzPlsql_Exceptionhandler::hkOthers)
     t += u" " + TokAt(h, 1) + u" " + TokAt(h, 2);
@@ -240,11 +228,8 @@ std::u16string AuthIdText(TLz_DummyNode* Part) {
 
 void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* proc = dynamic_cast<TLzPlsql_ProcedureDecl*>(GetOwner());
-  if (!proc) {
-    Text = OwnerClassMessage(u"TLzPlsql_ProcedureDecl");
-    return;
-  }
+  auto* proc = OwnerOf<TLzPlsql_ProcedureDecl>(this, u"TLzPlsql_ProcedureDecl", Text);
+  if (!proc) return;
   std::u16string t = CreateClauseText(proc->CreateKind, proc->CreatePart);
   if (!t.empty()) t += u" ";
   t += TokAt(proc, 0) + u" " + Pretty(proc->ProcName);
@@ -289,11 +274,8 @@ void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_ProcedureSpecPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* spec = dynamic_cast<TLzPlsql_ProcedureSpec*>(GetOwner());
-  if (!spec) {
-    Text = OwnerClassMessage(u"TLzPlsql_ProcedureSpec");
-    return;
-  }
+  auto* spec = OwnerOf<TLzPlsql_ProcedureSpec>(this, u"TLzPlsql_ProcedureSpec", Text);
+  if (!spec) return;
   std::u16string t = TokAt(spec, 0) + u" " + Pretty(spec->ProcName);
   if (spec->Params) {
     t += TokAt(spec->ParamPart, 0);
@@ -312,11 +294,8 @@ void TLzPlsql_ProcedureSpecPP::PrettyText(std::u16string& Text) {
 
 void TLzPlsql_PackagePP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
-  auto* pkg = dynamic_cast<TLzPlsql_Package*>(GetOwner());
-  if (!pkg) {
-    Text = OwnerClassMessage(u"TLzPlsql_Package");
-    return;
-  }
+  auto* pkg = OwnerOf<TLzPlsql_Package>(this, u"TLzPlsql_Package", Text);
+  if (!pkg) return;
   std::u16string t = CreateClauseText(pkg->CreateKind, pkg->CreatePart);
   if (!t.empty()) t += u" ";
   t += TokAt(pkg, 0);
@@ -381,11 +360,8 @@ std::u16string EventItemsText(TLz_DummyNode* Event) {
 void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   Text.clear();
-  auto* trg = dynamic_cast<TLzPlsql_Trigger*>(GetOwner());
-  if (!trg) {
-    Text = OwnerClassMessage(u"TLzPlsql_Trigger");
-    return;
-  }
+  auto* trg = OwnerOf<TLzPlsql_Trigger>(this, u"TLzPlsql_Trigger", Text);
+  if (!trg) return;
   std::u16string t = CreateClauseText(trg->CreateKind, trg->CreatePart);
   if (!t.empty()) t += u" ";
   t += Tok(trg->TriggerToken) + u" " + Pretty(trg->TriggerName);

@@ -67,11 +67,8 @@ private:
 TSelectSqlStatementPP::TSelectSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
 
 void TSelectSqlStatementPP::PrettyText(std::u16string& Text) {
-  auto* stmt = dynamic_cast<TSelectSqlStatement*>(GetOwner());
-  if (!stmt) {
-    Text = OwnerClassMessage(u"TSelectSqlStatement");
-    return;
-  }
+  auto* stmt = OwnerOf<TSelectSqlStatement>(this, u"TSelectSqlStatement", Text);
+  if (!stmt) return;
   Text.clear();
   if (!stmt->Analyzed) stmt->ParseAndAnalyze(false);
   if (!stmt->Analyzed) return;
@@ -292,11 +289,8 @@ void TlzJoinPP::JoinItemsText(std::u16string& Text) {
 }
 
 void TlzJoinPP::PrettyText(std::u16string& Text) {
-  auto* join = dynamic_cast<TLzJoin*>(GetOwner());
-  if (!join) {
-    Text = OwnerClassMessage(u"TLzJoin");
-    return;
-  }
+  auto* join = OwnerOf<TLzJoin>(this, u"TLzJoin", Text);
+  if (!join) return;
   Text.clear();
   const bool nested = join->JoinKind == 2;
   if (!nested && !join->Table) return;
@@ -322,11 +316,8 @@ void TlzJoinPP::PrettyText(std::u16string& Text) {
 TLzJoinItemPP::TLzJoinItemPP(TComponent* AOwner) : TCustomPP(AOwner) {}
 
 void TLzJoinItemPP::PrettyText(std::u16string& Text) {
-  auto* item = dynamic_cast<TLzJoinItem*>(GetOwner());
-  if (!item) {
-    Text = OwnerClassMessage(u"TLzJoinItem");
-    return;
-  }
+  auto* item = OwnerOf<TLzJoinItem>(this, u"TLzJoinItem", Text);
+  if (!item) return;
   Text.clear();
   TLz_Node* joined = item->ItemKind == TLzJoinItem::ikTable
                          ? static_cast<TLz_Node*>(item->Table)

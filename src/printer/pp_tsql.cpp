@@ -49,11 +49,8 @@ void InstallTsqlPrinters() {
 // Statement wrapper
 
 void _TMssqlStmtPP::PrettyText(std::u16string& Text) {
-  auto* w = dynamic_cast<_TMssqlStmt*>(GetOwner());
-  if (!w) {
-    Text = OwnerClassMessage(u"_TMssqlStmt");
-    return;
-  }
+  auto* w = OwnerOf<_TMssqlStmt>(this, u"_TMssqlStmt", Text);
+  if (!w) return;
   // A nested statement that cannot be formatted keeps its source text.
   TPrintDepthGuard depth;
   NestedStatementText(w->SqlStatement.get(), Text);
@@ -63,16 +60,9 @@ void _TMssqlStmtPP::PrettyText(std::u16string& Text) {
 // BEGIN ... END
 
 void TMssqlBlockPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlBlock*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlBlock");
-    return;
-  }
   TPrintDepthGuard depth;
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlBlock>(this, u"TMssqlBlock", Text);
+  if (!s) return;
   PrintingScope printing(s);
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0);
@@ -94,16 +84,9 @@ void TMssqlBlockPP::PrettyText(std::u16string& Text) {
 // IF, IF ... ELSE, WHILE, IF UPDATE()
 
 void TMssqlIfElsePP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlIfElse*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlIfElse");
-    return;
-  }
   TPrintDepthGuard depth;
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlIfElse>(this, u"TMssqlIfElse", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0);
@@ -132,56 +115,32 @@ void TMssqlIfElsePP::PrettyText(std::u16string& Text) {
 // RETURN, PRINT, USE, GO
 
 void TMssqlReturnPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlReturn*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlReturn");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlReturn>(this, u"TMssqlReturn", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   Text = OwnTokText(s->GetRootNode(), 0);
   if (s->ReturnExpr) Text += SpaceChar + NodePrettyText(s->ReturnExpr);
 }
 
 void TMssqlPrintPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlPrint*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlPrint");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlPrint>(this, u"TMssqlPrint", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   Text = OwnTokText(s->GetRootNode(), 0);
   if (s->PrintExpr) Text += SpaceChar + NodePrettyText(s->PrintExpr);
 }
 
 void TMssqlUsePP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlUse*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlUse");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlUse>(this, u"TMssqlUse", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   Text = OwnTokText(s->GetRootNode(), 0);
   if (s->DatabaseToken) Text += SpaceChar + TokenText(s->DatabaseToken);
 }
 
 void TMssqlGoPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlGo*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlGo");
-    return;
-  }
+  auto* s = OwnerOf<TMssqlGo>(this, u"TMssqlGo", Text);
+  if (!s) return;
   Text = OwnTokText(s->GetRootNode(), 0);
   if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
 }
@@ -190,15 +149,8 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
 // FETCH
 
 void TMssqlFetchPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlFetch*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlFetch");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlFetch>(this, u"TMssqlFetch", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0);
@@ -237,11 +189,8 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
 }  // namespace
 
 void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlDummyStmt*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlDummyStmt");
-    return;
-  }
+  auto* s = OwnerOf<TMssqlDummyStmt>(this, u"TMssqlDummyStmt", Text);
+  if (!s) return;
   Text.clear();
   TLz_Node* root = s->GetRootNode();
   if (!root) return;
@@ -295,15 +244,8 @@ void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
 // WITH name AS (query)
 
 void TMssqlWithasPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlWithas*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlWithas");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlWithas>(this, u"TMssqlWithas", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0) + SpaceChar + IndentText(NodePrettyText(s->CteNode), 5) +

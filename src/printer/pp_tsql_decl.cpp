@@ -17,11 +17,8 @@ using namespace tsqlpp;
 // One declared variable
 
 void _TMssql_declare_varPP::PrettyText(std::u16string& Text) {
-  auto* v = dynamic_cast<_TMssql_declare_var*>(GetOwner());
-  if (!v) {
-    Text = OwnerClassMessage(u"_TMssql_declare_var");
-    return;
-  }
+  auto* v = OwnerOf<_TMssql_declare_var>(this, u"_TMssql_declare_var", Text);
+  if (!v) return;
   std::u16string t =
       PadToWidth(NameWidth, TokenText(v->VarToken), GlobalFmtOpt->ParamDeclAlign == aoLeft);
   if (v->AsToken) t += SpaceChar + TokenText(v->AsToken);
@@ -47,15 +44,8 @@ size_t RawVarNameLength(TLzVisitedAbs* Item) {
 }  // namespace
 
 void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlDeclare*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlDeclare");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlDeclare>(this, u"TMssqlDeclare", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   TLz_Node* root = s->GetRootNode();
   std::u16string t = OwnTokText(root, 0);
@@ -111,15 +101,8 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
 // SET
 
 void TMssqlSetPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlSet*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlSet");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlSet>(this, u"TMssqlSet", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   auto* root = dynamic_cast<_TMssqlSet*>(s->GetRootNode());
   if (!root) {
@@ -156,15 +139,8 @@ void TMssqlSetPP::PrettyText(std::u16string& Text) {
 // EXEC / EXECUTE
 
 void TMssqlExecutePP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlExecute*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlExecute");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlExecute>(this, u"TMssqlExecute", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   auto* root = dynamic_cast<_TMssqlExecute*>(s->GetRootNode());
   if (!root) {

@@ -123,11 +123,8 @@ std::u16string BodyLines(const TLzStatementList& Statements) {
 // VARYING, = default, OUTPUT
 
 void _TMssql_opt_declaration_exprPP::PrettyText(std::u16string& Text) {
-  auto* o = dynamic_cast<_TMssql_opt_declaration_expr*>(GetOwner());
-  if (!o) {
-    Text = OwnerClassMessage(u"_TMssql_opt_declaration_expr");
-    return;
-  }
+  auto* o = OwnerOf<_TMssql_opt_declaration_expr>(this, u"_TMssql_opt_declaration_expr", Text);
+  if (!o) return;
   std::u16string t;
   if (o->HasVarying) t = SpaceChar + OwnTokText(o, 0);
   if (o->DefaultExpr)
@@ -141,11 +138,8 @@ void _TMssql_opt_declaration_exprPP::PrettyText(std::u16string& Text) {
 // One parameter
 
 void _TMssql_ParameterDeclPP::PrettyText(std::u16string& Text) {
-  auto* p = dynamic_cast<_TMssql_ParameterDecl*>(GetOwner());
-  if (!p) {
-    Text = OwnerClassMessage(u"_TMssql_ParameterDecl");
-    return;
-  }
+  auto* p = OwnerOf<_TMssql_ParameterDecl>(this, u"_TMssql_ParameterDecl", Text);
+  if (!p) return;
   // The name keeps its spelling; the comments after it still follow it.
   const std::u16string raw = p->ParamToken ? p->ParamToken->Text : std::u16string();
   std::u16string t = PadToWidth(NameWidth, raw, GlobalFmtOpt->ParamDeclAlign == aoLeft);
@@ -164,15 +158,8 @@ void _TMssql_ParameterDeclPP::PrettyText(std::u16string& Text) {
 // CREATE PROCEDURE
 
 void TMssqlCreateProcedurePP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlCreateProcedure*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlCreateProcedure");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlCreateProcedure>(this, u"TMssqlCreateProcedure", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   auto* root = dynamic_cast<_TMssqlCreateProcedure*>(s->GetRootNode());
   std::u16string h = TokenText(s->CreateKeyword) + SpaceChar + TokenText(s->ProcedureKeyword);
@@ -205,15 +192,8 @@ void TMssqlCreateProcedurePP::PrettyText(std::u16string& Text) {
 // CREATE FUNCTION
 
 void TMssqlCreateFunctionPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlCreateFunction*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlCreateFunction");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlCreateFunction>(this, u"TMssqlCreateFunction", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   auto* root = dynamic_cast<_TMssqlCreateFunction*>(s->GetRootNode());
   std::u16string h = TokenText(s->CreateKeyword) + SpaceChar + OwnTokText(root, 0);
@@ -250,15 +230,8 @@ void TMssqlCreateFunctionPP::PrettyText(std::u16string& Text) {
 // CREATE TRIGGER
 
 void TMssqlCreateTriggerPP::PrettyText(std::u16string& Text) {
-  auto* s = dynamic_cast<TMssqlCreateTrigger*>(GetOwner());
-  if (!s) {
-    Text = OwnerClassMessage(u"TMssqlCreateTrigger");
-    return;
-  }
-  if (!EnsureAnalysed(s)) {
-    Text.clear();
-    return;
-  }
+  auto* s = AnalysedOwner<TMssqlCreateTrigger>(this, u"TMssqlCreateTrigger", Text);
+  if (!s) return;
   s->PrettyPrinting = 1;
   auto* root = dynamic_cast<_TMssqlCreatetrigger*>(s->GetRootNode());
   if (!root) {
