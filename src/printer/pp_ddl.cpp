@@ -31,10 +31,6 @@ void AddOwnTokens(std::u16string& T, const TLz_Node* Node) {
   for (int32_t i = 0; i < Node->Tokens->Count(); ++i) AddToken(T, Node->Tokens->Items(i));
 }
 
-std::u16string SeparatorText(const TSourceToken* Separator) {
-  return Separator ? TokenText(Separator) : std::u16string(u",");
-}
-
 // Comments of the statement that a rebuilt text leaves out: every comment outside the
 // tokens from First up to the next solid token after Last (that stretch is the name's own
 // text, which already carries them). Each is written after a blank; a line comment ends

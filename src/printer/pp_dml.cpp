@@ -32,10 +32,6 @@ std::u16string Words(const TLz_Node* Node) {
   return r;
 }
 
-// The separator printed before a later list item; "," when none was written.
-std::u16string SeparatorText(const TSourceToken* Separator) {
-  return Separator ? TokenText(Separator) : std::u16string(u",");
-}
 
 
 // The WHERE part of UPDATE and DELETE; Shift moves the condition left under andorwhere so

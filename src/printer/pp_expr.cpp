@@ -121,10 +121,7 @@ std::u16string WordsOnLines(const TLzCustomExpression* Expr) {
 }
 
 // The separator text before a later list item; "," when the grammar left none.
-std::u16string SeparatorText(TLzVisitedAbs* Item) {
-  TSourceToken* sep = ItemSeparator(Item);
-  return sep ? TokenText(sep) : std::u16string(u",");
-}
+std::u16string SeparatorText(TLzVisitedAbs* Item) { return SeparatorText(ItemSeparator(Item)); }
 
 }  // namespace
 

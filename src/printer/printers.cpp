@@ -138,6 +138,10 @@ bool EnsureAnalysed(TCustomSqlStatement* Statement) {
 PrintingScope::PrintingScope(TLz_Node* Node) : node_(Node) { node_->PrettyPrinting = 1; }
 PrintingScope::~PrintingScope() { node_->PrettyPrinting = 0; }
 
+std::u16string SeparatorText(const TSourceToken* Separator) {
+  return Separator ? TokenText(Separator) : std::u16string(u",");
+}
+
 std::u16string TokenText(const TSourceToken* Token) {
   std::u16string t;
   if (Token) Token->AsText(t);

@@ -37,6 +37,9 @@ std::u16string NodePrettyText(TLz_Node* Node);
 std::u16string ItemPrettyText(TLzVisitedAbs* Item);
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 
+// The separator printed before a later list item; "," when none was written.
+std::u16string SeparatorText(const TSourceToken* Separator);
+
 // Text kept as written moves with its first word: its later lines are placed relative to
 // that word, not to their source column, or the parent's indentation would push them
 // further right on every formatting. SourceColumn is the display column (tabs at the tab
