@@ -93,6 +93,7 @@ TFileConverter::TFileConverter() {
 }
 
 void TFileConverter::Convert() {
+  backupsOfRun_.clear();
   const std::u16string logName = BatchSettings()->GetLogFileName();
   if (Exists(WideToPath(logName))) DeleteFile(WideToPath(logName));
   try {
@@ -219,7 +220,7 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
   }
   Log(u"Formatting file " + FileName);
 
-  const std::u16string target = BatchSettings()->GetOutputFileName(FileName, BackupMode);
+  std::u16string target = BatchSettings()->GetOutputFileName(FileName, BackupMode);
   if (BackupMode != bmOverwrite) {
     if (target.empty()) {
       Log(FileName + u": No output/backup file specifed");
@@ -229,7 +230,14 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
       Log(u"File: " + FileName + u" skipped: output/backup name equals the source", 1);
       return;
     }
-    if (Exists(WideToPath(target))) {
+    if (BackupMode == bmInplaceWithBackup && backupsOfRun_.count(target) != 0) {
+      // Another file of this run (a.sql, a.out) keeps its original text there: never
+      // delete it, take a name of its own instead.
+      const std::u16string taken = target;
+      target = DistinctBackupName(taken);
+      Log(u"Backup file " + taken + u" holds another file of this run; the backup of " +
+          FileName + u" is " + target);
+    } else if (Exists(WideToPath(target))) {
       Log(u"Output/backup file " + target + u" exists already. Deleted");
       if (!DeleteFile(WideToPath(target))) {
         Log(u"ProcessFile: Failed to delete file " + target);
@@ -262,6 +270,7 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
         Log(u"ProcessFile: could not rename source file " + FileName + u" to " + target);
         return;
       }
+      backupsOfRun_.insert(target);
       InputFileName = target;
       OutputFileName = FileName;
       break;
@@ -274,10 +283,15 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
   }
 
   // The source's only copy is under another name now: put it back whenever the
-  // formatting did not succeed, also when an exception ends the run.
+  // formatting did not succeed, also when an exception ends the run. A temporary copy
+  // goes once the source is back; it stays only when the source could not be restored.
   auto restore = [&](const std::u16string& copy) {
-    if (!CopyOver(WideToPath(copy), source))
+    if (!CopyOver(WideToPath(copy), source)) {
       Log(u"ProcessFile: Failed to restore " + FileName + u" from " + copy + u", which is kept", 1);
+      return;
+    }
+    if (BackupMode == bmOverwrite && !DeleteFile(WideToPath(copy)))
+      Log(u"ProcessFile: Failed to delete temp file " + copy + u" for " + FileName, 1);
   };
   bool ok = false;
   try {
@@ -302,6 +316,21 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
     if (!ok) restore(tempName);
     else if (!DeleteFile(WideToPath(tempName)))
       Log(u"ProcessFile: Failed to delete temp file " + tempName + u" for " + FileName, 1);
+  }
+}
+
+std::u16string TFileConverter::DistinctBackupName(const std::u16string& Taken) const {
+  // "dir/a.qst" gives "dir/a_1.qst", "dir/a_2.qst", ...: the first name that is neither a
+  // backup of this run nor any file already there.
+  const size_t slash = Taken.rfind(u'/');
+  const size_t dot = Taken.rfind(u'.');
+  const bool hasExt = dot != std::u16string::npos && (slash == std::u16string::npos || dot > slash);
+  const std::u16string stem = hasExt ? Taken.substr(0, dot) : Taken;
+  const std::u16string ext = hasExt ? Taken.substr(dot) : std::u16string();
+  for (uint32_t n = 1;; ++n) {
+    const std::string digits = std::to_string(n);
+    const std::u16string name = stem + u"_" + std::u16string(digits.begin(), digits.end()) + ext;
+    if (backupsOfRun_.count(name) == 0 && !Exists(WideToPath(name))) return name;
   }
 }
 

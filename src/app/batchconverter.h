@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
   void ListSubdirectories(const std::u16string& Prefix, std::vector<std::u16string>& Names);
   // One facade request from InFile to OutFile; false when it reported errors.
   bool FormatFile(const std::u16string& InFile, const std::u16string& OutFile);
+
+private:
+  // A free name for a backup whose usual name Taken holds another file's original.
+  std::u16string DistinctBackupName(const std::u16string& Taken) const;
+
+  // Backups made by the current run: a later file of the run never deletes them.
+  std::set<std::u16string> backupsOfRun_;
 };
 
 }  // namespace qs

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/batchconverter.h"
@@ -138,20 +139,18 @@ TEST_F(BatchConvert, InPlaceModesFormatAndKeepThePermissions) {
 }
 
 TEST_F(BatchConvert, FailedFileIsRestoredAndTheRunGoesOn) {
-  // Overwrite: the source keeps its bytes, its errors are logged, the temporary copy stays
-  // beside it; the next file of the list is still formatted.
+  // Overwrite: the source keeps its bytes, its errors are logged, and the temporary copy
+  // goes once the source is back; the next file of the list is still formatted.
   const fs::path bad = dir / "bad.sql", good = dir / "good.sql";
   WriteBytes(bad, BadSql);
   WriteBytes(good, GoodSql);
   RunFiles(bmOverwrite, u"", {bad, good});
   EXPECT_EQ(ReadBytes(bad), BadSql);
-  ASSERT_EQ(TempFiles().size(), 1u);
-  EXPECT_EQ(ReadBytes(TempFiles()[0]), BadSql);
+  EXPECT_TRUE(TempFiles().empty());
   EXPECT_NE(Log().find("expected token:"), std::string::npos) << Log();
   EXPECT_TRUE(IsFormatted(ReadBytes(good)));
 
   // With a backup: the source is restored and the backup stays.
-  fs::remove(TempFiles()[0]);
   RunFiles(bmInplaceWithBackup, u"qst", {bad});
   EXPECT_EQ(ReadBytes(bad), BadSql);
   EXPECT_EQ(ReadBytes(dir / "bad.qst"), BadSql);
@@ -283,6 +282,37 @@ TEST_F(BatchConvert, DirectoryRunWithAllFilesTakesEveryRegularFile) {
     EXPECT_EQ(ReadBytes(dir / (std::string(n) + ".orig")), GoodSql);
   EXPECT_TRUE(IsFormatted(ReadBytes(dir / "c")));
   EXPECT_EQ(yields, 3);
+}
+
+TEST_F(BatchConvert, FilesOfOneStemKeepTheirOwnBackups) {
+  // a.bak, a.out and a.sql all back up to a.qst: only the first takes that name, the later
+  // ones get names of their own, and no original is deleted. A backup left by an earlier
+  // run is still replaced.
+  const std::map<std::string, std::string> originals = {
+      {"a.bak", "select x from t1;\n"}, {"a.out", "select y from t2;\n"},
+      {"a.sql", "select z from t3;\n"}};
+  for (const auto& [name, text] : originals) WriteBytes(dir / name, text);
+  WriteBytes(dir / "a.qst", "stale backup\n");
+  conv.BackupMode = bmInplaceWithBackup;
+  BatchSettings()->BackupExtension = u"qst";
+  conv.RecurseType = frDirectory;
+  conv.SetFileTypeFilter(u"all");
+  conv.SetDirectory(dir.u16string());
+  conv.Convert();
+
+  std::map<std::string, std::string> backups;
+  for (const char* n : {"a.qst", "a_1.qst", "a_2.qst"}) backups[n] = ReadBytes(dir / n);
+  EXPECT_EQ(backups["a.qst"], originals.at("a.bak"));
+  EXPECT_EQ(backups["a_1.qst"], originals.at("a.out"));
+  EXPECT_EQ(backups["a_2.qst"], originals.at("a.sql"));
+  for (const auto& [name, text] : originals)
+    EXPECT_EQ(ReadBytes(dir / name).rfind("SELECT ", 0), 0u) << name;
+  const std::string qst = (dir / "a.qst").string();
+  EXPECT_TRUE(Logged("Output/backup file " + qst + " exists already. Deleted"));
+  EXPECT_EQ(Log().find("exists already"), Log().rfind("exists already")) << Log();
+  EXPECT_TRUE(Logged("Backup file " + qst + " holds another file of this run; the backup of " +
+                     (dir / "a.out").string() + " is " + (dir / "a_1.qst").string()))
+      << Log();
 }
 
 TEST_F(BatchConvert, BadRecurseTypeEndsTheRunAndClosesTheLog) {
