@@ -13,8 +13,10 @@
 
 #include "batchlog.h"
 #include "facade/veldaparser.h"
+#include "outputcheck.h"
 #include "text/filenames.h"
 #include "text/textconv.h"
+#include "text/widestrings.h"
 
 namespace qs {
 
@@ -341,11 +343,33 @@ bool TFileConverter::FormatFile(const std::u16string& InFile, const std::u16stri
     f->HandleTableAfterFrom(Sender, Token, Vendor);
   };
   facade.Sqlfilename = InFile;
-  facade.FormattedSqlfilename = OutFile;
-  if (facade.PrettyPrint() == 0) return true;
-  std::u16string text;
-  facade.GetErrorText(text);
-  Log(text);
+  // Formatted in memory first: the text is checked before a byte of it is written.
+  const int32_t errors = facade.PrettyPrint();
+  std::u16string message;
+  if (errors != 0) {
+    facade.GetErrorText(message);
+    Log(message);
+    // A separate output gets the text with its failing statements as written, as before;
+    // in place the source comes back from its copy, so nothing is written there.
+    if (BackupMode == bmSeparateOutput && facade.FormattedSqlText->Count() > 0)
+      WriteOutput(facade, OutFile);
+    return false;
+  }
+  if (CheckFormattedTokens(facade, message) != 0) {
+    Log(u"Formatted SQL is not the same as input: " + message);
+    return false;
+  }
+  return WriteOutput(facade, OutFile);
+}
+
+bool TFileConverter::WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile) {
+  // Every file a run writes is written here. Line-break style: this is the one place where
+  // the source file's own style (LF in, LF out) is to be applied once the facade offers it.
+  const std::u16string text = Facade.FormattedSqlText->GetTextStr();
+  Facade.FormattedSqlfilename = OutFile;
+  if (Facade.WriteFormattedSql(text) == 0) return true;
+  // The failed write is the facade's last error entry.
+  Log(Facade.SyntaxErrors[Facade.ErrorCount].Hint);
   return false;
 }
 

@@ -15,6 +15,8 @@
 
 namespace qs {
 
+class TVeldaParser;
+
 enum TFileRecurseType : uint8_t { frFiles = 0, frDirectory = 1, frDirectoryTree = 2 };
 
 class TFileConverter {
@@ -46,10 +48,13 @@ public:
   void ListFiles(const std::u16string& Prefix, std::vector<std::u16string>& Names);
   // Names of the real, not hidden sub-directories of Prefix; links are not followed.
   void ListSubdirectories(const std::u16string& Prefix, std::vector<std::u16string>& Names);
-  // One facade request from InFile to OutFile; false when it reported errors.
+  // One facade request from InFile to OutFile; false when it reported errors or its
+  // formatted text lost or changed a token of the input (then nothing is written in place).
   bool FormatFile(const std::u16string& InFile, const std::u16string& OutFile);
 
 private:
+  // Writes the facade's formatted text to OutFile; false (and logged) when that failed.
+  bool WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile);
   // A free name for a backup whose usual name Taken holds another file's original.
   std::u16string DistinctBackupName(const std::u16string& Taken) const;
 

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <exception>
 
+#include "app/outputcheck.h"
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "text/widestrings.h"
@@ -53,7 +54,7 @@ void TClipboardMonitor::SetEnabled(bool On) {
   emit StateChanged(On);
 }
 
-bool TClipboardMonitor::FormatSql(const QString& Text, QString& Formatted) {
+bool TClipboardMonitor::FormatSql(const QString& Text, QString& Formatted, QString* Problem) {
   if (Text.isEmpty()) return false;
   TVeldaParser facade(static_cast<TDbVendor>(GlobalFmtOpt->database));
   TVeldaParser* f = &facade;
@@ -62,13 +63,20 @@ bool TClipboardMonitor::FormatSql(const QString& Text, QString& Formatted) {
   };
   facade.SqlText->SetTextStr(Text.toStdU16String());
   if (facade.Parse() != 0 || facade.PrettyPrint() != 0) return false;
+  std::u16string message;
+  if (CheckFormattedTokens(facade, message) != 0) {
+    if (Problem != nullptr)
+      *Problem = QStringLiteral("Formatted SQL is not the same as input: ") +
+                 QString::fromStdU16String(message);
+    return false;
+  }
   Formatted = QString::fromStdU16String(facade.FormattedSqlText->GetTextStr());
   return true;
 }
 
 void TClipboardMonitor::FormatClipboardText() {
   QString formatted;
-  if (!FormatSql(clipboardText_, formatted)) return;
+  if (!FormatSql(clipboardText_, formatted, &problem_)) return;
   written_ = formatted;
   echoSeen_ = false;
   clipboard_->setText(formatted);
@@ -91,6 +99,7 @@ void TClipboardMonitor::DrawClipboard() {
     return;
   }
   busy_ = true;
+  problem_.clear();
   QString status;
   try {
     if (hasText) {
@@ -109,6 +118,9 @@ void TClipboardMonitor::DrawClipboard() {
   emit Notification(QStringLiteral("Clipboard nofitication:") +
                     LongTimeText(QLocale::system(), QTime::currentTime()) +
                     QStringLiteral(" ") + status);
+  // Why the clipboard kept its text, when formatting would have lost part of it.
+  if (!problem_.isEmpty())
+    emit Notification(QStringLiteral("Clipboard left unchanged. ") + problem_);
 }
 
 }  // namespace qs

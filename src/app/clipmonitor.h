@@ -28,8 +28,9 @@ public:
   const QString& ClipboardText() const { return clipboardText_; }
 
   // SQL formatted by one facade request with GlobalFmtOpt; false (and Formatted left
-  // alone) when the text is empty or did not parse and print without errors.
-  static bool FormatSql(const QString& Text, QString& Formatted);
+  // alone) when the text is empty, did not parse and print without errors, or the
+  // formatted text lost or changed one of its tokens (Problem then says which).
+  static bool FormatSql(const QString& Text, QString& Formatted, QString* Problem = nullptr);
   // Time in the locale's long time format, without the time zone that Qt's long format
   // adds: "15:04:05", "3:04:05 PM".
   static QString LongTimeText(const QLocale& Locale, const QTime& Time);
@@ -58,6 +59,8 @@ private:
   bool busy_ = false;
   bool echoSeen_ = false;
   QString clipboardText_;
+  // Why the last change was not formatted although it printed; empty otherwise.
+  QString problem_;
   // The last text this monitor wrote, so that its own change is not formatted again.
   QString written_;
 };

@@ -9,14 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "app/batchconverter.h"
 #include "app/batchlog.h"
 #include "app/batchsettings.h"
+#include "app/outputcheck.h"
 #include "batch_testfolder.h"
 #include "rtl/exceptions.h"
+#include "text/widestrings.h"
 
 namespace qs {
 namespace {
@@ -36,6 +39,14 @@ std::string ReadBytes(const fs::path& Path) {
 void WriteBytes(const fs::path& Path, const std::string& Bytes) {
   std::ofstream(Path, std::ios::binary) << Bytes;
 }
+
+// Lets a test change the formatted text before it is checked, for one test only.
+struct TokenCheckSeam {
+  explicit TokenCheckSeam(std::function<void(TTntStringList&)> Change) {
+    BeforeTokenCheck = std::move(Change);
+  }
+  ~TokenCheckSeam() { BeforeTokenCheck = nullptr; }
+};
 
 bool IsFormatted(const std::string& Text) {
   return Text.rfind("SELECT a,\r\n", 0) == 0 && Text.find("FROM") != std::string::npos;
@@ -154,6 +165,48 @@ TEST_F(BatchConvert, FailedFileIsRestoredAndTheRunGoesOn) {
   RunFiles(bmInplaceWithBackup, u"qst", {bad});
   EXPECT_EQ(ReadBytes(bad), BadSql);
   EXPECT_EQ(ReadBytes(dir / "bad.qst"), BadSql);
+}
+
+TEST_F(BatchConvert, TemporaryCopyStaysOnlyWhenTheSourceCannotComeBack) {
+  // Something takes the source's place while it is being formatted: the copy back fails,
+  // so the temporary copy is the only one left, and the log says where it is.
+  const fs::path a = dir / "a.sql";
+  WriteBytes(a, GoodSql);
+  TokenCheckSeam seam([&](TTntStringList& Formatted) {
+    fs::create_directory(a);
+    Formatted.Clear();
+  });
+  RunFiles(bmOverwrite, u"", {a});
+  ASSERT_EQ(TempFiles().size(), 1u);
+  EXPECT_EQ(ReadBytes(TempFiles()[0]), GoodSql);
+  EXPECT_TRUE(Logged("ProcessFile: Failed to restore " + a.string() + " from " + TempFiles()[0] +
+                     ", which is kept"))
+      << Log();
+}
+
+TEST_F(BatchConvert, OutputThatLosesATokenIsNeverWritten) {
+  // A printer that drops the column b: the run treats it like a syntax error in every mode.
+  TokenCheckSeam seam([](TTntStringList& Formatted) {
+    std::u16string text = Formatted.GetTextStr();
+    text.erase(text.find(u'b'), 1);
+    Formatted.SetTextStr(text);
+  });
+  const fs::path a = dir / "a.sql", b = dir / "b.sql", c = dir / "c.sql";
+  for (const fs::path& f : {a, b, c}) WriteBytes(f, GoodSql);
+  RunFiles(bmOverwrite, u"", {a});
+  EXPECT_EQ(ReadBytes(a), GoodSql);
+  EXPECT_TRUE(TempFiles().empty());
+  // The line names the lost token by its place and text, e.g. "(1,11)b".
+  const size_t line = Log().find("\r\nFormatted SQL is not the same as input: (1,");
+  ASSERT_NE(line, std::string::npos) << Log();
+  EXPECT_EQ(Log().find(")b\r\n", line), Log().find("\r\n", line + 2) - 2) << Log();
+  RunFiles(bmInplaceWithBackup, u"qst", {b});
+  EXPECT_EQ(ReadBytes(b), GoodSql);
+  EXPECT_EQ(ReadBytes(dir / "b.qst"), GoodSql);
+  RunFiles(bmSeparateOutput, u"", {c});
+  EXPECT_EQ(ReadBytes(c), GoodSql);
+  EXPECT_FALSE(fs::exists(dir / "c.out"));
+  EXPECT_NE(Log().find("Formatted SQL is not the same as input"), std::string::npos);
 }
 
 TEST_F(BatchConvert, InvalidBytesAreAnErrorAndTheFileIsKept) {

@@ -10,7 +10,9 @@
 #include <QTime>
 
 #include "app/clipmonitor.h"
+#include "app/outputcheck.h"
 #include "nodes/fmtopt.h"
+#include "text/widestrings.h"
 
 namespace qs {
 namespace {
@@ -102,6 +104,36 @@ TEST_F(ClipMonitor, OtherContentsAndFailuresLeaveTheClipboardAlone) {
   EXPECT_TRUE(w.lines.at(1).endsWith(QStringLiteral(" <Processed>")));
   EXPECT_EQ(clipboard->text(), QStringLiteral("select from where"));
   EXPECT_EQ(w.changes, 2);
+}
+
+TEST_F(ClipMonitor, FormattedTextThatLosesATokenLeavesTheClipboardAsItWas) {
+  // A printer that drops the column b: the clipboard keeps the user's text, and the pane
+  // says why under the change's own line.
+  BeforeTokenCheck = [](TTntStringList& Formatted) {
+    std::u16string text = Formatted.GetTextStr();
+    text.erase(text.find(u'b'), 1);
+    Formatted.SetTextStr(text);
+  };
+  TClipboardMonitor monitor;
+  monitor.SetEnabled(true);
+  Watch w(clipboard, &monitor);
+  clipboard->setText(QStringLiteral("select a,b from t"));
+  QCoreApplication::processEvents();
+  QString out = QStringLiteral("untouched"), problem;
+  const bool formatted =
+      TClipboardMonitor::FormatSql(QStringLiteral("select a,b from t"), out, &problem);
+  BeforeTokenCheck = nullptr;
+
+  EXPECT_EQ(clipboard->text(), QStringLiteral("select a,b from t"));
+  EXPECT_EQ(w.changes, 1);
+  ASSERT_EQ(w.lines.count(), 2);
+  EXPECT_TRUE(w.lines.at(0).endsWith(QStringLiteral(" <Processed>")));
+  EXPECT_TRUE(w.lines.at(1).startsWith(
+      QStringLiteral("Clipboard left unchanged. Formatted SQL is not the same as input: ")))
+      << w.lines.at(1).toStdString();
+  EXPECT_FALSE(formatted);
+  EXPECT_EQ(out, QStringLiteral("untouched"));
+  EXPECT_EQ(problem, w.lines.at(1).mid(26));
 }
 
 TEST(ClipMonitorTime, NotificationTimeIsTheLongTimeWithoutAZone) {
