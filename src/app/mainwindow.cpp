@@ -29,7 +29,10 @@
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
+#include <optional>
+
 #include "app/aboutbox.h"
+#include "app/appicons.h"
 #include "app/batchdialog.h"
 #include "app/clipmonitor.h"
 #include "app/sqlhighlighter.h"
@@ -144,40 +147,39 @@ Tfrmmain::Tfrmmain(QWidget* Parent) : QMainWindow(Parent) {
 Tfrmmain::~Tfrmmain() { FormDestroy(); }
 
 void Tfrmmain::CreateActions() {
-  auto make = [this](const QString& Caption, const QKeySequence& Key, QStyle::StandardPixmap Icon,
+  auto make = [this](const QString& Caption, const QKeySequence& Key, std::optional<TActionIcon> Icon,
                      void (Tfrmmain::*Handler)()) {
     auto* a = new QAction(Caption, this);
     if (!Key.isEmpty()) a->setShortcut(Key);
-    if (Icon != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(Icon));
+    if (Icon) a->setIcon(ActionIcon(*Icon, style()));
     if (Handler != nullptr) {
       connect(a, &QAction::triggered, this, [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
     }
     return a;
   };
-  EditCut1 = make(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), QStyle::SP_CustomBase,
+  EditCut1 = make(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), TActionIcon::Cut,
                   &Tfrmmain::EditCut1Execute);
-  EditCopy1 = make(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                   QStyle::SP_FileDialogContentsView, &Tfrmmain::EditCopy1Execute);
+  EditCopy1 = make(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), TActionIcon::Copy,
+                   &Tfrmmain::EditCopy1Execute);
   EditPaste1 = make(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                    QStyle::SP_DialogSaveButton, &Tfrmmain::EditPaste1Execute);
+                    TActionIcon::Paste, &Tfrmmain::EditPaste1Execute);
   EditSelectAll1 = make(QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-                        QStyle::SP_CustomBase, &Tfrmmain::EditSelectAll1Execute);
-  EditUndo1 = make(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                   QStyle::SP_CustomBase, nullptr);
-  FileExit1 = make(QStringLiteral("E&xit"), QKeySequence(), QStyle::SP_DialogCloseButton, nullptr);
+                        TActionIcon::SelectAll, &Tfrmmain::EditSelectAll1Execute);
+  EditUndo1 = make(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), std::nullopt,
+                   nullptr);
+  FileExit1 = make(QStringLiteral("E&xit"), QKeySequence(), TActionIcon::Exit, nullptr);
   connect(FileExit1, &QAction::triggered, this, &QWidget::close);
   acbatchconvert = make(QStringLiteral("Batch convert"), QKeySequence(Qt::Key_F9),
-                        QStyle::SP_DirIcon, &Tfrmmain::acbatchconvertExecute);
+                        TActionIcon::BatchConvert, &Tfrmmain::acbatchconvertExecute);
   acsinglecheck = make(QStringLiteral("Pretty print"), QKeySequence(Qt::Key_F2),
-                       QStyle::SP_MediaPlay, &Tfrmmain::acsinglecheckExecute);
+                       TActionIcon::PrettyPrint, &Tfrmmain::acsinglecheckExecute);
   acmonitorclipboard = make(QStringLiteral("Monitor Clipboard"), QKeySequence(Qt::Key_F8),
-                            QStyle::SP_ComputerIcon, &Tfrmmain::acmonitorclipboardExecute);
-  ActExportToHtml = make(QStringLiteral("Export To Html"), QKeySequence(), QStyle::SP_CustomBase,
+                            TActionIcon::MonitorClipboard, &Tfrmmain::acmonitorclipboardExecute);
+  ActExportToHtml = make(QStringLiteral("Export To Html"), QKeySequence(), TActionIcon::ExportHtml,
                          &Tfrmmain::ActExportToHtmlExecute);
-  ActExportToRtf = make(QStringLiteral("Export To RTF"), QKeySequence(), QStyle::SP_CustomBase,
+  ActExportToRtf = make(QStringLiteral("Export To RTF"), QKeySequence(), TActionIcon::ExportRtf,
                         &Tfrmmain::ActExportToRtfExecute);
-  actprevhtml = make(QString(), QKeySequence(), QStyle::SP_FileDialogInfoView,
-                     &Tfrmmain::actprevhtmlExecute);
+  actprevhtml = make(QString(), QKeySequence(), TActionIcon::Preview, &Tfrmmain::actprevhtmlExecute);
   actprevhtml->setToolTip(QStringLiteral("Preview html output"));
   for (QAction* a : {EditCut1, EditCopy1, EditPaste1, EditSelectAll1, acbatchconvert,
                      acsinglecheck, acmonitorclipboard}) {
@@ -189,8 +191,11 @@ void Tfrmmain::CreateMenusAndToolBar() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->addAction(acbatchconvert);
   file->addAction(acsinglecheck);
-  // The menu item is the action itself; its check mark shows the monitor's state.
+  // The menu item is the action itself; its check mark shows the monitor's state, so the
+  // menu shows the mark and leaves the icon to the tool bar (a checked icon would only be
+  // framed).
   acmonitorclipboard->setCheckable(true);
+  acmonitorclipboard->setIconVisibleInMenu(false);
   mmmc = acmonitorclipboard;
   file->addAction(mmmc);
   file->addSeparator();
@@ -210,10 +215,11 @@ void Tfrmmain::CreateMenusAndToolBar() {
   });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-  Context1 = help->addAction(QStringLiteral("Help Topics"));
+  Context1 = help->addAction(ActionIcon(TActionIcon::HelpContents, style()),
+                             QStringLiteral("Help Topics"));
   connect(Context1, &QAction::triggered, this, [this] { RunGuarded([this] { Context1Click(); }); });
   help->addSeparator();
-  About1 = help->addAction(QStringLiteral("About"));
+  About1 = help->addAction(ActionIcon(TActionIcon::About, style()), QStringLiteral("About"));
   connect(About1, &QAction::triggered, this, [this] { RunGuarded([this] { About1Click(); }); });
 
   ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
@@ -232,7 +238,8 @@ void Tfrmmain::CreateMenusAndToolBar() {
   PopupMenu1->addAction(ActExportToHtml);
   PopupMenu1->addAction(ActExportToRtf);
   ExportButton = new QToolButton(this);
-  ExportButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  ExportButton->setIcon(ActionIcon(TActionIcon::Export, style()));
+  ExportButton->setToolTip(QStringLiteral("Export"));
   ExportButton->setMenu(PopupMenu1);
   ExportButton->setPopupMode(QToolButton::InstantPopup);
   ToolBar1->addWidget(ExportButton);

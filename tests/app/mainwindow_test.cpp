@@ -13,10 +13,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 
 #include <filesystem>
@@ -443,8 +449,99 @@ TEST_F(MainWindowTest, HelpWithoutItsPageSaysNotFound) {
   EXPECT_TRUE(opened_.empty());
 }
 
+// What each action's icon must show, by its name in the desktop theme.
+struct TIconCase {
+  QAction* Tfrmmain::*Action;
+  const char* ThemeName;
+};
+const TIconCase IconCases[] = {
+    {&Tfrmmain::acbatchconvert, "document-multiple"},
+    {&Tfrmmain::acsinglecheck, "format-indent-more"},
+    {&Tfrmmain::acmonitorclipboard, "clipboard"},
+    {&Tfrmmain::EditCut1, "edit-cut"},
+    {&Tfrmmain::EditCopy1, "edit-copy"},
+    {&Tfrmmain::EditPaste1, "edit-paste"},
+    {&Tfrmmain::EditSelectAll1, "edit-select-all"},
+    {&Tfrmmain::ActExportToHtml, "text-html"},
+    {&Tfrmmain::ActExportToRtf, "x-office-document"},
+    {&Tfrmmain::actprevhtml, "document-print-preview"},
+    {&Tfrmmain::FileExit1, "application-exit"},
+    {&Tfrmmain::Context1, "help-contents"},
+    {&Tfrmmain::About1, "help-about"},
+};
+
+// Uses a small icon theme (or none at all) for the windows made while it lives.
+class IconThemeScope {
+public:
+  IconThemeScope(const fs::path& Folder, bool WithIcons)
+      : paths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+    const fs::path theme = Folder / "icons" / "qstest";
+    fs::create_directories(theme / "24x24");
+    std::ofstream(theme / "index.theme")
+        << "[Icon Theme]\nName=qstest\nDirectories=24x24\n\n[24x24]\nSize=24\nType=Fixed\n";
+    if (WithIcons) {
+      std::vector<const char*> names = {"document-export"};
+      for (const TIconCase& c : IconCases) names.push_back(c.ThemeName);
+      QImage image(24, 24, QImage::Format_ARGB32);
+      image.fill(Qt::red);
+      for (const char* n : names)
+        image.save(QString::fromStdString((theme / "24x24" / (std::string(n) + ".png")).string()));
+    }
+    QIcon::setThemeSearchPaths({QString::fromStdString((Folder / "icons").string())});
+    QIcon::setThemeName(QStringLiteral("qstest"));
+  }
+  ~IconThemeScope() {
+    QIcon::setThemeSearchPaths(paths_);
+    QIcon::setThemeName(name_);
+  }
+
+private:
+  QStringList paths_;
+  QString name_;
+};
+
+TEST_F(MainWindowTest, ActionsTakeTheThemeIconsThatSayWhatTheyDo) {
+  IconThemeScope theme(folder_, true);
+  Tfrmmain& w = Window();
+  for (const TIconCase& c : IconCases)
+    EXPECT_EQ((w.*c.Action)->icon().name(), QString::fromLatin1(c.ThemeName)) << c.ThemeName;
+  EXPECT_EQ(w.ExportButton->icon().name(), QStringLiteral("document-export"));
+}
+
+TEST_F(MainWindowTest, WithoutAThemeEveryToolBarButtonHasAnIconOfItsOwn) {
+  // The tool bar's icons, the export button's among them, are all there and all differ
+  // (a paste shown as a floppy, the same as the export, is what this guards against).
+  IconThemeScope theme(folder_, false);
+  Tfrmmain& w = Window();
+  std::vector<std::pair<QString, QImage>> seen;
+  for (QAction* a : w.ToolBar1->actions()) {
+    if (a->isSeparator()) continue;
+    QIcon icon = a->icon();
+    QString what = a->toolTip();
+    if (w.ToolBar1->widgetForAction(a) == w.ExportButton) {
+      icon = w.ExportButton->icon();
+      what = w.ExportButton->toolTip();
+    }
+    ASSERT_FALSE(icon.isNull()) << what.toStdString();
+    seen.emplace_back(what, icon.pixmap(24, 24).toImage());
+  }
+  EXPECT_EQ(seen.size(), 8u);
+  for (size_t i = 0; i < seen.size(); ++i)
+    for (size_t j = i + 1; j < seen.size(); ++j)
+      EXPECT_NE(seen[i].second, seen[j].second)
+          << seen[i].first.toStdString() << " and " << seen[j].first.toStdString();
+  for (QAction* a : {w.EditCut1, w.EditSelectAll1, w.ActExportToHtml, w.ActExportToRtf,
+                     w.Context1, w.About1})
+    EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+}
+
 TEST_F(MainWindowTest, SwitchingTheClipboardMonitorShowsItsState) {
   Tfrmmain& w = Window();
+  // The File menu's item shows the state as a check mark, not as a framed icon.
+  EXPECT_TRUE(w.mmmc->isCheckable());
+  EXPECT_FALSE(w.mmmc->isIconVisibleInMenu());
+  EXPECT_TRUE(w.menuBar()->actions().at(0)->menu()->actions().contains(w.mmmc));
+  EXPECT_FALSE(w.mmmc->isChecked());
   w.InputEditor->setText("old text");
   w.acmonitorclipboard->trigger();
   EXPECT_TRUE(w.mmmc->isChecked());
