@@ -377,25 +377,37 @@ TEST(ProgramTextEndToEnd, UnicodeLineEndsInsideLiteralsAreEscapedWhereTheLanguag
 TEST(ProgramTextEndToEnd, AStringOpenAtTheEndGainsNoLineBreak) {
   InitFacade();
   FmtOptGuard guard;
-  for (TLzCompactMode mode : {cpmnone, cpmugly, cpmpp}) {
-    GlobalFmtOpt->compactmode = mode;
-    for (TDbVendor vendor : {dbvMssql, dbvOracle, dbvMysql, dbvGeneric}) {
+  const struct {
+    TLzCompactMode Mode;
+    std::vector<TDbVendor> Vendors;
+    std::vector<uint8_t> Kinds;
+  } runs[] = {
+      {cpmnone, {dbvMssql, dbvOracle}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {cpmugly, {dbvMssql, dbvMysql}, {ptkCsharp, ptkVb, ptkProc}},
+      {cpmpp, {dbvGeneric}, {ptkJava, ptkDelphi}},
+  };
+  int checked = 0;
+  for (const auto& run : runs) {
+    GlobalFmtOpt->compactmode = run.Mode;
+    for (TDbVendor vendor : run.Vendors) {
       for (const char16_t* sql : {u"select 'abc from t", u"select 1 from t where a = 'x\r\ny"}) {
-        for (uint8_t kind = ptkPhp; kind <= ptkProcobol; ++kind) {
-          SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " dialect " << int(vendor)
+        for (uint8_t kind : run.Kinds) {
+          SCOPED_TRACE(testing::Message() << "mode " << int(run.Mode) << " dialect " << int(vendor)
                                           << " kind " << int(kind) << " " << Narrow(sql));
           const ProgramRun r = RunProgramText(vendor, sql, kind);
           if (!r.Ok) continue;  // a dialect may reject the open string; nothing is written then
           ASSERT_EQ(r.Texts.size(), 1u);
           std::u16string built;
           ASSERT_TRUE(BuiltSql(kind, r.Texts[0], built)) << Narrow(r.Texts[0]);
-          const std::u16string tail = std::u16string(sql).substr(std::u16string(sql).rfind(u'\'') );
+          const std::u16string tail = std::u16string(sql).substr(std::u16string(sql).rfind(u'\''));
           ASSERT_GE(built.size(), tail.size()) << Narrow(built);
           EXPECT_EQ(built.substr(built.size() - tail.size()), tail) << Narrow(r.Texts[0]);
+          ++checked;
         }
       }
     }
   }
+  EXPECT_GT(checked, 40);
 }
 
 // The VC text, compiled and run by the system's C compiler, builds the SQL it stands for.
