@@ -92,20 +92,6 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
   }
 }
 
-// Line numbers (1-based) of the lines of Text that end inside a line comment.
-std::set<int32_t> LinesEndingInLineComment(TDbVendor DbVendor, const TTntStringList& Lines) {
-  std::set<int32_t> result;
-  TLzParserFactory factory(DbVendor);
-  LexerRun run(factory, Lines);
-  for (;;) {
-    TSourceToken token;
-    const int32_t code = run.Lexer->GetToken(token);
-    if (code == 0) break;
-    if (code == tkLineComment || token.TokenType == ttLineComment) result.insert(token.LineNo);
-  }
-  return result;
-}
-
 }  // namespace
 
 bool IsSqlplusCommand(const std::u16string& Text) {
@@ -289,14 +275,19 @@ int32_t TCustomVeldaParser::ReadInput() {
         SqlText->Put(i, TrimQuotedChar(SqlText->Get(i), GlobalFmtOpt->quotedcharofeachLine));
     }
     if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() > 1) {
-      // Lines are joined with one blank so that words on either side stay apart; a line
-      // that ends inside a line comment keeps its line break, or the comment would swallow
-      // the lines after it.
-      const std::set<int32_t> commentLines = LinesEndingInLineComment(DbVendor, *SqlText);
+      // Lines are joined with one blank so that words on either side stay apart. Only a
+      // line break between tokens goes: one inside a string, a quoted name or a block
+      // comment is the user's text, and one that ends a line comment would let the
+      // comment swallow the lines after it.
+      const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       std::u16string joined;
       for (int32_t i = 0; i < SqlText->Count(); ++i) {
-        if (i > 0) joined += commentLines.count(i) ? CrLf : u" ";
-        joined += SqlText->Get(i);
+        const std::u16string line = SqlText->Get(i);
+        // An empty line, or one after a kept break, needs no blank: it would only stand at
+        // the end or the start of a line, and the next run would format it differently.
+        if (i > 0 && !joinable.count(i)) joined += CrLf;
+        else if (i > 0 && !line.empty() && !joined.empty() && joined.back() != u'\n') joined += u' ';
+        joined += line;
       }
       SqlText->Clear();
       if (joined.find(u'\r') == std::u16string::npos) SqlText->Add(joined);
@@ -445,6 +436,55 @@ bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
   return SqlplusEnabled && IsSqlplusCommand(Text);
 }
 
+std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lines) const {
+  // The lines are read the way the input will be, so that a string the tokenizer ends at
+  // a SQL*Plus line end counts as ended here too. Where the lexer gives up, the rest of
+  // the line ends count as kept.
+  TSourceTokenList tokens(true);
+  std::vector<bool> openLiteral;
+  RetokenizeForVerify(*this, Lines, tokens, &openLiteral);
+  std::set<int32_t> result;
+  // Per line: the solid words on it, or "*" for a line some token runs across.
+  std::vector<std::u16string> words(static_cast<size_t>(Lines.Count()) + 2);
+  auto note = [&words](int32_t Line, const std::u16string& Word) {
+    if (Line < 0 || static_cast<size_t>(Line) >= words.size()) return;
+    words[Line] += words[Line].empty() ? Word : u" " + Word;
+  };
+  int32_t line = 1;
+  bool inLineComment = false;
+  for (int32_t i = 0; i < tokens.Count(); ++i) {
+    const TSourceToken* t = tokens.Items(i);
+    // A lexer may deliver a line break inside a name that is still open as a token of its
+    // own (MySQL backquotes): that break is the name's.
+    const bool insideLiteral = i < static_cast<int32_t>(openLiteral.size()) && openLiteral[i];
+    const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !insideLiteral;
+    const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
+                         t->TokenCode == tkBlockComment || t->TokenCode == tkLineComment;
+    if (t->TokenCode == tkLineComment || t->TokenType == ttLineComment) inLineComment = true;
+    if (!layout && !comment) note(line, LzUpperCase(t->Text));
+    for (char16_t c : t->Text) {
+      if (c != u'\n') continue;
+      if (layout && !inLineComment) result.insert(line);
+      inLineComment = false;
+      ++line;
+      if (!layout) note(line, u"*");
+    }
+  }
+  // GO ends a batch only alone on its line (comments aside): joined to its neighbours, two
+  // batches would become one.
+  if (DbVendor == dbvMssql || DbVendor == dbvGeneric) {
+    for (size_t i = 1; i < words.size(); ++i) {
+      const std::u16string& w = words[i];
+      const bool go = w == u"GO" || (w.rfind(u"GO ", 0) == 0 && w.size() > 3 &&
+                                     w.find_first_not_of(u"0123456789", 3) == std::u16string::npos);
+      if (!go) continue;
+      result.erase(static_cast<int32_t>(i) - 1);
+      result.erase(static_cast<int32_t>(i));
+    }
+  }
+  return result;
+}
+
 void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std::u16string& AText,
                                              bool ANoParserEvent, TSourceTokenList& ATokens) {
   try {
@@ -459,7 +499,7 @@ void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std
 // Re-tokenizes Text the way the input was read, into Tokens (owning); used by the
 // verification of the formatted text. Stops quietly at a lexer failure.
 void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList& Lines,
-                         TSourceTokenList& Tokens) {
+                         TSourceTokenList& Tokens, std::vector<bool>* OpenAfter) {
   try {
     LexerRun run(*Facade.ParserFactory, Lines);
     SqlplusLineRules rules;
@@ -472,6 +512,10 @@ void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList&
       const int32_t index = Tokens.Add(t);
       t->OwnerList = &Tokens;
       t->PosInList = index;
+      if (OpenAfter) {
+        const int32_t condition = run.Lexer->GetStartCondition();
+        OpenAfter->push_back(condition != 0 && condition != scNormal);
+      }
       if (Facade.DbVendor == dbvOracle) rules.Take(t, Tokens, index, *run.Lexer, false, isCommand);
     }
   } catch (...) {

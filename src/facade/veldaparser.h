@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,9 @@ public:
   void TokenizeOracle();
   void TokenizePlain();
   bool IsSqlplusCmd(const std::u16string& Text) const;
+  // Line numbers (1-based) of the lines of Lines whose line break stands between two
+  // tokens, as the dialect's tokenizer reads them.
+  std::set<int32_t> JoinableLineEnds(const TTntStringList& Lines) const;
   int32_t SplitRawStatements();
   TCustomSqlStatement* NewPlsqlStatement(TSourceToken* Token, int32_t Index);
   TCustomSqlStatement* NewSqlStatement(TSourceToken* Token, int32_t Index, TDbVendor ADbVendor);

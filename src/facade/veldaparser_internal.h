@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "rtl/exceptions.h"
 #include "text/textconv.h"
@@ -27,8 +28,9 @@ inline std::u16string WhatText(const std::exception& E) { return Utf8ToWide(E.wh
 }  // namespace facade_detail
 
 // Re-reads Lines the way the facade read its input (for Oracle with the SQL*Plus line
-// rules) into Tokens, which owns them. Stops quietly where the lexer fails.
+// rules) into Tokens, which owns them. Stops quietly where the lexer fails. OpenAfter, when
+// given, gets for each token whether the lexer was still inside a literal after it.
 void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList& Lines,
-                         TSourceTokenList& Tokens);
+                         TSourceTokenList& Tokens, std::vector<bool>* OpenAfter = nullptr);
 
 }  // namespace qs

@@ -27,6 +27,7 @@ const std::u16string HtmlFrameEnd = u"</span></pre>";
 // inside a string or a quoted name (the SQL's data) and the one that ends a line comment
 // (joined with a blank, it would comment out the rest of the SQL). Each becomes a private
 // unit that the text does not hold, and the line's rendering writes it in the language.
+// They are decided from the statement's tokens before it is printed.
 struct TKeptBreaks {
   char16_t Cr = 0, Lf = 0, Ls = 0, Eol = 0;
   bool Any(char16_t c) const { return c != 0 && (c == Cr || c == Lf || c == Ls || c == Eol); }
@@ -39,6 +40,10 @@ bool IsQuotedName(const TSourceToken& T) {
 
 bool HoldsLineBreak(const std::u16string& Text) {
   return Text.find_first_of(u"\r\n\u2028") != std::u16string::npos;
+}
+
+bool IsLayoutOrEnd(const TSourceToken* T) {
+  return T->TokenCode == 0 || T->TokenType == ttWhitespace || T->TokenType == ttNewline;
 }
 
 // Four private units that none of Texts holds; none when they are all taken.
@@ -63,76 +68,104 @@ void MarkBreaksIn(std::u16string& Text, const TKeptBreaks& M) {
   }
 }
 
+// The marks back as the line breaks they stand for; a comment's end mark goes, since the
+// line break after the comment is in the text already.
 void UnmarkBreaksIn(std::u16string& Text, const TKeptBreaks& M) {
-  for (char16_t& c : Text) {
-    if (c == M.Cr) c = u'\r';
-    else if (c == M.Lf) c = u'\n';
-    else if (c == M.Ls) c = u'\u2028';
+  std::u16string r;
+  r.reserve(Text.size());
+  for (char16_t c : Text) {
+    if (c == 0) r += c;
+    else if (c == M.Cr) r += u'\r';
+    else if (c == M.Lf) r += u'\n';
+    else if (c == M.Ls) r += u'\u2028';
+    else if (c != M.Eol) r += c;
   }
+  Text = std::move(r);
+}
+
+// The tokens that the statement's text is made of: its own, then the comments (with the
+// layout between them) that follow its terminator.
+std::vector<TSourceToken*> TextTokens(const TCustomSqlStatement& S) {
+  std::vector<TSourceToken*> tokens;
+  for (TSourceToken* t : *S.SourceTokens) tokens.push_back(t);
+  const TSourceToken* term = S.TerminatorToken;
+  if (!term || !term->OwnerList) return tokens;
+  const TSourceTokenList& list = *term->OwnerList;
+  const int32_t pos = term->PosInList;
+  if (pos < 0 || pos >= list.Count() || list.Items(pos) != term) return tokens;
+  for (int32_t i = pos + 1; i < list.Count(); ++i) {
+    TSourceToken* t = list.Items(i);
+    if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment && !IsLayoutOrEnd(t)) break;
+    if (std::find(tokens.begin(), tokens.end(), t) == tokens.end()) tokens.push_back(t);
+  }
+  return tokens;
+}
+
+// The last token of the input that is not an end token.
+bool IsLastOfInput(const TSourceToken& T) {
+  const TSourceTokenList* list = T.OwnerList;
+  if (!list || T.PosInList < 0 || T.PosInList >= list->Count() || list->Items(T.PosInList) != &T)
+    return false;
+  for (int32_t i = T.PosInList + 1; i < list->Count(); ++i)
+    if (list->Items(i)->TokenCode != 0) return false;
+  return true;
 }
 
 // While the statement is printed, the line breaks inside its strings, quoted names and
-// block comments are marks, so that re-indenting cannot put blanks into the SQL's data.
+// block comments are marks, so that re-indenting cannot put blanks into the SQL's data,
+// and every line comment ends in the end mark.
 class TProtectedBreaks {
 public:
-  TProtectedBreaks(TSourceTokenList& Tokens, const TKeptBreaks& Marks) {
+  TProtectedBreaks(const std::vector<TSourceToken*>& Tokens, const TKeptBreaks& Marks) {
     if (!Marks.Cr) return;
-    for (TSourceToken* t : Tokens)
-      if ((t->TokenCode == tkString || t->TokenType == ttBlockComment || IsQuotedName(*t)) &&
-          HoldsLineBreak(t->Text)) {
+    for (TSourceToken* t : Tokens) {
+      if (t->TokenCode == 0) continue;
+      if (t->TokenType == ttLineComment || t->TokenCode == tkLineComment) {
         saved_.emplace_back(t, t->Text);
-        MarkBreaksIn(t->Text, Marks);
+        t->Text += Marks.Eol;
+        continue;
       }
+      if (!(t->TokenCode == tkString || t->TokenType == ttBlockComment || IsQuotedName(*t)) ||
+          !HoldsLineBreak(t->Text))
+        continue;
+      saved_.emplace_back(t, t->Text);
+      // A literal still open at the end of the input runs into the line break that ends
+      // the input's last line; that break is not the user's text.
+      const std::u16string& text = t->Text;
+      if (IsLastOfInput(*t) && text.size() >= 2 && text.compare(text.size() - 2, 2, u"\r\n") == 0)
+        t->Text.resize(text.size() - 2);
+      MarkBreaksIn(t->Text, Marks);
+    }
   }
   ~TProtectedBreaks() {
-    for (auto& [token, text] : saved_) token->Text = std::move(text);
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->first->Text = std::move(it->second);
   }
 
 private:
   std::vector<std::pair<TSourceToken*, std::u16string>> saved_;
 };
 
-// Formatted with its kept line breaks marked; unchanged when the dialect's tokenizer is
-// missing or does not read the text back whole.
-std::u16string MarkKeptBreaks(TDbVendor DbVendor, const std::u16string& Formatted,
-                              const TKeptBreaks& Marks) {
-  if (!LzStatementServices.TokenizeText || Formatted.empty() || !Marks.Eol) return Formatted;
-  TComponent owner;
-  TSourceTokenList tokens(false);
-  try {
-    LzStatementServices.TokenizeText(DbVendor, &owner, Formatted, tokens);
-  } catch (...) {
-    return Formatted;
-  }
-  std::u16string joined;
-  for (const TSourceToken* t : tokens) joined += t->Text;
-  // The lexer may read a line break after the last line that the text does not have.
-  if (joined.compare(0, Formatted.size(), Formatted) != 0 ||
-      joined.find_first_not_of(u"\r\n", Formatted.size()) != std::u16string::npos) {
-    return Formatted;
-  }
-
-  std::u16string out;
-  out.reserve(Formatted.size() + 8);
-  const int32_t count = tokens.Count();
-  for (int32_t i = 0; i < count; ++i) {
-    const TSourceToken& t = *tokens.Items(i);
-    std::u16string text = t.Text;
-    if ((t.TokenCode == tkString || IsQuotedName(t)) && HoldsLineBreak(text)) {
-      MarkBreaksIn(text, Marks);
-    } else if (t.TokenCode == tkLineComment) {
-      // Only where more SQL follows: a comment at the very end comments out nothing.
-      for (int32_t j = i + 1; j < count; ++j) {
-        const TSourceToken& u = *tokens.Items(j);
-        if (u.TokenType == ttWhitespace || u.TokenType == ttNewline) continue;
-        text += Marks.Eol;
-        break;
-      }
+// Keeps an end mark only where the comment is written as a line comment and more of the
+// text follows it: a comment wrapped as a block comment ("/* -- c */") ends nothing, and
+// one at the very end comments out nothing.
+std::u16string SettleCommentEnds(const std::u16string& Text, const TKeptBreaks& M) {
+  if (!M.Eol) return Text;
+  std::u16string r;
+  r.reserve(Text.size());
+  const size_t n = Text.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (Text[i] != M.Eol) {
+      r += Text[i];
+      continue;
     }
-    out += text;
+    const bool wrapped = Text.compare(i + 1, 3, u" */") == 0;
+    bool more = false;
+    for (size_t j = i + 1; j < n && !more; ++j)
+      more = Text[j] != u' ' && Text[j] != u'\t' && Text[j] != u'\r' && Text[j] != u'\n' &&
+             Text[j] != M.Eol;
+    if (!wrapped && more) r += M.Eol;
   }
-  out.resize(out.size() - (joined.size() - Formatted.size()));
-  return out;
+  return r;
 }
 
 // The kept line breaks of an escaped line written in the language of Kind.
@@ -308,10 +341,32 @@ uint8_t ProgramTextKindOf(TOutputFmt Format) noexcept {
   }
 }
 
+namespace {
+
+// C# and VB end a line (and so an open literal) at U+0085, U+2028 and U+2029 too; the
+// other languages only at CR and LF, which never stand inside a rendered line.
+bool EndsLineIn(uint8_t Kind, char16_t C) {
+  const bool unicodeBreak = C == u'\u0085' || C == u'\u2028' || C == u'\u2029';
+  return unicodeBreak && (Kind == ptkCsharp || Kind == ptkCsharpSbd || Kind == ptkVb);
+}
+
+std::u16string HexUnit(char16_t C) {
+  static const char16_t digits[] = u"0123456789ABCDEF";
+  std::u16string r;
+  for (int shift = 12; shift >= 0; shift -= 4) r += digits[(C >> shift) & 0xF];
+  return r;
+}
+
+}  // namespace
+
 std::u16string EscapeProgramLiteral(uint8_t Kind, const std::u16string& Text) {
   std::u16string r;
   r.reserve(Text.size());
   for (char16_t c : Text) {
+    if (EndsLineIn(Kind, c)) {
+      r += Kind == ptkVb ? u"\" & ChrW(&H" + HexUnit(c) + u") & \"" : u"\\u" + HexUnit(c);
+      continue;
+    }
     switch (Kind) {
       case ptkPhp:
         if (c == u'\\' || c == u'"' || c == u'$') r += u'\\';
@@ -385,10 +440,6 @@ void ColourTokensForHtml(TSourceTokenList& Tokens) {
 
 namespace {
 
-bool IsLayoutOrEnd(const TSourceToken* T) {
-  return T->TokenCode == 0 || T->TokenType == ttWhitespace || T->TokenType == ttNewline;
-}
-
 std::u16string TrimTrailingLayout(std::u16string Text) {
   const size_t e = Text.find_last_not_of(u" \t\r\n");
   Text.resize(e == std::u16string::npos ? 0 : e + 1);
@@ -438,12 +489,18 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   Text.clear();
   // The source tokens are never rewritten: each rendered line is escaped for its language.
   std::u16string formatted;
+  const std::vector<TSourceToken*> tokens = TextTokens(*this);
   std::vector<const std::u16string*> texts;
-  for (const TSourceToken* t : *SourceTokens) texts.push_back(&t->Text);
+  for (const TSourceToken* t : tokens) texts.push_back(&t->Text);
   const TKeptBreaks marks = ChooseMarks(texts);
+  // The texts with their kept breaks marked: the formatted text, the source text that
+  // stands in for it, and the comments after the terminator.
+  std::u16string asWritten, markedComments;
   try {
-    TProtectedBreaks guard(*SourceTokens, marks);
+    TProtectedBreaks guard(tokens, marks);
     PrettyText(formatted);
+    asWritten = SourceTextBeforeTerminator(*this);
+    markedComments = CommentsAfterTerminator(*this);
   } catch (const Exception& e) {
     // No formatted text to render: the reason stands in for it, as an error text does.
     Text = e.Message();
@@ -461,12 +518,11 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
     return false;
   }
   // A clean statement without a layout of its own (no tree to print) stands as written.
-  if (ErrorCount == 0 && formatted.empty() && HasSolidToken(*this))
-    formatted = SourceTextBeforeTerminator(*this);
+  if (ErrorCount == 0 && formatted.empty() && HasSolidToken(*this)) formatted = asWritten;
   const std::u16string comments = CommentsAfterTerminator(*this);
 
   if (Kind == ptkHtml) {
-    formatted += comments;
+    formatted += markedComments;
     UnmarkBreaksIn(formatted, marks);
     std::u16string body;
     if (LzProgramTextServices.NewFacade) {
@@ -482,9 +538,9 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   }
 
   const bool code = Kind == ptkProc || Kind == ptkProcobol;
-  if (!code) formatted += comments;
+  if (!code) formatted += markedComments;
   TTntStringList lines;
-  lines.SetTextStr(MarkKeptBreaks(DbVendor, formatted, marks));
+  lines.SetTextStr(SettleCommentEnds(formatted, marks));
   if (GlobalFmtOpt->compactmode != cpmnone)
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
 

@@ -52,7 +52,8 @@ extern TLzProgramTextServices LzProgramTextServices;
 
 // Text escaped for a string literal of the output kind: backslash escapes for Java, C#, VC
 // and PHP (PHP also escapes "$"), doubled quotes for VB and Delphi, unchanged for Pro*C and
-// Pro*COBOL, which carry the SQL as code.
+// Pro*COBOL, which carry the SQL as code. C# and VB also end a line at U+0085, U+2028 and
+// U+2029: those are written as \uXXXX (C#) or ChrW(&HXXXX) (VB).
 std::u16string EscapeProgramLiteral(uint8_t Kind, const std::u16string& Text);
 // Text with &, <, > and " as HTML entities.
 std::u16string EscapeHtml(const std::u16string& Text);

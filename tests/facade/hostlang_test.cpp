@@ -2,6 +2,12 @@
 // main window asks for them: a syntax check, then each statement's text until one fails.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "facade_support.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/sqlstatement_progtext.h"
@@ -42,6 +48,13 @@ bool BuiltSql(uint8_t Kind, const std::u16string& P, std::u16string& Sql) {
     case ptkVb:
       for (size_t i = 0; i < n; ++i) {
         if (starts(i, u"vbCrLf")) Sql += u"\r\n";
+        if (starts(i, u"ChrW(&H")) {
+          const size_t e = P.find(u')', i);
+          if (e == std::u16string::npos) return false;
+          Sql += static_cast<char16_t>(std::stoul(Narrow(P.substr(i + 7, e - i - 7)), nullptr, 16));
+          i = e;
+          continue;
+        }
         if (P[i] != u'"') continue;
         for (++i; i < n; ++i) {
           if (P[i] == u'"' && i + 1 < n && P[i + 1] == u'"') Sql += P[++i];
@@ -115,6 +128,15 @@ bool BuiltSql(uint8_t Kind, const std::u16string& P, std::u16string& Sql) {
           if (++i >= n) return false;
           if (P[i] == u'r') Sql += u'\r';
           else if (P[i] == u'n') Sql += u'\n';
+          else if (P[i] == u'u' && Kind == ptkPhp && i + 1 < n && P[i + 1] == u'{') {
+            const size_t e = P.find(u'}', i);
+            if (e == std::u16string::npos) return false;
+            Sql += static_cast<char16_t>(std::stoul(Narrow(P.substr(i + 2, e - i - 2)), nullptr, 16));
+            i = e;
+          } else if (P[i] == u'u' && Kind != ptkPhp && i + 4 < n) {
+            Sql += static_cast<char16_t>(std::stoul(Narrow(P.substr(i + 1, 4)), nullptr, 16));
+            i += 4;
+          }
           else if (P[i] == u'\\' || P[i] == u'"' || (P[i] == u'$' && Kind == ptkPhp)) Sql += P[i];
           else return false;
         }
@@ -309,6 +331,112 @@ TEST(ProgramTextEndToEnd, MultiLineStringsKeepTheirText) {
   ASSERT_TRUE(s->ToHtml(u"V", html));
   EXPECT_NE(html.find(u"'x\r\n  y'"), std::u16string::npos) << Narrow(html);
   EXPECT_EQ(StatementText(s), source);
+}
+
+// C# and VB end a line, and so an open literal, at U+0085, U+2028 and U+2029 as well; the
+// other languages end lines only at CR and LF and take those units as written.
+TEST(ProgramTextEndToEnd, UnicodeLineEndsInsideLiteralsAreEscapedWhereTheLanguageEndsALine) {
+  InitFacade();
+  // U+2028 ends a line of the input text itself, so it cannot reach a literal here.
+  const std::u16string sql =
+      u"select 'a\u2029b', 'c\u0085d', \"g\u2029h\" from t -- i\u2029j\r\nwhere e = '\u2029'";
+  const struct {
+    uint8_t Kind;
+    std::vector<const char16_t*> Pieces;  // each must stand in the text
+  } cases[] = {
+      {ptkCsharp, {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"-- i\\u2029j", u"'\\u2029'"}},
+      {ptkCsharpSbd, {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"-- i\\u2029j", u"'\\u2029'"}},
+      {ptkVb,
+       {u"'a\" & ChrW(&H2029) & \"b'", u"'c\" & ChrW(&H0085) & \"d'", u"\"\"g\" & ChrW(&H2029) & \"h\"\"",
+        u"-- i\" & ChrW(&H2029) & \"j", u"'\" & ChrW(&H2029) & \"'"}},
+      {ptkJava, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
+      {ptkJavaSbf, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
+      {ptkVc, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
+      {ptkPhp, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
+      {ptkDelphi, {u"''a\u2029b''", u"''c\u0085d''", u"''\u2029''"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Kind));
+    const ProgramRun r = RunProgramText(dbvMssql, sql, c.Kind);
+    ASSERT_TRUE(r.Ok);
+    ASSERT_EQ(r.Texts.size(), 1u);
+    const std::u16string& text = r.Texts[0];
+    for (const char16_t* piece : c.Pieces)
+      EXPECT_NE(text.find(piece), std::u16string::npos) << Narrow(piece) << "\n" << Narrow(text);
+    if (c.Kind == ptkCsharp || c.Kind == ptkCsharpSbd || c.Kind == ptkVb) {
+      EXPECT_EQ(text.find_first_of(u"\u0085\u2028\u2029"), std::u16string::npos) << Narrow(text);
+    }
+    std::u16string built;
+    ASSERT_TRUE(BuiltSql(c.Kind, text, built)) << Narrow(text);
+    EXPECT_EQ(Words(dbvMssql, built, false), Words(dbvMssql, sql, false)) << Narrow(built);
+  }
+}
+
+// An input that ends inside an open string: the line break that ends the input's last line
+// is not part of the string, in any output kind and any compact mode.
+TEST(ProgramTextEndToEnd, AStringOpenAtTheEndGainsNoLineBreak) {
+  InitFacade();
+  FmtOptGuard guard;
+  const struct {
+    TLzCompactMode Mode;
+    std::vector<TDbVendor> Vendors;
+    std::vector<uint8_t> Kinds;
+  } runs[] = {
+      {cpmnone, {dbvMssql, dbvOracle}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {cpmugly, {dbvMssql, dbvMysql}, {ptkCsharp, ptkVb, ptkProc}},
+      {cpmpp, {dbvGeneric}, {ptkJava, ptkDelphi}},
+  };
+  int checked = 0;
+  for (const auto& run : runs) {
+    GlobalFmtOpt->compactmode = run.Mode;
+    for (TDbVendor vendor : run.Vendors) {
+      for (const char16_t* sql : {u"select 'abc from t", u"select 1 from t where a = 'x\r\ny"}) {
+        for (uint8_t kind : run.Kinds) {
+          SCOPED_TRACE(testing::Message() << "mode " << int(run.Mode) << " dialect " << int(vendor)
+                                          << " kind " << int(kind) << " " << Narrow(sql));
+          const ProgramRun r = RunProgramText(vendor, sql, kind);
+          if (!r.Ok) continue;  // a dialect may reject the open string; nothing is written then
+          ASSERT_EQ(r.Texts.size(), 1u);
+          std::u16string built;
+          ASSERT_TRUE(BuiltSql(kind, r.Texts[0], built)) << Narrow(r.Texts[0]);
+          const std::u16string tail = std::u16string(sql).substr(std::u16string(sql).rfind(u'\''));
+          ASSERT_GE(built.size(), tail.size()) << Narrow(built);
+          EXPECT_EQ(built.substr(built.size() - tail.size()), tail) << Narrow(r.Texts[0]);
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 40);
+}
+
+// The VC text, compiled and run by the system's C compiler, builds the SQL it stands for.
+TEST(ProgramTextEndToEnd, VcTextCompilesAndBuildsTheSql) {
+  InitFacade();
+  if (std::system("cc --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no C compiler";
+  TempDir dir;
+  const std::u16string scripts[] = {CleanScript,
+                                    u"select 'a\u2029b', 'c\u0085d', 'g\\' from t -- h\r\nwhere x = \"y\"\"z\""};
+  int n = 0;
+  for (const std::u16string& sql : scripts) {
+    SCOPED_TRACE(Narrow(sql));
+    const ProgramRun r = RunProgramText(dbvMssql, sql, ptkVc);
+    ASSERT_TRUE(r.Ok);
+    ASSERT_FALSE(r.Texts.empty());
+    std::u16string expected;
+    ASSERT_TRUE(BuiltSql(ptkVc, r.Texts[0], expected));
+    const std::string stem = "vc" + std::to_string(n++);
+    const auto source = dir.File(stem + ".c",
+                                 "#include <stdio.h>\n#include <string.h>\n#define strcopy strcpy\n"
+                                 "int main(void) {\nstatic char V[65536];\n" +
+                                     WideToUtf8(r.Texts[0]) + "\nfputs(V, stdout);\nreturn 0;\n}\n");
+    const auto binary = dir.Path / stem;
+    const std::string compile = "cc -std=c11 -o '" + binary.string() + "' '" + source.string() + "' 2>&1";
+    ASSERT_EQ(std::system(compile.c_str()), 0) << WideToUtf8(r.Texts[0]);
+    const auto output = dir.Path / (stem + ".out");
+    ASSERT_EQ(std::system(("'" + binary.string() + "' > '" + output.string() + "'").c_str()), 0);
+    EXPECT_EQ(TempDir::Read(output), WideToUtf8(expected));
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 //
 // Formats FILE through the facade with the options of INI (the defaults without it) and
 // prints the formatted text as UTF-8; the error list goes to stderr. The exit code is 0
-// when the request recorded no error, 1 when it did, 2 for a usage error.
+// when the request recorded no error, 1 when it did, 2 for a usage error or an options
+// file that cannot be read.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -59,6 +62,14 @@ int main(int argc, char** argv) {
   if (file.empty() || !DialectOf(dialect, vendor)) return Usage();
 
   if (!options.empty()) {
+    // A missing or unreadable options file would silently format with the defaults.
+    std::error_code ec;
+    const bool readable = std::filesystem::is_regular_file(options, ec) &&
+                          std::ifstream(options, std::ios::binary).is_open();
+    if (!readable) {
+      std::fprintf(stderr, "qs-format: cannot read options file %s\n", options.c_str());
+      return 2;
+    }
     TLzFmtOpt opt;
     opt.IniFileName = Utf8ToWide(options);
     opt.LoadFromIni();

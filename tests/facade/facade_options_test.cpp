@@ -1,0 +1,141 @@
+// The input options and the compact modes keep the SQL's data and give stable output:
+// removed line breaks join only the breaks between tokens, and GO stays a batch separator
+// alone on its line.
+#include <gtest/gtest.h>
+
+#include "facade_support.h"
+
+namespace qs::facadetest {
+namespace {
+
+// What Parse makes of the input lines once line breaks are removed.
+std::u16string JoinedInput(TDbVendor Vendor, const std::u16string& Sql) {
+  auto f = FacadeOver(Vendor, Sql);
+  f->Parse();
+  return f->SqlText->GetTextStr();
+}
+
+TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+    const char16_t* Joined;
+  } cases[] = {
+      {dbvGeneric, u"SELECT 'a\r\nb'\r\nFROM t;", u"SELECT 'a\r\nb' FROM t;\r\n"},
+      {dbvMssql, u"SELECT '\r\n\r\n' FROM t", u"SELECT '\r\n\r\n' FROM t\r\n"},
+      {dbvMssql, u"SELECT [odd\r\nname]\r\nFROM t", u"SELECT [odd\r\nname] FROM t\r\n"},
+      {dbvOracle, u"select \"odd\r\nname\"\r\nfrom t;", u"select \"odd\r\nname\" from t;\r\n"},
+      {dbvMysql, u"select `odd\r\nname`\r\nfrom t;", u"select `odd\r\nname` from t;\r\n"},
+      {dbvMsaccess, u"select a\r\nfrom t\r\nwhere b = 'x\r\ny'", u"select a from t where b = 'x\r\ny'\r\n"},
+      {dbvMssql, u"/* one\r\ntwo */\r\nselect 1", u"/* one\r\ntwo */ select 1\r\n"},
+      {dbvGeneric, u"select a -- note\r\nfrom t\r\nwhere b = 1", u"select a -- note\r\nfrom t where b = 1\r\n"},
+      // A SQL*Plus line ends its open quote at the line end, as the tokenizer reads it.
+      {dbvOracle, u"prompt it's\r\nselect 'a\r\nb' from dual;", u"prompt it's select 'a\r\nb' from dual;\r\n"},
+      // An unclosed string runs to the end: nothing after its start is joined.
+      {dbvGeneric, u"select a\r\nfrom t where b = 'x\r\ny", u"select a from t where b = 'x\r\ny\r\n"},
+      // GO separates batches only alone on its line.
+      {dbvMssql, u"select 1\r\nGO\r\nselect 2\r\nfrom t\r\ngo 3\r\nselect 4",
+       u"select 1\r\nGO\r\nselect 2 from t\r\ngo 3\r\nselect 4\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    EXPECT_EQ(Narrow(JoinedInput(c.Vendor, c.Sql)), Narrow(c.Joined));
+  }
+}
+
+// Formatted with the lines joined, a multi-line literal comes out as written and the output
+// formats to itself.
+TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+    const char16_t* Literal;
+  } cases[] = {
+      {dbvMssql, u"SELECT 'a\r\nb'\r\nFROM t", u"'a\r\nb'"},
+      {dbvOracle, u"select '\r\n\r\n'\r\nfrom dual;", u"'\r\n\r\n'"},
+      {dbvMysql, u"select `x\r\n y`\r\nfrom t;", u"`x\r\n y`"},
+      {dbvGeneric, u"update t\r\nset \"a\r\nb\" = 1;", u"\"a\r\nb\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    auto f = FacadeOver(c.Vendor, c.Sql);
+    EXPECT_EQ(f->PrettyPrint(), 0);
+    const std::u16string out = Output(*f);
+    EXPECT_NE(out.find(c.Literal), std::u16string::npos) << Narrow(out);
+    auto again = FacadeOver(c.Vendor, out);
+    again->PrettyPrint();
+    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+  }
+}
+
+// MSSQL scripts whose routines the grammar does not take, with line comments inside and GO
+// between the batches, in every compact mode, line length and with line breaks removed:
+// every GO stays alone on its line (comments aside) and the output formats to itself.
+TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
+  FmtOptGuard guard;
+  const char16_t* scripts[] = {
+      u"CREATE FUNCTION f (@d datetime) RETURNS INT WITH EXECUTE AS CALLER AS\r\n"
+      u"BEGIN\r\n  -- the year of a date\r\n  RETURN YEAR(@d)\r\nEND;\r\nGO\r\n"
+      u"CREATE PROCEDURE p @a int AS\r\nBEGIN\r\n  SELECT a, b -- pick\r\n  FROM t WHERE a = @a\r\nEND\r\nGO\r\n"
+      u"CREATE FUNCTION g (@x int) RETURNS INT AS\r\nBEGIN\r\n  RETURN @x + 1 -- next\r\nEND\r\nGO\r\n",
+      u"CREATE FUNCTION dbo.f (@d datetime) RETURNS INT WITH EXECUTE AS CALLER AS BEGIN\r\n"
+      u"  DECLARE @r INT -- result\r\n  SET @r = DATEPART(year, @d) /* block\r\n  comment */\r\n"
+      u"  RETURN @r\r\nEND;\r\nGO\r\n-- second batch\r\n"
+      u"CREATE FUNCTION dbo.g (@d datetime) RETURNS INT WITH EXECUTE AS CALLER AS BEGIN\r\n"
+      u"  RETURN 1 -- one\r\nEND;\r\nGO\r\nSELECT 'x\r\ny' AS s FROM t -- end\r\nGO\r\n",
+      u"CREATE FUNCTION f (@d datetime) RETURNS INT WITH EXECUTE AS CALLER AS BEGIN RETURN 1 END; -- c\r\n"
+      u"GO\r\nCREATE PROCEDURE q AS\r\nBEGIN\r\n  -- comment only\r\n  SELECT 1\r\nEND\r\nGO\r\n"
+      u"CREATE FUNCTION h (@d datetime) RETURNS TABLE WITH EXECUTE AS CALLER AS RETURN (SELECT a FROM t -- c\r\n"
+      u"WHERE b = 1);\r\nGO\r\n",
+  };
+  auto goLines = [](const std::u16string& Text) {
+    int n = 0;
+    TTntStringList lines;
+    lines.SetTextStr(Text);
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+      const std::u16string line = lines.Get(i);
+      const size_t at = LzUpperCase(line).find(u"GO");
+      if (at == std::u16string::npos) continue;
+      const bool word = (at == 0 || line[at - 1] == u' ') &&
+                        (at + 2 == line.size() || line[at + 2] == u' ' || line[at + 2] == u';');
+      if (!word) continue;
+      // Alone on its line: only blanks before it, and nothing but a comment after it.
+      const std::u16string after = line.substr(at + 2);
+      const size_t rest = after.find_first_not_of(u' ');
+      EXPECT_TRUE(line.find_first_not_of(u' ') == at &&
+                  (rest == std::u16string::npos || after.compare(rest, 2, u"/*") == 0 ||
+                   after.compare(rest, 2, u"--") == 0))
+          << Narrow(line);
+      ++n;
+    }
+    return n;
+  };
+  for (bool removeBreaks : {false, true}) {
+    for (TLzCompactMode mode : {cpmnone, cpmugly, cpmpp}) {
+      for (int32_t length : {1, 30, 80}) {
+        GlobalFmtOpt->removelinebreakbeforeparse = removeBreaks;
+        GlobalFmtOpt->compactmode = mode;
+        GlobalFmtOpt->maxlengthperline = length;
+        for (const char16_t* sql : scripts) {
+          SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " length " << length
+                                          << (removeBreaks ? " joined" : "") << "\n"
+                                          << Narrow(sql));
+          auto f = FacadeOver(dbvMssql, sql);
+          f->PrettyPrint();
+          const std::u16string out = Output(*f);
+          EXPECT_EQ(goLines(out), goLines(sql)) << Narrow(out);
+          auto again = FacadeOver(dbvMssql, out);
+          again->PrettyPrint();
+          EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qs::facadetest
