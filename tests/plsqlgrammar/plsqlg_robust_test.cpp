@@ -71,11 +71,10 @@ TEST(PlsqlRobust, StatementRecordsTheSyntaxErrorOfAKeptStatement) {
   EXPECT_NE(s.Stmt->RootNode, nullptr);
 }
 
-// The solid tokens of Text, in order.
-std::vector<std::u16string> Words(const std::u16string& Text) {
+// The texts of the solid tokens of a list, in order.
+std::vector<std::u16string> Words(const TSourceTokenList& Tokens) {
   std::vector<std::u16string> r;
-  auto tokens = Tokenize(Text);
-  for (const TSourceToken* t : *tokens)
+  for (const TSourceToken* t : Tokens)
     if (t->IsSolid()) r.push_back(t->Text);
   return r;
 }
@@ -92,7 +91,7 @@ TEST(PlsqlRobust, EveryPrefixThroughTheStatementKeepsItsWordsSafe) {
   for (const std::u16string& text : texts) {
     SCOPED_TRACE(Narrow(text));
     Statement s(text);
-    const std::vector<std::u16string> words = Words(text);
+    const std::vector<std::u16string> words = Words(*s.Tokens);
     if (s.Stmt->DoParseAndAnalyze() != 0 || !s.Stmt->Analyzed) {
       if (!words.empty()) {
         EXPECT_GT(s.Stmt->GetErrorCount(), 0);
@@ -103,7 +102,7 @@ TEST(PlsqlRobust, EveryPrefixThroughTheStatementKeepsItsWordsSafe) {
     std::u16string out;
     s.Stmt->GetText(out);
     std::vector<std::u16string> want = words;
-    const std::vector<std::u16string> got = Words(out);
+    const std::vector<std::u16string> got = Words(*Tokenize(out));
     if (!want.empty() && want.back() == u";" && (got.empty() || got.back() != u";"))
       want.pop_back();
     EXPECT_EQ(got, want) << Narrow(out);
