@@ -586,8 +586,8 @@ TEST(RawNodes, EmptySlotsAreNeverUsed) {
       {Exercise<TLz_DropIndexSqlStatement>(n), {none}},
       {Exercise<TLz_MergeStmt>(n), {none}},
   };
-  int row = 0;
-  for (const auto& [got, want] : cases) EXPECT_EQ(got, want) << "row " << row++;
+  for (size_t row = 0; row < std::size(cases); ++row)
+    EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
 
   // Holders with empty entries in their lists: an empty entry prints only its separator.
   auto* compute = n.Make<TLz_MssqlCompute>();
