@@ -85,8 +85,10 @@ TEST(Robustness, RandomInputsNeitherCrashNorHang) {
       const int32_t r = f->PrettyPrint();
       EXPECT_GE(r, 0);
       EXPECT_LE(r, 100);
-      if (f->FormattedSqlText->Count() > 0) {
-        EXPECT_TRUE(EveryInputTokenReachesTheOutput(*f));
+      // An empty output loses everything unless nothing could be read, which is an error.
+      EXPECT_TRUE(EveryInputTokenReachesTheOutput(*f));
+      if (f->FormattedSqlText->Count() == 0) {
+        EXPECT_GT(f->ErrorCount, 0) << "empty output without an error";
       }
     }
   }

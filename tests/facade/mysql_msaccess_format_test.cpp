@@ -6,20 +6,20 @@
 // output unchanged.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/format_cases.h"
 #include "facade_support.h"
 
 namespace qs::facadetest {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Lf;
+using testsupport::ReadFile;
 
 struct Case {
   TDbVendor Vendor;
@@ -27,64 +27,37 @@ struct Case {
   std::string Name;
 };
 
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// CR LF as LF, so that expectations read as plain text files.
-std::u16string Lf(const std::u16string& Text) {
-  std::u16string r;
-  for (size_t i = 0; i < Text.size(); ++i)
-    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
-  return r;
-}
-
 std::vector<Case> Cases() {
   std::vector<Case> r;
   const std::pair<TDbVendor, std::string> dirs[] = {{dbvMysql, "mysql"}, {dbvMsaccess, "msaccess"}};
-  for (const auto& [vendor, dir] : dirs) {
-    const fs::path folder = fs::path(QS_TEST_DATA) / "format" / dir;
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-      if (e.path().extension() == ".sql") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    for (const auto& n : names) r.push_back({vendor, dir, n});
-  }
+  for (const auto& [vendor, dir] : dirs)
+    for (const auto& n : testsupport::CaseNames(fs::path(QS_TEST_DATA) / "format" / dir))
+      r.push_back({vendor, dir, n});
   return r;
 }
 
-// Sets the options of an options file the way the settings file does (stored option, then
-// the derived ones); an unknown name fails the case.
-void ApplyOptions(const std::string& Text) {
-  using Setter = void (*)(int);
-  static const std::map<std::string, Setter> setters = {
-      {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-      {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-      {"functionnamecs", [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-      {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-      {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-      {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-      {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-      {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
-      {"compactmode", [](int v) { GlobalFmtOpt->Setcompactmode(static_cast<uint8_t>(v)); }},
-      {"maxlengthperline", [](int v) { GlobalFmtOpt->Setmaxlengthperline(v); }},
-  };
-  std::istringstream lines(Text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    const size_t eq = line.find('=');
-    ASSERT_NE(eq, std::string::npos) << line;
-    auto it = setters.find(line.substr(0, eq));
-    ASSERT_NE(it, setters.end()) << "unknown option " << line;
-    it->second(std::stoi(line.substr(eq + 1)));
-  }
-  GlobalFmtOpt->DeriveListStyles();
-  GlobalFmtOpt->DeriveAlignments();
+// The options a case may set, by their names in the settings file; the derived ones follow
+// as the settings file sets them.
+const testsupport::OptionTable& CaseOptions() {
+  static const testsupport::OptionTable table = {
+      {
+          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
+          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
+          {"functionnamecs",
+           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
+          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
+          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
+          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
+          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
+          {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
+          {"compactmode", [](int v) { GlobalFmtOpt->Setcompactmode(static_cast<uint8_t>(v)); }},
+          {"maxlengthperline", [](int v) { GlobalFmtOpt->Setmaxlengthperline(v); }},
+      },
+      [] {
+        GlobalFmtOpt->DeriveListStyles();
+        GlobalFmtOpt->DeriveAlignments();
+      }};
+  return table;
 }
 
 struct ExpectedError {
@@ -128,11 +101,13 @@ std::string ErrorList(TVeldaParser& F) {
 class DialectFormat : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DialectFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
-  FmtOptGuard guard;
-  *GlobalFmtOpt = TLzFmtOpt();
+  testsupport::FmtOptGuard guard;  // the defaults
   const Case& c = GetParam();
   const fs::path base = fs::path(QS_TEST_DATA) / "format" / c.Dir / c.Name;
-  if (fs::exists(base.string() + ".options")) ApplyOptions(ReadFile(base.string() + ".options"));
+  if (fs::exists(base.string() + ".options")) {
+    testsupport::ApplyOptions(ReadFile(base.string() + ".options"), CaseOptions());
+    if (HasFatalFailure()) return;
+  }
   const std::u16string input = Utf8ToWide(ReadFile(base.string() + ".sql"));
   const std::u16string expected = Lf(Utf8ToWide(ReadFile(base.string() + ".expected")));
 

@@ -4,11 +4,7 @@
 // NAME.errors the error list the request must report (without it, none). Every case must
 // also keep every token of its input exactly once, in order, and format its own output
 // unchanged.
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "common/format_cases.h"
 #include "facade_support.h"
 #include "nodes/lzhelpers.h"
 
@@ -16,31 +12,10 @@ namespace qs::facadetest {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::Lf;
+using testsupport::ReadFile;
 
 fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "plsql"; }
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(CaseDir()))
-    if (e.path().extension() == ".sql") names.push_back(e.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// CR LF as LF, so that expectations read as plain text files.
-std::u16string Lf(const std::u16string& Text) {
-  std::u16string r;
-  for (size_t i = 0; i < Text.size(); ++i)
-    if (!(Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n')) r += Text[i];
-  return r;
-}
 
 // Loads an options file, which is a settings file of its own (section "main").
 void LoadOptions(const fs::path& Path) {
@@ -90,8 +65,7 @@ Formatted Format(const std::u16string& Input) {
 class PlsqlFormat : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PlsqlFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
-  FmtOptGuard guard;
-  *GlobalFmtOpt = TLzFmtOpt();
+  testsupport::FmtOptGuard guard;  // the defaults
   const fs::path base = CaseDir() / GetParam();
   if (fs::exists(base.string() + ".options")) LoadOptions(base.string() + ".options");
   const std::u16string input = W(ReadFile(base.string() + ".sql"));
@@ -109,7 +83,7 @@ TEST_P(PlsqlFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
   EXPECT_EQ(Narrow(again.Text), Narrow(out.Text)) << "formatting the output again changes it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlsqlFormat, ::testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, PlsqlFormat, ::testing::ValuesIn(testsupport::CaseNames(CaseDir())),
                          [](const auto& Info) { return Info.param; });
 
 }  // namespace

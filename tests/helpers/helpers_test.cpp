@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,10 +25,7 @@ private:
   TLzFmtOpt saved_;
 };
 
-TEST(Constants, SharedTextsAndDisplayNames) {
-  EXPECT_EQ(CrLf, u"\r\n");
-  EXPECT_EQ(SpaceChar, u" ");
-  EXPECT_EQ(TabChar, u"\t");
+TEST(Constants, DisplayNames) {
   EXPECT_EQ(DbVendorNames[dbvMsaccess], u"MSaccess");
   EXPECT_EQ(DbVendorNames[dbvFirebird], u"Firebird");
   EXPECT_EQ(DBObjTypeNames[4], u"table alias");
@@ -61,40 +56,7 @@ TEST(Constants, StatementTypeNamesKeepTheirExceptions) {
   };
   for (const Case& c : cases) EXPECT_EQ(SqlStatementTypeNames[c.type], c.name) << int(c.type);
 
-  // Every value: its enumerator's name without "sst", apart from the fixed exceptions.
-  const char* const enumerators[SqlStatementTypeCount] = {
-      "sstUnknown", "sstSelect", "sstDelete", "sstUpdate", "sstInsert", "sstCreateTable",
-      "sstCreateView", "sstSqlplusCmd", "sstCreateSequenceStmt", "sstDropSequenceStmt",
-      "sstDropTypeStmt", "sstplsql_packages", "sstplsql_objecttype", "sstcreate_plsql_procedure",
-      "sstcreate_plsql_function", "sstcreate_varray_type", "sstcreate_nested_table_type",
-      "sstCreateObjectTableStmt", "sstplsql_block", "sstplsql_createprocedure",
-      "sstplsql_createfunction", "sstplsql_createpackage", "sstplsql_createtrigger",
-      "sstplsql_createtype", "sstAlterSession", "sstCreateIndex", "sstDropIndex", "sstDropView",
-      "sstMerge", "sstSet", "sstDropTable", "sstAlterTable", "sstCommit", "sstRollback",
-      "sstSavepoint", "sstSettransaction", "sstLockTable", "sstOracleCall", "sstMssqlDummyStmt",
-      "sstMssqlIf", "sstMssqlUse", "sstMssqlGo", "sstMssqlBlock", "sstMssqlCreateDatabase",
-      "sstMssqlCreateProcedure", "sstMssqlCreateFunction", "sstMssqlCreateTrigger",
-      "sstMssqlExec", "sstMssqlReturn", "sstMssqlPrint", "sstMssqlDeclare", "sstMssqlBreak",
-      "sstMssqlContinue", "sstMssqlOpen", "sstMssqlClose", "sstMssqlDeallocate",
-      "sstMssqlFetch", "sstExecuteStmt", "sstSetStmt", "sstDropStmt", "sstBeginTranStmt",
-      "sstMssqlCommit", "sstMssqlRollback", "sstMssqlSaveTrans", "sstRaiserrorStmt",
-      "sstMssqlWithas", "sstMssqlSet", "sstMssqlLabel", "sstMssqlGrant", "sstErrorStmt",
-      "sstMssqlDropTable", "sstMssqlTruncateTable"};
-  const std::set<int> keepPrefix = {41, 42, 43, 45, 46, 48, 49, 50, 52, 53, 54,
-                                    55, 57, 58, 59, 60, 62, 63, 64, 66, 67, 68};
-  const std::map<int, std::string> fixed = {{8, "CreateSequence"}, {9, "DropSequence"},
-                                            {10, "DropType"},       {17, "CreateObjectTable"},
-                                            {70, "Drop Table"},     {71, "Truncate Table"}};
-  for (int i = 0; i < SqlStatementTypeCount; ++i) {
-    std::string name = enumerators[i];
-    if (fixed.count(i))
-      name = fixed.at(i);
-    else if (!keepPrefix.count(i))
-      name = name.substr(3);
-    EXPECT_EQ(SqlStatementTypeNames[i], std::u16string(name.begin(), name.end())) << i;
-  }
-
-  // Exactly the 22 listed values keep their prefix.
+  // Exactly 22 names keep the "sst" prefix.
   int prefixed = 0;
   for (const std::u16string& name : SqlStatementTypeNames)
     if (name.rfind(u"sst", 0) == 0) ++prefixed;

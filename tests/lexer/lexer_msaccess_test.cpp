@@ -95,62 +95,6 @@ TEST(LexerMsaccess, VariablesOperatorsNumbersAndStrings) {
   ExpectTokens(std::begin(cases), std::end(cases));
 }
 
-TEST(LexerMsaccess, LinesAndColumns) {
-  TLzLexerMsaccess L;
-  auto toks = LexAll(L, u"select [a\r\nbc] x\r\n#1/1/2000#");
-  struct Want {
-    const char16_t* text;
-    int32_t line, column;
-  } want[] = {
-      {u"select", 1, 7},       {u" ", 1, 8}, {u"[a\r\nbc]", 2, 4}, {u" ", 2, 5},
-      {u"x", 2, 6},            {u"\r\n", 3, 1},
-      {u"#1/1/2000#", 3, 11},
-  };
-  ASSERT_EQ(toks.size(), std::size(want) + 1);  // and the final line feed
-  for (size_t i = 0; i < std::size(want); ++i) {
-    EXPECT_EQ(toks[i].Text, want[i].text) << i;
-    EXPECT_EQ(toks[i].LineNo, want[i].line) << i;
-    EXPECT_EQ(toks[i].ColumnNo, want[i].column) << i;
-  }
-}
-
-TEST(LexerMsaccess, QuestionMark) {
-  TLzLexerMsaccess L;
-  auto toks = LexAll(L, u"(?)");
-  ASSERT_EQ(toks.size(), 4u);
-  EXPECT_EQ(toks[1].Code, tkIdentifier);
-  EXPECT_EQ(toks[1].Type, ttOperator);
-  L.QuestionMarkIdent = 0;
-  toks = LexAll(L, u"(?)");
-  EXPECT_EQ(toks[1].Code, tkOperator);
-}
-
-TEST(LexerMsaccess, KeywordList) {
-  ASSERT_EQ(MsaccessKeywordCount, 119);
-  std::set<int> codes;
-  for (int i = 0; i < MsaccessKeywordCount; ++i) {
-    const TRWord& w = MsaccessKeywords[i];
-    if (i > 0) {
-      EXPECT_LT(LzCompareText(MsaccessKeywords[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
-    }
-    EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
-    std::u16string lower = w.Text;
-    for (char16_t& c : lower)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    int32_t code = 0;
-    EXPECT_TRUE(TLzLexerMsaccess::FindKeyword(lower, code)) << test::Narrow(w.Text);
-    EXPECT_EQ(code, w.Code);
-  }
-  EXPECT_EQ(*codes.begin(), 275);
-  EXPECT_EQ(MsaccessKeywords[0].Text, u"ADD");
-  EXPECT_EQ(MsaccessKeywords[0].Code, 275);
-  EXPECT_EQ(MsaccessKeywords[MsaccessKeywordCount - 1].Text, u"YESNO");
-  int32_t code = 0;
-  for (const char16_t* w : {u"", u"ALPHANUMERIC", u"JOINS", u"LIMIT"})
-    EXPECT_FALSE(TLzLexerMsaccess::FindKeyword(w, code)) << test::Narrow(w);
-  EXPECT_EQ(TLzLexerMsaccess::SearchKeywordList(5, 4, u"ADD", code), -1);
-}
-
 TEST(LexerMsaccess, KeywordsInText) {
   const Example cases[] = {
       {u"alphanumberic ALPHANUMERIC", "277 alphanumberic | 264 ALPHANUMERIC"},

@@ -133,63 +133,6 @@ TEST(LexerMySQL, NumbersStringsAndComments) {
   EXPECT_EQ(toks[2].Type, ttQuotedIdent);
 }
 
-TEST(LexerMySQL, LinesAndColumns) {
-  TLzLexerMySQL L;
-  auto toks = LexAll(L, u"select `a\nb`,\n @v");
-  struct Want {
-    const char16_t* text;
-    int32_t line, column;
-  } want[] = {
-      {u"select", 1, 7}, {u" ", 1, 8}, {u"\n", 2, 1}, {u"`ab`", 2, 3},
-      {u",", 2, 4},      {u"\n", 3, 1}, {u" ", 3, 2}, {u"@v", 3, 4},
-  };
-  ASSERT_EQ(toks.size(), std::size(want) + 1);  // and the final line feed
-  for (size_t i = 0; i < std::size(want); ++i) {
-    EXPECT_EQ(toks[i].Text, want[i].text) << i;
-    EXPECT_EQ(toks[i].LineNo, want[i].line) << i;
-    EXPECT_EQ(toks[i].ColumnNo, want[i].column) << i;
-  }
-}
-
-TEST(LexerMySQL, QuestionMark) {
-  TLzLexerMySQL L;
-  auto toks = LexAll(L, u"(?)");
-  ASSERT_EQ(toks.size(), 4u);
-  EXPECT_EQ(toks[1].Code, tkIdentifier);
-  EXPECT_EQ(toks[1].Type, ttOperator);
-  L.QuestionMarkIdent = 0;
-  toks = LexAll(L, u"(?)");
-  EXPECT_EQ(toks[1].Code, tkOperator);
-  // Only a lone "?" is re-coded; "=?" is one operator run.
-  L.QuestionMarkIdent = 1;
-  EXPECT_EQ(Dump(LexAll(L, u"a=?")), "264 a | 265 =?");
-}
-
-TEST(LexerMySQL, KeywordList) {
-  ASSERT_EQ(MySQLKeywordCount, 334);
-  std::set<int> codes;
-  for (int i = 0; i < MySQLKeywordCount; ++i) {
-    const TRWord& w = MySQLKeywords[i];
-    if (i > 0) {
-      EXPECT_LT(LzWideCompareText(MySQLKeywords[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
-    }
-    EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
-    std::u16string lower = w.Text;
-    for (char16_t& c : lower)
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-    int32_t code = 0;
-    EXPECT_TRUE(TLzLexerMySQL::FindKeyword(lower, code)) << test::Narrow(w.Text);
-    EXPECT_EQ(code, w.Code);
-  }
-  EXPECT_EQ(*codes.begin(), 277);
-  EXPECT_EQ(MySQLKeywords[0].Text, u"ACCESS");
-  EXPECT_EQ(MySQLKeywords[MySQLKeywordCount - 1].Text, u"ZONE");
-  int32_t code = 0;
-  for (const char16_t* w : {u"", u"LIMITS", u"AUTO", u"SHOW", u"`SELECT`"})
-    EXPECT_FALSE(TLzLexerMySQL::FindKeyword(w, code)) << test::Narrow(w);
-  EXPECT_EQ(TLzLexerMySQL::SearchKeywordList(5, 4, u"ADD", code), -1);
-}
-
 TEST(LexerMySQL, KeywordsInText) {
   const Example cases[] = {
       {u"SELECT select limit Offset", "465 SELECT | 465 select | 625 limit | 907 Offset"},

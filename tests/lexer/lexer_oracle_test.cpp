@@ -175,59 +175,16 @@ TEST(LexerOracle, LineModeMayChangeBetweenTokens) {
   EXPECT_EQ(texts[4], u"'b\r\nc'");
 }
 
-TEST(LexerOracle, LinesAndColumns) {
-  TLzLexerOracle L;
-  auto toks = LexAll(L, u"select\r\n  a.b(+)\r\n\r\nfrom t");
-  struct Want {
-    const char16_t* text;
-    int32_t line, column;
-  } want[] = {
-      {u"select", 1, 7}, {u"\r\n", 2, 1},  {u"  ", 2, 3},     {u"a", 2, 4},  {u".", 2, 5},
-      {u"b", 2, 6},      {u"(+)", 2, 9},   {u"\r\n\r\n", 4, 1}, {u"from", 4, 5}, {u" ", 4, 6},
-      {u"t", 4, 7},
-  };
-  ASSERT_EQ(toks.size(), std::size(want) + 1);  // and the final line feed
-  for (size_t i = 0; i < std::size(want); ++i) {
-    EXPECT_EQ(toks[i].Text, want[i].text) << i;
-    EXPECT_EQ(toks[i].LineNo, want[i].line) << i;
-    EXPECT_EQ(toks[i].ColumnNo, want[i].column) << i;
-  }
-}
-
-TEST(LexerOracle, QuestionMark) {
-  TLzLexerOracle L;
-  auto toks = LexAll(L, u"?");
-  ASSERT_EQ(toks.size(), 2u);
-  EXPECT_EQ(toks[0].Code, tkIdentifier);
-  EXPECT_EQ(toks[0].Type, ttOperator);
-  L.QuestionMarkIdent = 0;
-  toks = LexAll(L, u"?");
-  EXPECT_EQ(toks[0].Code, tkOperator);
-}
-
-TEST(LexerOracle, KeywordList) {
-  ASSERT_EQ(OracleKeywordCount, 351);
-  std::set<int> codes;
-  for (int i = 0; i < OracleKeywordCount; ++i) {
-    const TRWord& w = OracleKeywords[i];
-    if (i > 0) {
-      EXPECT_LT(LzCompareText(OracleKeywords[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
-    }
-    EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
-    // Both searches find every entry, in any letter case.
+TEST(LexerOracle, KeywordLookupAgreesWithTheLexerSearch) {
+  // The lookup the parsers use finds every entry the lexer finds, in any letter case.
+  for (const TRWord& w : OracleKeywords) {
     std::u16string mixed = w.Text;
     for (size_t k = 0; k < mixed.size(); k += 2)
       if (mixed[k] >= u'A' && mixed[k] <= u'Z') mixed[k] = static_cast<char16_t>(mixed[k] + 32);
     int32_t code = 0;
-    EXPECT_TRUE(TLzLexerOracle::FindKeyword(mixed, code)) << test::Narrow(w.Text);
-    EXPECT_EQ(code, w.Code);
-    code = 0;
     EXPECT_TRUE(LookupOracleKeyword(mixed, code)) << test::Narrow(w.Text);
     EXPECT_EQ(code, w.Code);
   }
-  EXPECT_EQ(*codes.begin(), 276);
-  EXPECT_EQ(OracleKeywords[0].Text, u"ACCESS");
-  EXPECT_EQ(OracleKeywords[OracleKeywordCount - 1].Text, u"ZONE");
   // "_" sorts after the letters.
   int32_t a = 0, b = 0;
   ASSERT_TRUE(TLzLexerOracle::FindKeyword(u"EXCEPTIONS", a));
@@ -235,11 +192,8 @@ TEST(LexerOracle, KeywordList) {
   EXPECT_EQ(a, 580);
   EXPECT_EQ(b, 313);
   int32_t code = 0;
-  for (const char16_t* w : {u"", u"PROMPT", u"SELECTX", u"SELEC", u"\u00E9", u"ZONES"}) {
-    EXPECT_FALSE(TLzLexerOracle::FindKeyword(w, code)) << test::Narrow(w);
+  for (const char16_t* w : {u"", u"PROMPT", u"SELECTX", u"SELEC", u"\u00E9", u"ZONES"})
     EXPECT_FALSE(LookupOracleKeyword(w, code)) << test::Narrow(w);
-  }
-  EXPECT_EQ(TLzLexerOracle::SearchKeywordList(5, 4, u"ADD", code), -1);
   // Only A to Z fold: a dotless or accented letter is no keyword letter.
   EXPECT_FALSE(LookupOracleKeyword(u"SEL\u0130CT", code));
 }

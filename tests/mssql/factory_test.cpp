@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lexer/lexer_support.h"
 #include "lexer/msaccess/lzlexmsaccess.h"
 #include "lexer/mssql/lzlexmssql.h"
 #include "lexer/mysql/lzlexmysql.h"
@@ -52,7 +53,40 @@ TEST(ParserFactory, EachCallMakesAFreshParserInItsInitialState) {
   EXPECT_EQ(a->TokenCursor, 0);
   EXPECT_EQ(a->NodeList.Count(), 0);
   EXPECT_FALSE(a->OnSyntaxError);
-  EXPECT_NE(f.CreateLexer().get(), f.CreateLexer().get());
+}
+
+// The lexers a factory makes share nothing: reading with one and setting its switches leave
+// the other where it was.
+TEST(ParserFactory, TwoLexersKeepSeparateState) {
+  for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess}) {
+    SCOPED_TRACE(static_cast<int>(v));
+    TLzParserFactory f(v);
+    auto a = f.CreateLexer();
+    auto b = f.CreateLexer();
+    TMemoryStream inA, inB;
+    test::FillStream(inA, u"abc ?");
+    test::FillStream(inB, u"x\n\n?");
+    a->InputStream = &inA;
+    b->InputStream = &inB;
+    a->Reset();
+    b->Reset();
+    b->QuestionMarkIdent = 0;
+    // Each read interleaved with a read of the other lexer.
+    auto next = [](TLzCustomLexer& L) {
+      TSourceToken t;
+      const int32_t code = L.GetToken(t);
+      return test::Narrow(t.Text) + " " + std::to_string(code) + " at " +
+             std::to_string(t.LineNo) + ":" + std::to_string(t.ColumnNo);
+    };
+    EXPECT_EQ(next(*a), "abc 264 at 1:4");
+    EXPECT_EQ(next(*b), "x 264 at 1:2");
+    EXPECT_EQ(next(*b), "\\n\\n 260 at 3:1");
+    EXPECT_EQ(next(*a), "  259 at 1:5");
+    EXPECT_EQ(next(*b), "? 265 at 3:2");
+    EXPECT_EQ(next(*a), "? 264 at 1:6");
+    EXPECT_EQ(a->LineNo, 1);
+    EXPECT_EQ(b->LineNo, 3);
+  }
 }
 
 TEST(ParserFactory, StatementModelStartUpInstallsTheParsers) {

@@ -70,36 +70,33 @@ TEST(MySqlQuery, ForUpdateOfAndWait) {
   EXPECT_EQ(Texts(*f->Tokens), "FOR|UPDATE|OF");
 }
 
-TEST(MySqlQuery, ParenthesesAroundAQueryWithItsOwnOrderBy) {
-  Stmt s(u"((SELECT a FROM t ORDER BY a)) LIMIT 3");
-  auto* sel = s.RootAs<TLz_SelectStmt>();
-  ASSERT_NE(sel, nullptr);
-  EXPECT_NE(sel->SortClause, nullptr);
-  EXPECT_NE(sel->LimitClause, nullptr);
-  EXPECT_EQ(sel->OuterParenCount, 0);
-  EXPECT_EQ(sel->InnerParenCount, 2);
-  EXPECT_EQ(Texts(*sel->Tokens), "(|(|)|)|SELECT");
-}
-
-TEST(MySqlQuery, ParenthesesLandAroundTheSelectToken) {
-  Stmt s(u"((SELECT a FROM t))");
-  auto* sel = s.RootAs<TLz_SelectStmt>();
-  ASSERT_NE(sel, nullptr);
-  EXPECT_EQ(sel->OuterParenCount, 2);
-  EXPECT_EQ(sel->InnerParenCount, 0);
-  EXPECT_EQ(Texts(*sel->Tokens), "(|(|)|)|SELECT");
-}
-
-TEST(MySqlQuery, ParenthesesCountAcrossTwoAttachedClauses) {
-  // The pairs counted at the first attach are not lost at the second.
-  Stmt s(u"((SELECT a FROM t) ORDER BY a) FOR UPDATE");
-  auto* sel = s.RootAs<TLz_SelectStmt>();
-  ASSERT_NE(sel, nullptr);
-  EXPECT_EQ(sel->OuterParenCount, 0);
-  EXPECT_EQ(sel->InnerParenCount, 2);
-  EXPECT_EQ(Texts(*sel->Tokens), "(|(|)|)|SELECT");
-  EXPECT_EQ(Text(sel->Tokens->Items(2 * (sel->OuterParenCount + sel->InnerParenCount))),
-            "SELECT");
+TEST(MySqlQuery, ParenthesesAroundAQueryAreCountedOnce) {
+  // Pairs inside the clauses a query takes are inner, pairs around a whole query are outer;
+  // the pairs counted at a first attached clause are not lost at a second. Either way they
+  // land around the SELECT token.
+  struct {
+    const char16_t* Sql;
+    int Outer, Inner;
+    bool Sort, Limit, ForUpdate;
+  } cases[] = {
+      {u"((SELECT a FROM t ORDER BY a)) LIMIT 3", 0, 2, true, true, false},
+      {u"((SELECT a FROM t))", 2, 0, false, false, false},
+      {u"((SELECT a FROM t) ORDER BY a) FOR UPDATE", 0, 2, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    Stmt s(c.Sql);
+    auto* sel = s.RootAs<TLz_SelectStmt>();
+    ASSERT_NE(sel, nullptr);
+    EXPECT_EQ(sel->SortClause != nullptr, c.Sort);
+    EXPECT_EQ(sel->LimitClause != nullptr, c.Limit);
+    EXPECT_EQ(sel->ForUpdateClause != nullptr, c.ForUpdate);
+    EXPECT_EQ(sel->OuterParenCount, c.Outer);
+    EXPECT_EQ(sel->InnerParenCount, c.Inner);
+    EXPECT_EQ(Texts(*sel->Tokens), "(|(|)|)|SELECT");
+    EXPECT_EQ(Text(sel->Tokens->Items(2 * (sel->OuterParenCount + sel->InnerParenCount))),
+              "SELECT");
+  }
 }
 
 TEST(MySqlQuery, TopClause) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "nodes/u_nodes_constraints.h"
 #include "nodes/u_parsenodes.h"
 #include "parsenodes_fixture.h"
@@ -483,9 +487,29 @@ TEST(RawNodes, MergeOwnsItsThreeHolders) {
 namespace qs::ptest {
 namespace {
 
-// Every slot of a fresh node is empty: no text, walk or marking may fail on it.
+std::string Narrow(const std::u16string& s) {
+  std::string r;
+  for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
+  return r;
+}
+
+// What a node prints and walks: "AsText|PrettyText|walked tokens|first..last token", the
+// walked tokens each followed by a blank, "-" for no first or last token.
+std::string Printed(TLz_Node* Node) {
+  std::u16string as, pretty;
+  Node->AsText(as);
+  Node->PrettyText(pretty);
+  std::string r = Narrow(as) + "|" + Narrow(pretty) + "|";
+  for (const std::u16string& t : WalkTexts(Node)) r += Narrow(t) + " ";
+  auto text = [](const TSourceToken* t) { return t ? Narrow(t->Text) : std::string("-"); };
+  return r + "|" + text(Node->FirstToken()) + ".." + text(Node->LastToken());
+}
+
+// What fresh nodes of each kind print: every slot is empty, so only the words a kind fixes
+// may show, as tokens of the node's own.
 template <class T>
-void Exercise(Nodes& n, std::initializer_list<uint8_t> kinds = {0}) {
+std::vector<std::string> Exercise(Nodes& n, std::initializer_list<uint8_t> kinds = {0}) {
+  std::vector<std::string> r;
   for (uint8_t kind : kinds) {
     T* node = n.Make<T>();
     if constexpr (requires { node->TypeKind; }) node->TypeKind = kind;
@@ -497,71 +521,92 @@ void Exercise(Nodes& n, std::initializer_list<uint8_t> kinds = {0}) {
       node->ConstraintToken = nullptr;
       node->NameToken = nullptr;
     }
-    std::u16string s;
-    EXPECT_NO_THROW(node->AsText(s));
-    EXPECT_NO_THROW(node->PrettyText(s));
-    EXPECT_NO_THROW(WalkTexts(node));
-    EXPECT_NO_THROW(node->FirstToken());
-    EXPECT_NO_THROW(node->LastToken());
+    r.push_back(Printed(node));
   }
+  return r;
 }
+
+using Lines = std::vector<std::string>;
 
 TEST(RawNodes, EmptySlotsAreNeverUsed) {
   OptionsGuard guard;
   Nodes n;
-  Exercise<TLz_DummyNode>(n);
-  Exercise<TLz_FuncCall>(n);
-  Exercise<TLz_AnalyticFunction>(n);
-  Exercise<TLz_TypeName>(n, {0, 64, 65, 84, 85, 86, 94});
-  Exercise<TLz_SelectDistinct>(n, {0, 1, 2, 3, 4, 5});
-  Exercise<TLz_AliasClause>(n);
-  Exercise<TLz_JoinExpr>(n);
-  Exercise<TLzColumnDef>(n);
-  Exercise<TLzConstraint>(n, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-  Exercise<TLzConstraintRefClause>(n);
-  Exercise<TLzOraclePhysicalPoperties>(n);
-  Exercise<TLz_SelectStmt>(n);
-  Exercise<TLz_ResTarget>(n);
-  Exercise<TLz_TableRef>(n);
-  Exercise<TLz_joinqual>(n);
-  Exercise<TLz_SortGroupBy>(n);
-  Exercise<TLz_A_Const>(n, {12, 48, 55, 64, 67, 68, 69, 105, 106, 111, 174});
-  Exercise<TLz_Ident>(n);
-  Exercise<TLz_hierarchial_query_clause>(n);
-  Exercise<TLz_for_update_clause>(n);
-  Exercise<TLz_SelectLimitClause>(n);
-  Exercise<TLz_MssqlCompute>(n);
-  Exercise<TLz_MssqlOptionClause>(n);
-  Exercise<TLz_InsertStmt>(n);
-  Exercise<TLzinsert_rest>(n);
-  Exercise<TLz_UpdateStmt>(n);
-  Exercise<TLz_DeleteStmt>(n);
-  Exercise<TLz_CreateTableStmt>(n);
-  Exercise<TLz_DropTableStmt>(n);
-  Exercise<TLz_alterTableStmt>(n);
-  Exercise<TLz_CreateViewSqlStatement>(n);
-  Exercise<TLz_CreateIndexSqlStatement>(n);
-  Exercise<TLz_DropViewSqlStatement>(n);
-  Exercise<TLz_DropIndexSqlStatement>(n);
-  Exercise<TLz_MergeStmt>(n);
+  const std::string none = "|||-..-";  // prints nothing, walks nothing, has no tokens
+  const std::pair<Lines, Lines> cases[] = {
+      {Exercise<TLz_DummyNode>(n), {none}},
+      {Exercise<TLz_FuncCall>(n), {none}},
+      {Exercise<TLz_AnalyticFunction>(n), {" over ( )|over()|over ( ) |over..)"}},
+      {Exercise<TLz_TypeName>(n, {0, 64, 65, 84, 85, 86, 94}), Lines(7, none)},
+      {Exercise<TLz_SelectDistinct>(n, {0, 1, 2, 3, 4, 5}),
+       {none, none, "| ||-..-", none, none, none}},
+      {Exercise<TLz_AliasClause>(n), {none}},
+      {Exercise<TLz_JoinExpr>(n), {none}},
+      {Exercise<TLzColumnDef>(n), {none}},
+      {Exercise<TLzConstraint>(n, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+       {none,
+        " not null| not null|not null |not..null",
+        " null| null|null |null..null",
+        " unique ( )| unique ( )|unique ( ) |unique..)",
+        " primary key ( )| primary key ( )|primary key ( ) |primary..)",
+        " foreign key ( )| foreign key ( )|foreign key ( ) |foreign..)",
+        " check ( )| check ( )|check ( ) |check..)",
+        " default | default |default  |default ..default ",
+        none,
+        " key ( )| key ( )|key ( ) |key..)",
+        " auto_increment| auto_increment|auto_increment |auto_increment..auto_increment",
+        " index ( )| index ( )|index ( ) |index..)",
+        " identity| identity|identity |identity..identity",
+        " collate| collate|collate |collate..collate"}},
+      {Exercise<TLzConstraintRefClause>(n),
+       {" references| references|references |references..references"}},
+      {Exercise<TLzOraclePhysicalPoperties>(n), {none}},
+      {Exercise<TLz_SelectStmt>(n), {none}},
+      {Exercise<TLz_ResTarget>(n), {none}},
+      {Exercise<TLz_TableRef>(n), {none}},
+      {Exercise<TLz_joinqual>(n), {none}},
+      {Exercise<TLz_SortGroupBy>(n), {none}},
+      {Exercise<TLz_A_Const>(n, {12, 48, 55, 64, 67, 68, 69, 105, 106, 111, 174}),
+       Lines(11, none)},
+      {Exercise<TLz_Ident>(n), {none}},
+      {Exercise<TLz_hierarchial_query_clause>(n), {"| ||-..-"}},
+      {Exercise<TLz_for_update_clause>(n), {none}},
+      {Exercise<TLz_SelectLimitClause>(n), {none}},
+      {Exercise<TLz_MssqlCompute>(n), {none}},
+      {Exercise<TLz_MssqlOptionClause>(n), {" | ||-..-"}},
+      {Exercise<TLz_InsertStmt>(n), {none}},
+      {Exercise<TLzinsert_rest>(n), {none}},
+      {Exercise<TLz_UpdateStmt>(n), {none}},
+      {Exercise<TLz_DeleteStmt>(n), {none}},
+      {Exercise<TLz_CreateTableStmt>(n), {none}},
+      {Exercise<TLz_DropTableStmt>(n), {none}},
+      {Exercise<TLz_alterTableStmt>(n), {none}},
+      {Exercise<TLz_CreateViewSqlStatement>(n), {none}},
+      {Exercise<TLz_CreateIndexSqlStatement>(n), {none}},
+      {Exercise<TLz_DropViewSqlStatement>(n), {none}},
+      {Exercise<TLz_DropIndexSqlStatement>(n), {none}},
+      {Exercise<TLz_MergeStmt>(n), {none}},
+  };
+  for (size_t row = 0; row < std::size(cases); ++row)
+    EXPECT_EQ(cases[row].first, cases[row].second) << "row " << row;
 
-  // Holders with empty entries in their lists.
+  // Holders with empty entries in their lists: an empty entry prints only its separator.
   auto* compute = n.Make<TLz_MssqlCompute>();
   compute->AggregateList = n.List({nullptr, n.Make<TLz_DummyNode>()});
   compute->ByList = n.List({nullptr, n.Make<TLz_Ident>()});
-  std::u16string s;
-  EXPECT_NO_THROW(compute->PrettyText(s));
-  EXPECT_NO_THROW(compute->AsText(s));
-  EXPECT_NO_THROW(WalkTexts(compute));
+  EXPECT_EQ(Printed(compute), ",() by ,|,  ,|, |,..,");
   auto* storage = n.Make<TLz_DummyNode>();
   storage->Items = n.List({nullptr, n.Make<TLz_DummyNode>()});
-  EXPECT_NO_THROW(StorageClauseText(storage, s));
+  std::u16string s;
+  StorageClauseText(storage, s);
+  EXPECT_EQ(s, u"\r\n ");
   auto* attr = n.Make<TLz_Attr>();
   attr->Parts = n.List({nullptr});
-  EXPECT_NO_THROW(attr->MarkObjectKinds(nullptr));
-  EXPECT_NO_THROW(attr->MarkAsTable(nullptr, nullptr));
-  EXPECT_NO_THROW(attr->QualifierText(s));
-  EXPECT_NO_THROW(WalkTexts(attr));
+  attr->MarkObjectKinds(nullptr);
+  attr->MarkAsTable(nullptr, nullptr);
+  s = u"x";
+  attr->QualifierText(s);
+  EXPECT_EQ(s, u"");
+  EXPECT_EQ(Printed(attr), none);
 }
 
 }  // namespace

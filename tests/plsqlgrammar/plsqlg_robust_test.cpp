@@ -71,15 +71,43 @@ TEST(PlsqlRobust, StatementRecordsTheSyntaxErrorOfAKeptStatement) {
   EXPECT_NE(s.Stmt->RootNode, nullptr);
 }
 
+// The texts of the solid tokens of a list, in order.
+std::vector<std::u16string> Words(const TSourceTokenList& Tokens) {
+  std::vector<std::u16string> r;
+  for (const TSourceToken* t : Tokens)
+    if (t->IsSolid()) r.push_back(t->Text);
+  return r;
+}
+
 TEST(PlsqlRobust, EveryPrefixThroughTheStatementKeepsItsWordsSafe) {
-  const std::u16string text = kUnits[2];
-  for (size_t n = 0; n <= text.size(); n += 3) {
-    Statement s(text.substr(0, n));
-    s.Stmt->Parse();
-    if (s.Stmt->RootNode) s.Stmt->Analyze();
+  // A text that is analysed gives back every word of it in order (the statement's own last
+  // ";" aside); one that is not says why, so that its text is kept as written. The prefixes
+  // of the unit with errors, then whole units that parse, one of them past an error.
+  const std::u16string broken = kUnits[2];
+  std::vector<std::u16string> texts;
+  for (size_t n = 0; n <= broken.size(); n += 3) texts.push_back(broken.substr(0, n));
+  texts.insert(texts.end(), {kUnits[0], kUnits[1], u"BEGIN x y; NULL; END;"});
+  int analysed = 0;
+  for (const std::u16string& text : texts) {
+    SCOPED_TRACE(Narrow(text));
+    Statement s(text);
+    const std::vector<std::u16string> words = Words(*s.Tokens);
+    if (s.Stmt->DoParseAndAnalyze() != 0 || !s.Stmt->Analyzed) {
+      if (!words.empty()) {
+        EXPECT_GT(s.Stmt->GetErrorCount(), 0);
+      }
+      continue;
+    }
+    ++analysed;
     std::u16string out;
     s.Stmt->GetText(out);
+    std::vector<std::u16string> want = words;
+    const std::vector<std::u16string> got = Words(*Tokenize(out));
+    if (!want.empty() && want.back() == u";" && (got.empty() || got.back() != u";"))
+      want.pop_back();
+    EXPECT_EQ(got, want) << Narrow(out);
   }
+  EXPECT_EQ(analysed, 3);
 }
 
 }  // namespace

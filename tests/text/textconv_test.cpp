@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,7 +241,24 @@ TEST(CodePages, LocaleCodeSetsMapToNumbers) {
   EXPECT_EQ(LocaleAnsiCodePage("C"), 65001u);
   EXPECT_EQ(LocaleAnsiCodePage("POSIX"), 65001u);
   EXPECT_EQ(LocaleAnsiCodePage("no_SUCH.locale"), GetDefaultCodePage());
-  EXPECT_EQ(GetDefaultCodePage(), GetDefaultCodePage());
+}
+
+// The default is the code set of the locale the environment names, as the C library reads it
+// for a program that adopts the environment's locale; without a usable one, UTF-8. ctest runs
+// this once more under a Latin-1 locale, where the machine can build one, and gives the
+// number it must be in QS_TEST_CODE_PAGE.
+TEST(CodePages, DefaultCodePageIsTheEnvironmentLocales) {
+  uint32_t expected = 65001;
+  if (const char* given = std::getenv("QS_TEST_CODE_PAGE")) {
+    expected = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+  } else {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "")) expected = CodePageOfCodeset(nl_langinfo(CODESET));
+    std::setlocale(LC_CTYPE, previous.c_str());
+  }
+  const char* all = std::getenv("LC_ALL");
+  SCOPED_TRACE(std::string("LC_ALL=") + (all ? all : "(unset)"));
+  EXPECT_EQ(GetDefaultCodePage(), expected);
 }
 
 TEST(SwapUtf16ByteOrder, SwapsUpToTheZeroUnit) {

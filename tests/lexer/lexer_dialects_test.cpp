@@ -1,0 +1,168 @@
+// What every dialect's lexer does alike, as one table per behaviour: where each token starts
+// and ends, the switch that makes a lone "?" a name, and the sorted keyword list that the
+// binary search relies on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "lexer/msaccess/lzlexmsaccess.h"
+#include "lexer/mssql/lzlexmssql.h"
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer/oracle/lzlexoracle.h"
+#include "lexer_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs {
+namespace {
+
+using test::Dump;
+using test::LexAll;
+
+using MakeLexer = std::function<std::unique_ptr<TLzCustomLexer>()>;
+
+template <class Lexer>
+MakeLexer Make() {
+  return [] { return std::make_unique<Lexer>(); };
+}
+
+TEST(LexerDialects, LinesAndColumns) {
+  struct Want {
+    const char16_t* text;
+    int32_t line, column;  // where the token ends: its last line, one past its last column
+  };
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+    const char16_t* in;
+    std::vector<Want> want;
+  };
+  const Case cases[] = {
+      {"mssql", Make<TLzLexerMssql>(), u"select [a\r\nbc] x\r\n@v",
+       {{u"select", 1, 7}, {u" ", 1, 8}, {u"[a\r\nbc]", 2, 4}, {u" ", 2, 5},
+        {u"x", 2, 6}, {u"\r\n", 3, 1}, {u"@v", 3, 3}}},
+      {"msaccess", Make<TLzLexerMsaccess>(), u"select [a\r\nbc] x\r\n#1/1/2000#",
+       {{u"select", 1, 7}, {u" ", 1, 8}, {u"[a\r\nbc]", 2, 4}, {u" ", 2, 5},
+        {u"x", 2, 6}, {u"\r\n", 3, 1}, {u"#1/1/2000#", 3, 11}}},
+      {"mysql", Make<TLzLexerMySQL>(), u"select `a\nb`,\n @v",
+       {{u"select", 1, 7}, {u" ", 1, 8}, {u"\n", 2, 1}, {u"`ab`", 2, 3},
+        {u",", 2, 4}, {u"\n", 3, 1}, {u" ", 3, 2}, {u"@v", 3, 4}}},
+      {"oracle", Make<TLzLexerOracle>(), u"select\r\n  a.b(+)\r\n\r\nfrom t",
+       {{u"select", 1, 7}, {u"\r\n", 2, 1}, {u"  ", 2, 3}, {u"a", 2, 4}, {u".", 2, 5},
+        {u"b", 2, 6}, {u"(+)", 2, 9}, {u"\r\n\r\n", 4, 1}, {u"from", 4, 5}, {u" ", 4, 6},
+        {u"t", 4, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    auto L = c.make();
+    auto toks = LexAll(*L, c.in);
+    ASSERT_EQ(toks.size(), c.want.size() + 1);  // and the final line feed
+    for (size_t i = 0; i < c.want.size(); ++i) {
+      EXPECT_EQ(toks[i].Text, c.want[i].text) << i;
+      EXPECT_EQ(toks[i].LineNo, c.want[i].line) << i;
+      EXPECT_EQ(toks[i].ColumnNo, c.want[i].column) << i;
+    }
+  }
+}
+
+TEST(LexerDialects, QuestionMark) {
+  // A lone "?" is a name unless the switch is off; it keeps the operator's type either way.
+  // Only a lone "?" is re-coded: after another operator character it is part of the run.
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+    const char16_t* in;
+    size_t at;  // the index of the "?" token
+    const char* run;
+  };
+  const Case cases[] = {
+      {"mssql", Make<TLzLexerMssql>(), u"(?)", 1, "264 a | 265 =?"},
+      {"msaccess", Make<TLzLexerMsaccess>(), u"(?)", 1, "264 a | 265 =?"},
+      {"mysql", Make<TLzLexerMySQL>(), u"(?)", 1, "264 a | 265 =?"},
+      {"oracle", Make<TLzLexerOracle>(), u"?", 0, "264 a | 265 =?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    auto L = c.make();
+    auto toks = LexAll(*L, c.in);
+    ASSERT_EQ(toks.size(), c.at + (c.at ? 3u : 2u));
+    EXPECT_EQ(toks[c.at].Text, u"?");
+    EXPECT_EQ(toks[c.at].Code, tkIdentifier);
+    EXPECT_EQ(toks[c.at].Type, ttOperator);
+    EXPECT_EQ(Dump(LexAll(*L, u"a=?")), c.run);
+    L->QuestionMarkIdent = 0;
+    toks = LexAll(*L, c.in);
+    ASSERT_GT(toks.size(), c.at);
+    EXPECT_EQ(toks[c.at].Code, tkOperator);
+    EXPECT_EQ(toks[c.at].Type, ttOperator);
+  }
+}
+
+TEST(LexerDialects, KeywordList) {
+  // Each list is sorted as the search compares, has one code per word, and every word is
+  // found in any letter case; words that only look like keywords are not found.
+  struct Case {
+    const char* dialect;
+    const TRWord* words;
+    int32_t count;
+    int32_t expectedCount;
+    bool (*find)(const std::u16string&, int32_t&);
+    int32_t (*search)(int32_t, int32_t, const std::u16string&, int32_t&);
+    int32_t lowestCode;
+    const char16_t* first;
+    int32_t firstCode;
+    const char16_t* last;
+    std::vector<const char16_t*> notKeywords;
+  };
+  const Case cases[] = {
+      {"mssql", MssqlKeywords, MssqlKeywordCount, 289, &TLzLexerMssql::FindKeyword,
+       &TLzLexerMssql::SearchKeywordList, 278, u"ABSOLUTE", 904, u"ZONE",
+       {u"INDICATOR", u"PARTITION", u"OVERLAPS", u"TYPECAST", u"", u"SELECTX"}},
+      {"msaccess", MsaccessKeywords, MsaccessKeywordCount, 119, &TLzLexerMsaccess::FindKeyword,
+       &TLzLexerMsaccess::SearchKeywordList, 275, u"ADD", 275, u"YESNO",
+       {u"", u"ALPHANUMERIC", u"JOINS", u"LIMIT"}},
+      {"mysql", MySQLKeywords, MySQLKeywordCount, 334, &TLzLexerMySQL::FindKeyword,
+       &TLzLexerMySQL::SearchKeywordList, 277, u"ACCESS", 0, u"ZONE",
+       {u"", u"LIMITS", u"AUTO", u"SHOW", u"`SELECT`"}},
+      {"oracle", OracleKeywords, OracleKeywordCount, 351, &TLzLexerOracle::FindKeyword,
+       &TLzLexerOracle::SearchKeywordList, 276, u"ACCESS", 0, u"ZONE",
+       {u"", u"PROMPT", u"SELECTX", u"SELEC", u"\u00E9", u"ZONES"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    ASSERT_EQ(c.count, c.expectedCount);
+    std::set<int> codes;
+    for (int i = 0; i < c.count; ++i) {
+      const TRWord& w = c.words[i];
+      if (i > 0) {
+        EXPECT_LT(LzCompareText(c.words[i - 1].Text, w.Text), 0) << test::Narrow(w.Text);
+      }
+      EXPECT_TRUE(codes.insert(w.Code).second) << "duplicate code " << w.Code;
+      std::u16string lower = w.Text, mixed = w.Text;
+      for (char16_t& ch : lower)
+        if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+      for (size_t k = 0; k < mixed.size(); k += 2)
+        if (mixed[k] >= u'A' && mixed[k] <= u'Z') mixed[k] = static_cast<char16_t>(mixed[k] + 32);
+      for (const std::u16string& spelled : {lower, mixed}) {
+        int32_t code = 0;
+        EXPECT_TRUE(c.find(spelled, code)) << test::Narrow(spelled);
+        EXPECT_EQ(code, w.Code) << test::Narrow(spelled);
+      }
+    }
+    EXPECT_EQ(*codes.begin(), c.lowestCode);
+    EXPECT_EQ(c.words[0].Text, c.first);
+    if (c.firstCode) {
+      EXPECT_EQ(c.words[0].Code, c.firstCode);
+    }
+    EXPECT_EQ(c.words[c.count - 1].Text, c.last);
+    int32_t code = 0;
+    for (const char16_t* w : c.notKeywords) EXPECT_FALSE(c.find(w, code)) << test::Narrow(w);
+    // An empty range finds nothing.
+    EXPECT_EQ(c.search(5, 4, u"ADD", code), -1);
+  }
+}
+
+}  // namespace
+}  // namespace qs
