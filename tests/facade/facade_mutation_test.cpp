@@ -26,6 +26,16 @@ const char* DialectName(TDbVendor v) {
   }
 }
 
+// The dialect a fixture was written for, by its folder; the others take each dialect in turn.
+TDbVendor OwnDialect(const std::string& Name, size_t Turn) {
+  if (Name.find("/tsql/") != std::string::npos) return dbvMssql;
+  if (Name.find("/oracle/") != std::string::npos || Name.find("/plsql/") != std::string::npos)
+    return dbvOracle;
+  if (Name.find("/mysql/") != std::string::npos) return dbvMysql;
+  if (Name.find("/msaccess/") != std::string::npos) return dbvMsaccess;
+  return Dialects[Turn % std::size(Dialects)];
+}
+
 struct Fixture {
   std::string Name;
   std::u16string Text;
@@ -109,6 +119,38 @@ TEST(NoLossProperty, FixturesInEveryDialect) {
   for (const Fixture& fx : fixtures)
     for (TDbVendor v : Dialects) failures.Check(v, fx.Name, fx.Text);
   EXPECT_GT(failures.Runs, 500);
+  EXPECT_EQ(failures.Count, 0) << failures.Report.str();
+}
+
+// The layout and case options change where line breaks and blanks go and the case of plain
+// words, never a token. (The compact modes are left out: they rewrite a line comment as a
+// block comment, which the token comparison counts as a difference.)
+TEST(NoLossProperty, FixturesUnderOtherLayoutOptions) {
+  FmtOptGuard guard;
+  const std::vector<Fixture> fixtures = Fixtures();
+  Failures failures;
+  for (int set = 0; set < 2; ++set) {
+    TLzFmtOpt& o = *GlobalFmtOpt;
+    o = TLzFmtOpt();
+    if (set == 0) {
+      o.alignstyle = lsWrapped;
+      o.alignoption = aoRight;
+      o.andorwhere = true;
+      o.lfc = lfcBeforeComma;
+      o.maxlengthperline = 40;
+    } else {
+      o.keywordcs = csLowercase;
+      o.identifiercs = csUppercase;
+      o.functionnamecs = csNoChange;
+      o.lfc = lfcBeforeCommaWithSpace;
+      o.usetab = true;
+    }
+    o.DeriveAlignments();
+    o.DeriveListStyles();
+    for (size_t i = 0; i < fixtures.size(); ++i)
+      failures.Check(OwnDialect(fixtures[i].Name, i + set), fixtures[i].Name + " options " + std::to_string(set),
+                     fixtures[i].Text);
+  }
   EXPECT_EQ(failures.Count, 0) << failures.Report.str();
 }
 

@@ -56,9 +56,9 @@ const NoLossCase Cases[] = {
     {"mysql_backquote_line_break", dbvMysql, u"SELECT `a\nb` FROM t;"},
     // ALTER TABLE ... ADD keeps the "," before a constraint.
     {"oracle_alter_add_constraint", dbvOracle,
-     u"ALTER TABLE t ADD (a INT, CONSTRAINT pk PRIMARY KEY (a));"},
-    {"mssql_alter_add_constraint", dbvMssql,
-     u"ALTER TABLE t ADD a INT, CONSTRAINT pk PRIMARY KEY (a)"},
+     u"ALTER TABLE t ADD (a INT, CONSTRAINT pk PRIMARY KEY (a));", u"a INT,"},
+    {"mysql_alter_add_constraint", dbvMysql,
+     u"ALTER TABLE t ADD (a INT, CONSTRAINT pk PRIMARY KEY (a));", u"a INT,"},
 };
 
 class NoLoss : public ::testing::TestWithParam<NoLossCase> {};

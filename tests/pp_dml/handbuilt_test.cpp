@@ -188,7 +188,7 @@ TEST(DropViewAndIndexPrinters, FixedLowerCaseWordsKeepTheNameAndEveryComment) {
                 u"DROP /* a */ VIEW v CASCADE -- b\nCONSTRAINTS", 1)),
             "drop view /* a */ v cascade constraints -- b\n");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(
-                u"DROP INDEX -- why\nix", 1)),
+                u"DROP INDEX -- why\nix", 0)),
             "drop index -- why\nix");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(
                 u"DROP INDEX ix /* kept with the name */ FORCE", 1)),
