@@ -211,6 +211,16 @@ int32_t TCustomVeldaParser::Parse() {
     return -1;
   }
   inputRead_ = true;
+  // A literal or comment still open at the end of the input holds the input's last line
+  // break; the layout must add nothing after it, or the next reading would take that in.
+  inputEndsOpen_ = false;
+  for (int32_t i = SourceTokens->Count() - 1; i >= 0; --i) {
+    const TSourceToken* t = SourceTokens->Items(i);
+    if (t->TokenCode == 0) continue;
+    inputEndsOpen_ = t->TokenType != ttNewline && t->TokenType != ttWhitespace && !t->Text.empty() &&
+                     (t->Text.back() == u'\r' || t->Text.back() == u'\n');
+    break;
+  }
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
@@ -225,6 +235,7 @@ int32_t TCustomVeldaParser::Parse() {
 int32_t TCustomVeldaParser::ReadInput() {
   InputStream->Clear();
   SqlStatements->Clear();
+  SourceLineBreak = lbsCrLf;
   if (!Sqlfilename.empty()) {
     std::error_code ec;
     bool exists = false;
@@ -239,6 +250,7 @@ int32_t TCustomVeldaParser::ReadInput() {
     }
     try {
       SqlText->LoadFromFile(Sqlfilename);
+      SourceLineBreak = SqlText->DetectedLineBreak;
     } catch (const Exception& e) {
       AddMessageError(e.Message());
       return ErrorCount;

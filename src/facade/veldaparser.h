@@ -17,6 +17,7 @@
 #include "parse/lzyacclib.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/sqlstatement_substvar.h"
+#include "text/widestrings.h"
 
 namespace qs {
 
@@ -78,6 +79,9 @@ public:
   TOnSqlVarEvent OnSqlVar;
   bool OutputUnicode = false;
   uint32_t OutputCodePage = 0;
+  // The line-break style of the input file (CR LF for text given as lines): the output
+  // file takes it, so that a line break inside a literal comes back as written.
+  TLineBreakStyle SourceLineBreak = lbsCrLf;
   // Index in SourceTokens of the first token not yet given to an MSSQL statement.
   int32_t MssqlCursor = 0;
   bool FormatWhileParsing = false;
@@ -144,6 +148,17 @@ public:
   int32_t WriteFormattedSql(const std::u16string& Text);
 
 private:
+  // A statement's tokens in SourceTokens, first and last position; -1 for none.
+  struct TokenRange {
+    int32_t First, Last;
+  };
+  static TokenRange RangeOf(const TCustomSqlStatement* Statement);
+  // When the grammar read several statements in the tokens of the statement at Index (a
+  // dialect that needs no ";" between them), that statement keeps the first, and each
+  // further one that a statement class takes becomes a statement of its own right after
+  // it; tokens of one that none takes stay outside every statement. Ranges follows the
+  // statement list. True when the statement was cut (and must be parsed again).
+  bool SplitJoinedStatements(int32_t Index, std::vector<TokenRange>& Ranges);
   // Hands the facade's events and itself to a statement it made or received.
   void HandEventsTo(TCustomSqlStatement* Statement, bool AllEvents);
   // The statement's formatted text (or its source text when it cannot be printed), its
@@ -162,6 +177,11 @@ private:
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
   bool inputRead_ = false;
+  // Whether the input ends inside a literal or comment (its last token holds a line break
+  // at its end).
+  bool inputEndsOpen_ = false;
+  // Takes away the line breaks the layout put after an input that ends inside a literal.
+  void EndAtOpenLiteral(std::u16string& Out) const;
   // Tokens of the MSSQL batch that no statement takes (stray ";"), waiting to be written
   // at their place in front of the statement being formatted.
   std::vector<TSourceToken*> strayTokens_;

@@ -3,6 +3,7 @@
 // source text.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "facade/veldaparser_internal.h"
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
+#include "nodes/u_nodes.h"
 #include "statementstructure/sqlstatement_simple.h"
 #include "statementstructure/visitors.h"
 #include "text/widestrings.h"
@@ -132,6 +134,12 @@ void TCustomVeldaParser::RestoreProtectedTokens() {
   protectedTokens_.clear();
 }
 
+void TCustomVeldaParser::EndAtOpenLiteral(std::u16string& Out) const {
+  // The literal's own line breaks are marks here, so only the layout's go.
+  if (!inputEndsOpen_ || !crMark_) return;
+  while (!Out.empty() && (Out.back() == u'\r' || Out.back() == u'\n')) Out.pop_back();
+}
+
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
   Text = RangeText(0, LeadingTokenCount() - 1);
 }
@@ -216,25 +224,21 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     lead = TrimTrailingBlanks(lead);
 
     // Each statement's token range, taken before parsing adds anything to its tokens.
-    struct Range {
-      int32_t First, Last;
-    };
-    std::vector<Range> ranges;
-    for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
-      const TSourceTokenList& tokens = *SqlStatements->Items(k)->SourceTokens;
-      if (tokens.Count() == 0) ranges.push_back({-1, -1});
-      else ranges.push_back({tokens.Items(0)->PosInList, tokens.Items(tokens.Count() - 1)->PosInList});
-    }
+    std::vector<TokenRange> ranges;
+    for (int32_t k = 0; k < SqlStatements->Count(); ++k) ranges.push_back(RangeOf(SqlStatements->Items(k)));
 
     std::u16string out;
     int32_t cursor = LeadingTokenCount();
     for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
       TCustomSqlStatement* s = SqlStatements->Items(k);
+      int32_t r = s->DoParseAndAnalyze();
+      if (r == 0 && s->ErrorCount == 0 && SplitJoinedStatements(k, ranges))
+        r = s->DoParseAndAnalyze();
+
       // Lines that no statement took stand at their place, as written.
       if (ranges[k].First > cursor) out += RangeText(cursor, ranges[k].First - 1);
       cursor = std::max(cursor, ranges[k].Last + 1);
 
-      const int32_t r = s->DoParseAndAnalyze();
       if (r != 0 || (s->ErrorCount > 0 && !IsPlsqlUnitWithTree(s->SqlStatementType))) {
         CopyStatementErrors(s);
         out += SourceTextWithTerminator(s);
@@ -246,6 +250,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
     out = lead + out;
+    EndAtOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
@@ -255,6 +260,66 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     AddMessageError(u"pretty print error: " + WhatText(e));
   }
   return ErrorCount;
+}
+
+TCustomVeldaParser::TokenRange TCustomVeldaParser::RangeOf(const TCustomSqlStatement* S) {
+  const TSourceTokenList& tokens = *S->SourceTokens;
+  int32_t last = tokens.Count() - 1;
+  while (last >= 0 && tokens.Items(last)->TokenCode == 0) --last;  // a parse's end token
+  if (last < 0) return {-1, -1};
+  return {tokens.Items(0)->PosInList, tokens.Items(last)->PosInList};
+}
+
+bool TCustomVeldaParser::SplitJoinedStatements(int32_t Index, std::vector<TokenRange>& Ranges) {
+  TCustomSqlStatement* s = SqlStatements->Items(Index);
+  const TLzCustomParser* parser = s->Parser.get();
+  if (!parser || parser->StatementNodes.Count() < 2) return false;
+  TSourceTokenList& tokens = *s->SourceTokens;
+  int32_t count = tokens.Count();
+  while (count > 0 && tokens.Items(count - 1)->TokenCode == 0) --count;
+
+  // Where each statement after the first begins: at the first solid token after the end of
+  // the one before. Comments and line breaks between them stay with the earlier one, as
+  // the splitter keeps them.
+  std::vector<int32_t> starts;
+  for (int32_t n = 0; n + 1 < parser->StatementNodes.Count(); ++n) {
+    const int32_t end = parser->StatementNodes.Items(n)->EndTokenIndex;
+    if (end < 0) break;
+    int32_t i = end + 1;
+    if (!starts.empty()) i = std::max(i, starts.back() + 1);
+    while (i < count && (!tokens.Items(i)->IsSolid() || tokens.Items(i)->TokenCode == 0)) ++i;
+    if (i >= count) break;
+    starts.push_back(i);
+  }
+  if (starts.empty()) return false;
+
+  TSourceToken* terminator = s->TerminatorToken;
+  int32_t added = 0;
+  for (size_t n = 0; n < starts.size(); ++n) {
+    const int32_t first = starts[n];
+    const int32_t last = n + 1 < starts.size() ? starts[n + 1] - 1 : count - 1;
+    TSourceToken* head = tokens.Items(first);
+    TCustomSqlStatement* made = NewPlsqlStatement(head, head->PosInList);
+    if (!made) made = NewSqlStatement(head, head->PosInList, DbVendor);
+    if (!made) continue;  // its tokens are written as they stand
+    std::unique_ptr<TCustomSqlStatement> next(made);
+    for (int32_t i = first; i <= last; ++i) {
+      TSourceToken* t = tokens.Items(i);
+      next->SourceTokens->Add(t);
+      if (t == terminator) next->TerminatorToken = t;
+    }
+    const int32_t at = Index + 1 + added;
+    Ranges.insert(Ranges.begin() + at, RangeOf(next.get()));
+    SqlStatements->Insert(at, next.release());
+    HandEventsTo(made, true);
+    ++added;
+  }
+  // The first statement keeps its own tokens only; the parse's end token goes with the rest.
+  while (tokens.Count() > starts.front()) tokens.Extract(tokens.Count() - 1);
+  if (terminator && terminator->PosInList > s->SourceTokens->Items(starts.front() - 1)->PosInList)
+    s->TerminatorToken = nullptr;
+  Ranges[Index] = RangeOf(s);
+  return true;
 }
 
 int32_t TCustomVeldaParser::PrettyPrintMssql() {
@@ -284,6 +349,7 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
     std::u16string out = lead + CollectedText;
+    EndAtOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
@@ -306,13 +372,17 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
   CollectedText += before;
 
   if (S->SqlStatementType == sstErrorStmt) {
+    // A statement the grammar rejected stands as written, its terminator and any control
+    // character at its ends included.
     CopyStatementErrors(S);
-    std::u16string source;
-    S->GetSourceText(source);
-    size_t b = 0, e = source.size();
-    while (b < e && source[b] <= u' ') ++b;
-    while (e > b && source[e - 1] <= u' ') --e;
-    CollectedText += source.substr(b, e - b) + after;
+    TSourceToken* term = S->TerminatorToken;
+    if (!after.empty()) S->TerminatorToken = nullptr;
+    CollectedText += SourceTextWithTerminator(S);
+    S->TerminatorToken = term;
+    if (!after.empty()) {
+      CollectedText += after;
+      if (term) CollectedText += term->Text;
+    }
   } else if (after.empty()) {
     AppendStatementText(S, CollectedText);
   } else {
@@ -343,6 +413,7 @@ int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
       if (SameTextIgnoringBlanks(Text, SqlText->GetTextStr()) != 0)
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
+      lines.FileLineBreak = SourceLineBreak;
       if (OutputUnicode) lines.SaveToFile(FormattedSqlfilename);
       else lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
     }

@@ -1,6 +1,5 @@
 #include "lexer/lzlexlib.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "nodes/lzhelpers.h"
@@ -54,8 +53,7 @@ void TCharArray::MakeRoom(int32_t Index) {
 // --- TLzCustomLexer -----------------------------------------------------------------------
 
 TLzCustomLexer::TLzCustomLexer()
-    : MatchStack_(static_cast<size_t>(LzMaxMatches), 0),
-      RuleMarks_(static_cast<size_t>(LzMaxRules) + 1, 0) {}
+    : MatchStack_(256, 0), RuleMarks_(static_cast<size_t>(LzMaxRules) + 1, 0) {}
 
 TLzCustomLexer::~TLzCustomLexer() = default;
 
@@ -183,6 +181,10 @@ void TLzCustomLexer::MarkRule(int32_t N) {
 
 void TLzCustomLexer::PushMatch(int32_t N) {
   if (MatchCount_ >= LzMaxMatches) Fatal(u"match stack overflow");
+  // The stack grows up to its limit as a long token needs it: filled in advance it would
+  // make every lexer, and so every facade, expensive to create.
+  if (static_cast<size_t>(MatchCount_) >= MatchStack_.size())
+    MatchStack_.resize(std::min(MatchStack_.size() * 2, static_cast<size_t>(LzMaxMatches)));
   MatchStack_[static_cast<size_t>(MatchCount_++)] = N;
 }
 

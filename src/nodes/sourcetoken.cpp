@@ -38,6 +38,11 @@ std::u16string LineCommentInBlock(const std::u16string& Text) {
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   std::u16string s = t->Text;
+  // A quoted name is written as it stands: on a case-sensitive server another case names
+  // another object. Backquoted names are plain identifiers to the lexer, so the text tells.
+  if (!s.empty() && (s[0] == u'`' || s[0] == u'"' || s[0] == u'[') &&
+      (t->TokenType == ttIdentifier || t->TokenType == ttQuotedIdent || t->TokenType == ttBracketIdent))
+    return s;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
     s = ChangeCase(t->Text, opt->keywordcs);
   else if (t->TokenType == ttIdentifier && opt->identifiercs != csNoChange)

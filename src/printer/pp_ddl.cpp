@@ -34,9 +34,10 @@ void AddOwnTokens(std::u16string& T, const TLz_Node* Node) {
 // Comments of the statement that a rebuilt text leaves out: every comment outside the
 // tokens from First up to the next solid token after Last (that stretch is the name's own
 // text, which already carries them). Each is written after a blank; a line comment ends
-// with a line break so that nothing after it becomes part of the comment.
+// with a line break so that nothing after it becomes part of the comment. Before: the ones
+// in front of First, else the ones after it (all of them when the name is not found).
 std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First,
-                               const TSourceToken* Last) {
+                               const TSourceToken* Last, bool Before) {
   const TSourceTokenList& list = *S->SourceTokens;
   int32_t from = -1, to = -1;
   for (int32_t i = 0; i < list.Count(); ++i) {
@@ -57,11 +58,19 @@ std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First
     const TSourceToken* t = list.Items(i);
     if ((i >= from && i <= to) || (t->TokenType != ttBlockComment && t->TokenType != ttLineComment))
       continue;
+    if (Before != (from >= 0 && i < from)) continue;
     if (r.empty() || r.back() != u'\n') r += SpaceChar;
     r += t->Text;
     if (t->TokenType == ttLineComment) r += CrLf;
   }
   return r;
+}
+
+// What stands between DROP VIEW / DROP INDEX and the name: the comments written there, then
+// a blank unless a line comment's line break ends them.
+std::u16string BeforeName(const std::u16string& Comments) {
+  if (!Comments.empty() && Comments.back() == u'\n') return Comments;
+  return Comments + SpaceChar;
 }
 
 // The object name of DROP VIEW / DROP INDEX without trailing blanks (its comments stay).
@@ -516,10 +525,12 @@ void TDropViewSqlStatementPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   auto* raw = dynamic_cast<TLz_DropViewSqlStatement*>(s->RootNode);
   TLz_Node* name = raw ? raw->ViewName : nullptr;
-  std::u16string t = u"drop view " + NameText(s->ViewName);
+  // The fixed words replace source tokens; the comments among them are kept in their order.
+  const TSourceToken* first = name ? name->FirstToken() : nullptr;
+  const TSourceToken* last = name ? name->LastToken() : nullptr;
+  std::u16string t = u"drop view" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->ViewName);
   if (s->CascadeConstraints) t += u" cascade constraints";
-  // The fixed words replace source tokens; the comments among them are kept.
-  t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
+  t += CommentsOutside(s, first, last, false);
   Text = t;
 }
 
@@ -531,9 +542,11 @@ void TDropIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   PrintingScope printing(s);
   auto* raw = dynamic_cast<TLz_DropIndexSqlStatement*>(s->RootNode);
   TLz_Node* name = raw ? raw->IndexName : nullptr;
-  std::u16string t = u"drop index " + NameText(s->IndexName);
+  const TSourceToken* first = name ? name->FirstToken() : nullptr;
+  const TSourceToken* last = name ? name->LastToken() : nullptr;
+  std::u16string t = u"drop index" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->IndexName);
   if (s->Force) t += u" force";
-  t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
+  t += CommentsOutside(s, first, last, false);
   Text = t;
 }
 

@@ -113,6 +113,7 @@ public:
   QS_CLASS_NAME(TLzStatementList)
 
   int32_t Add(TCustomSqlStatement* Statement) { return items_.Add(Statement); }
+  void Insert(int32_t Index, TCustomSqlStatement* Statement) { items_.Insert(Index, Statement); }
   // Empties the list; an owning list frees its statements.
   void Clear() { items_.Clear(); }
   int32_t Count() const noexcept { return items_.Count(); }

@@ -375,6 +375,45 @@ bool TWideStrings::Equals(const TWideStrings& Other) const {
   return true;
 }
 
+// ---- Line-break styles ------------------------------------------------------------------
+
+TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text) {
+  size_t crlf = 0, lf = 0, cr = 0;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] == u'\r') {
+      if (i + 1 < Text.size() && Text[i + 1] == u'\n') {
+        ++crlf;
+        ++i;
+      } else {
+        ++cr;
+      }
+    } else if (Text[i] == u'\n') {
+      ++lf;
+    }
+  }
+  if (lf > crlf && lf >= cr) return lbsLf;
+  if (cr > crlf && cr > lf) return lbsCr;
+  return lbsCrLf;
+}
+
+std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Style) {
+  const std::u16string lineBreak = Style == lbsLf ? u"\n" : Style == lbsCr ? u"\r" : u"\r\n";
+  std::u16string out;
+  out.reserve(Text.size());
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c == u'\r') {
+      if (i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+      out += lineBreak;
+    } else if (c == u'\n') {
+      out += lineBreak;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // ---- TTntStrings -------------------------------------------------------------------------
 
 void TTntStrings::LoadFromFile(const std::u16string& FileName) {
@@ -395,6 +434,7 @@ void TTntStrings::LoadFromFile(const std::u16string& FileName) {
   if (nul != std::u16string::npos)
     throw EEncodingError(u"Cannot read file \"" + f.fullText + u"\". The text holds a NUL character at position " +
                          Num(static_cast<int64_t>(nul)));
+  DetectedLineBreak = DetectLineBreakStyle(text);
   UpdateScope update(*this);
   SetTextStr(text);
 }
@@ -418,7 +458,7 @@ void TTntStrings::SaveToFile(const std::u16string& FileName) {
 void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
   const qs::FileName f = ResolveFileName(FileName, true);
   // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = WideToStringCP(GetTextStr(), CodePage);
+  const std::string bytes = WideToStringCP(ConvertLineBreaks(GetTextStr(), FileLineBreak), CodePage);
   WriteFileBytes(f, bytes.data(), bytes.size());
 }
 

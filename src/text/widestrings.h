@@ -38,6 +38,16 @@ enum TDuplicates : uint8_t {
 // followed by U+2028 is one break), a final break adds no line, and a NUL ends the text.
 std::vector<std::u16string> SplitTextLines(const std::u16string& Text);
 
+// How a text ends its lines. Files the program writes keep the style of their source; text
+// in memory uses CR LF.
+enum TLineBreakStyle : uint8_t { lbsCrLf = 0, lbsLf = 1, lbsCr = 2 };
+
+// The style most of Text's line breaks have; CR LF on a tie and for a text without any.
+TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text);
+
+// Text with each line break (CR LF, a lone CR, a lone LF) written in Style.
+std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Style);
+
 // Reads a byte-order mark at the stream's position and leaves the position after it; without
 // a mark the position is left where it was and the result is scsAnsi.
 TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream);
@@ -106,6 +116,10 @@ class TTntStrings : public TWideStrings {
 public:
   // The charset found by the last LoadFromFile.
   TStreamCharSet DetectedCharSet = scsUtf16LE;
+  // The line-break style of the file read by the last LoadFromFile.
+  TLineBreakStyle DetectedLineBreak = lbsCrLf;
+  // How SaveToFileCodePage ends the lines.
+  TLineBreakStyle FileLineBreak = lbsCrLf;
 
   // Reads the file, detecting its byte-order mark (without one: the default code page).
   // Bytes that are not valid in that encoding, or a NUL unit in the text, raise

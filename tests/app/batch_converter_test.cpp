@@ -48,8 +48,10 @@ struct TokenCheckSeam {
   ~TokenCheckSeam() { BeforeTokenCheck = nullptr; }
 };
 
+// Formatted, with the line breaks of GoodSql: a file keeps its line-break style.
 bool IsFormatted(const std::string& Text) {
-  return Text.rfind("SELECT a,\r\n", 0) == 0 && Text.find("FROM") != std::string::npos;
+  return Text.rfind("SELECT a,\n", 0) == 0 && Text.find("FROM") != std::string::npos &&
+         Text.find('\r') == std::string::npos;
 }
 
 class BatchConvert : public ::testing::Test {

@@ -69,7 +69,8 @@ TEST(LexerMssql, Numbers) {
       {u"1.5E-3", "261 1.5E-3"},
       {u"1e", "263 1 | 264 e"},
       {u"0xff", "261 0xff"},
-      {u"0xFF", "261 0x | 264 FF"},
+      {u"0xFF", "261 0xFF"},
+      {u"0X1f", "261 0X1f"},
       {u"12abc", "263 12 | 264 abc"},
   };
   ExpectTokens(std::begin(cases), std::end(cases));

@@ -109,7 +109,7 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
 
 TEST(LexerMySQL, NumbersStringsAndComments) {
   const Example cases[] = {
-      {u"0x1F 0xff", "263 0 | 264 x1F | 263 0 | 264 xff"},
+      {u"0x1F 0xff 0x", "261 0x1F | 261 0xff | 263 0 | 264 x"},
       {u"1..5 1.5 .5 1e5 1.5E-3 1e", "263 1 | 268 .. | 263 5 | 261 1.5 | 261 .5 | 261 1e5 | 261 1.5E-3 | 263 1 | 264 e"},
       {u"N'abc'", "262 N'abc'"},
       {u"n'abc'", "264 n | 262 'abc'"},

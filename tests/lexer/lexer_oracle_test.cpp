@@ -78,7 +78,7 @@ TEST(LexerOracle, OperatorRunsNumbersAndSingleCharacters) {
       {u"t.*", "264 t | 46 . | 42 *"},
       {u"x=/*c*/", "264 x | 61 = | 257 /*c*/"},
       {u"1.5 1e5 1e 0xff 0xFF",
-       "261 1.5 | 261 1e5 | 263 1 | 264 e | 261 0xff | 261 0x | 264 FF"},
+       "261 1.5 | 261 1e5 | 263 1 | 264 e | 261 0xff | 261 0xFF"},
       // No brackets and no braces: single characters and stray characters.
       {u"[a]", "91 [ | 264 a | 93 ]"},
       {u"{a}", "273 { | 264 a | 273 }"},

@@ -181,11 +181,15 @@ TEST(DropViewAndIndexPrinters, FixedLowerCaseWordsKeepTheNameAndEveryComment) {
             "drop view v cascade constraints");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(u"DROP INDEX ix FORCE", 1)),
             "drop index ix force");
-  // Comments among the replaced words follow the text in source order; a line comment ends
-  // its line, so that nothing written after the statement falls into it.
+  // Comments among the replaced words follow them in source order: those before the name in
+  // front of it, the others after the text; a line comment ends its line, so that nothing
+  // written after the statement falls into it.
   EXPECT_EQ((PrintDrop<TDropViewSqlStatement, TLz_DropViewSqlStatement>(
                 u"DROP /* a */ VIEW v CASCADE -- b\nCONSTRAINTS", 1)),
-            "drop view v cascade constraints /* a */ -- b\n");
+            "drop view /* a */ v cascade constraints -- b\n");
+  EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(
+                u"DROP INDEX -- why\nix", 0)),
+            "drop index -- why\nix");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(
                 u"DROP INDEX ix /* kept with the name */ FORCE", 1)),
             "drop index ix /* kept with the name */ force");

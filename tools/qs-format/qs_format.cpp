@@ -1,9 +1,10 @@
 // qs-format --dialect mssql|oracle|mysql|msaccess|generic [--options INI] FILE
 //
 // Formats FILE through the facade with the options of INI (the defaults without it) and
-// prints the formatted text as UTF-8; the error list goes to stderr. The exit code is 0
-// when the request recorded no error, 1 when it did, 2 for a usage error or an options
-// file that cannot be read.
+// prints the formatted text as UTF-8, with the line breaks of FILE (LF in, LF out); the
+// error list goes to stderr. The formatted text is checked against the input's tokens: a
+// difference goes to stderr too. The exit code is 0 when the request recorded no error and
+// the check passed, 1 otherwise, 2 for a usage error or an options file that cannot be read.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
+#include "nodes/sourcetoken.h"
 #include "rtl/exceptions.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
@@ -80,11 +82,22 @@ int main(int argc, char** argv) {
   facade.Sqlfilename = Utf8ToWide(file);
   const int32_t errors = facade.PrettyPrint();
   const TTntStringList& out = facade.GetFormattedSqlText();
-  std::fputs(Narrow(out.GetTextStr()).c_str(), stdout);
+  std::fputs(Narrow(ConvertLineBreaks(out.GetTextStr(), facade.SourceLineBreak)).c_str(), stdout);
+  int rc = errors > 0 ? 1 : 0;
   if (errors > 0) {
     std::u16string text;
     facade.GetErrorText(text);
     std::fprintf(stderr, "%s\n", Narrow(text).c_str());
   }
-  return errors > 0 ? 1 : 0;
+  // Output that lost or changed a token of the input is never a success. An input of blanks
+  // alone gives no output and has nothing to lose.
+  bool hasText = false;
+  for (const TSourceToken* t : *facade.SourceTokens)
+    if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) hasText = true;
+  std::u16string difference;
+  if (hasText && facade.VerifyFormatted(difference) != 0) {
+    std::fprintf(stderr, "Formatted SQL is not the same as input: %s\n", Narrow(difference).c_str());
+    rc = 1;
+  }
+  return rc;
 }
