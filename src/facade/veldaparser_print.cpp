@@ -443,6 +443,18 @@ int32_t TCustomVeldaParser::CheckSyntax() {
   return ErrorCount;
 }
 
+namespace {
+
+// The compact modes write a line comment as "/* -- text */" (with blanks breaking any "*/"
+// inside it), which keeps the comment: the check must not count it as a difference.
+bool IsWrappedLineComment(const TSourceToken* In, std::u16string_view Out) {
+  if (In->TokenType != ttLineComment || Out.size() < 4) return false;
+  if (Out.substr(0, 2) != u"/*" || Out.substr(Out.size() - 2) != u"*/") return false;
+  return SameTextIgnoringBlanks(In->Text, Out.substr(2, Out.size() - 4)) == 0;
+}
+
+}  // namespace
+
 int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
   TTntStringList& formatted = GetFormattedSqlText();
   if (formatted.Count() == 0) {
@@ -464,7 +476,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     while (j < out.Count() && isLayout(out.Items(j))) ++j;
     std::u16string outText;
     if (j < out.Count()) outText = out.Items(j++)->Text;
-    if (SameTextIgnoringBlanks(in->Text, outText) != 0) {
+    if (SameTextIgnoringBlanks(in->Text, outText) != 0 && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;
     }

@@ -171,6 +171,30 @@ TEST(VerifyFormatted, ReportsTheFirstMissingOrTheLastSurplusToken) {
   EXPECT_EQ(msg, u"formatted sql text is empty");
 }
 
+// The compact modes wrap a line comment as "/* -- ... */"; that keeps the comment, so the
+// check passes, also when the comment holds "*/" or "/*" that the wrap breaks apart.
+TEST(VerifyFormatted, LineCommentsWrappedByTheCompactModesCountAsKept) {
+  for (uint8_t mode : {cpmugly, cpmpp}) {
+    for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
+      SCOPED_TRACE(std::to_string(mode) + " dialect " + std::to_string(v));
+      FmtOptGuard guard;
+      GlobalFmtOpt->Setcompactmode(mode);
+      auto f = FacadeOver(v, u"select a, -- first */ and /* second\r\n b from t;\r\n");
+      f->PrettyPrint();
+      const std::u16string out = Output(*f);
+      ASSERT_NE(out.find(u"/* -- first * / and / * second */"), std::u16string::npos) << Narrow(out);
+      std::u16string msg;
+      EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
+    }
+  }
+  // A block comment in the output where the input had a different line comment still differs.
+  auto f = FacadeOver(dbvGeneric, u"select a -- one\r\nfrom t;");
+  f->Parse();
+  f->FormattedSqlText->SetTextStr(u"select a /* -- two */ from t;");
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), -1);
+}
+
 TEST(VerifyFormatted, CheckSyntaxOnlyShowsTheNotice) {
   auto f = FacadeOver(dbvMssql, u"select a from t");
   f->PrettyPrint();
