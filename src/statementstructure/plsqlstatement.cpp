@@ -7,6 +7,7 @@
 #include "parse/lzyacclib.h"
 #include "printer/custompp.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/plsqlstatement_control.h"
 #include "statementstructure/plsqlstatement_helpers.h"
 #include "statementstructure/visitors.h"
 #include "text/textconv.h"
@@ -319,6 +320,37 @@ bool IsRootKind(TLzNodeKind Kind) {
          Kind == nkPlsqlTrigger;
 }
 
+// A CASE expression may have statement branches wherever an expression stands (an
+// assignment, a condition, a default value), but only the CASE statement analyses its own.
+// The others are analysed on this walk, outermost first, so that the walk then goes on into
+// the statements just taken into their branches and finds the CASE expressions there.
+bool HasUnanalysedBranches(const TLzPlsql_CaseExpr* Case) {
+  if (Case->ElseStatements && Case->ElseBody->SourceList != Case->ElseStatements) return true;
+  if (!Case->WhenClauses) return false;
+  for (TLzVisitedAbs* item : *Case->WhenClauses) {
+    auto* clause = dynamic_cast<TLzPlsql_CaseExprWhenClause*>(item);
+    if (clause && clause->Statements && clause->Body->SourceList != clause->Statements)
+      return true;
+  }
+  return false;
+}
+
+class TCaseBranchAnalyser : public TLzVisitorAbs {
+public:
+  explicit TCaseBranchAnalyser(TLzPlsql_Element* Root) : root_(Root) {}
+  const char16_t* ClassName() const noexcept override { return u"TCaseBranchAnalyser"; }
+
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(Obj);
+    if (!c || !HasUnanalysedBranches(c)) return;
+    CopyPlsqlTokenEvents(c, root_);
+    c->Analyze();
+  }
+
+private:
+  TLzPlsql_Element* root_;
+};
+
 }  // namespace
 
 TPlsqlStatement::TPlsqlStatement(TDbVendor ADbVendor) : TCustomSqlStatement(ADbVendor) {
@@ -412,6 +444,8 @@ int32_t TPlsqlStatement::Analyze() {
     root->SetOnTableToken(OnTableToken);
     root->SetOnFieldToken(OnFieldToken);
     root->Analyze();
+    TCaseBranchAnalyser cases(root);
+    root->Iterate(&cases);
     return 0;
   } catch (...) {
     return -1;
