@@ -906,15 +906,7 @@ table_option
       {
         $$ = Holder();
         $$->Items = $4;
-        // An option is written and walked by its own tokens: the names go in between.
-        Keep($$, $1); Keep($$, $2); Keep($$, $3);
-        for (int32_t i = 0; i < $4->Count(); ++i) {
-          auto* name = dynamic_cast<qs::TSourceToken*>($4->Items(i));
-          if (!name) continue;
-          if (i > 0) Keep($$, name->LinkToken);
-          Keep($$, name);
-        }
-        Keep($$, $5);
+        Keep($$, $1); Keep($$, $2); Keep($$, $3); Keep($$, $5);
       }
   | character_set_option { $$ = $1; }
   ;
