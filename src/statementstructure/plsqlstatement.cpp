@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
+#include <vector>
 
 #include "nodes/u_nodes_shared.h"
 #include "parse/lzyacclib.h"
@@ -9,6 +11,7 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement_control.h"
 #include "statementstructure/plsqlstatement_helpers.h"
+#include "statementstructure/plsqlstatement_stmt.h"
 #include "statementstructure/visitors.h"
 #include "text/textconv.h"
 
@@ -320,10 +323,6 @@ bool IsRootKind(TLzNodeKind Kind) {
          Kind == nkPlsqlTrigger;
 }
 
-// A CASE expression may have statement branches wherever an expression stands (an
-// assignment, a condition, a default value), but only the CASE statement analyses its own.
-// The others are analysed on this walk, outermost first, so that the walk then goes on into
-// the statements just taken into their branches and finds the CASE expressions there.
 bool HasUnanalysedBranches(const TLzPlsql_CaseExpr* Case) {
   if (Case->ElseStatements && Case->ElseBody->SourceList != Case->ElseStatements) return true;
   if (!Case->WhenClauses) return false;
@@ -335,21 +334,31 @@ bool HasUnanalysedBranches(const TLzPlsql_CaseExpr* Case) {
   return false;
 }
 
-class TCaseBranchAnalyser : public TLzVisitorAbs {
-public:
-  explicit TCaseBranchAnalyser(TLzPlsql_Element* Root) : root_(Root) {}
-  const char16_t* ClassName() const noexcept override { return u"TCaseBranchAnalyser"; }
-
-  void PreVisit(TLzVisitedAbs* Obj) override {
-    auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(Obj);
-    if (!c || !HasUnanalysedBranches(c)) return;
-    CopyPlsqlTokenEvents(c, root_);
+// A CASE expression may have statement branches wherever an expression stands (an
+// assignment, a condition, a default value), but only the CASE statement analyses its own.
+// The others are found among the parse's nodes, without a walk (a walk marks the names it
+// passes), and analysed outermost first: the parser makes inner ones first, and an outer one
+// analyses the CASE statements in its branches itself. One whose CASE keyword recovery took
+// into a failing statement's tokens belongs to no tree and is left alone.
+void AnalyzeCaseExpressionBranches(const TObjectList<TLz_Node>& Nodes, TLzPlsql_Element* Root) {
+  std::unordered_set<const TSourceToken*> kept;
+  std::vector<TLzPlsql_CaseExpr*> cases;
+  for (int32_t i = 0; i < Nodes.Count(); ++i) {
+    TLz_Node* node = Nodes.Items(i);
+    if (auto* dummy = dynamic_cast<TLzPlsql_DummyStmt*>(node)) {
+      for (const TSourceToken* t : *dummy->RawTokens) kept.insert(t);
+    } else if (auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(node)) {
+      cases.push_back(c);
+    }
+  }
+  for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+    TLzPlsql_CaseExpr* c = *it;
+    if (c->Tokens->Count() > 0 && kept.count(c->Tokens->Items(0))) continue;
+    if (!HasUnanalysedBranches(c)) continue;
+    CopyPlsqlTokenEvents(c, Root);
     c->Analyze();
   }
-
-private:
-  TLzPlsql_Element* root_;
-};
+}
 
 }  // namespace
 
@@ -444,8 +453,7 @@ int32_t TPlsqlStatement::Analyze() {
     root->SetOnTableToken(OnTableToken);
     root->SetOnFieldToken(OnFieldToken);
     root->Analyze();
-    TCaseBranchAnalyser cases(root);
-    root->Iterate(&cases);
+    if (PlsqlParser) AnalyzeCaseExpressionBranches(PlsqlParser->NodeList, root);
     return 0;
   } catch (...) {
     return -1;

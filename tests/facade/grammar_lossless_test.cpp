@@ -81,6 +81,16 @@ const Case Cases[] = {
      "declare v number := CASE WHEN a THEN NULL; END; begin null; end;\n/\n", ""},
     {"case_expression_in_return", dbvOracle,
      "create function f return number is begin return CASE WHEN a THEN f(1); END; end;\n/\n", ""},
+    {"case_expression_sql_statements", dbvOracle,
+     "begin x := CASE WHEN a THEN select 1 into y from dual where b = 'Z'; update t set c = 2; "
+     "END; end;\n/\n",
+     ""},
+    {"case_expression_recovered_branch", dbvOracle,
+     "begin x := CASE WHEN a THEN if b then null; end if c := 1; END; end;\n/\n",
+     "c(1,52) Unknown\n"},
+    {"case_expression_in_popped_if", dbvOracle,
+     "begin if a then x := CASE WHEN b THEN select a from where; END; end if z := 1; end;\n/\n",
+     "z(1,72) Unknown\n"},
     {"case_expression_inside_if", dbvOracle,
      "begin if a then x := CASE x WHEN 1 THEN f(1); ELSE NULL; END; end if; end;\n/\n", ""},
     // MySQL's UNION table option.
