@@ -31,6 +31,36 @@ void AddOwnTokens(std::u16string& T, const TLz_Node* Node) {
   for (int32_t i = 0; i < Node->Tokens->Count(); ++i) AddToken(T, Node->Tokens->Items(i));
 }
 
+// Appends a MySQL table option by its own tokens. The tables of UNION = ( ... ) are not among
+// them (the option keeps them as its Items), so they go between the parentheses here.
+void AddTableOption(std::u16string& T, const TLz_Node* Option) {
+  if (!Option) return;
+  const auto* holder = dynamic_cast<const TLz_DummyNode*>(Option);
+  const TLz_List* names = holder ? holder->Items : nullptr;
+  if (!names) {
+    AddOwnTokens(T, Option);
+    return;
+  }
+  std::u16string list;
+  for (int32_t i = 0; i < names->Count(); ++i) {
+    const auto* name = dynamic_cast<const TSourceToken*>(names->Items(i));
+    if (!name) continue;
+    if (!list.empty()) list += SeparatorText(name->LinkToken) + SpaceChar;
+    list += TokenText(name);
+  }
+  for (int32_t i = 0; i < Option->Tokens->Count(); ++i) {
+    const TSourceToken* token = Option->Tokens->Items(i);
+    if (token && token->TokenType == ttLeftParen) {
+      AddToken(T, token);
+      T += list;
+    } else if (token && token->TokenType == ttRightParen) {
+      T += TokenText(token);
+    } else {
+      AddToken(T, token);
+    }
+  }
+}
+
 // Comments of the statement that a rebuilt text leaves out: every comment outside the
 // tokens from First up to the next solid token after Last (that stretch is the name's own
 // text, which already carries them). Each is written after a blank; a line comment ends
@@ -151,7 +181,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
             if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
             t = EnsureLineBreak(t);
           }
-          AddOwnTokens(t, option);
+          AddTableOption(t, option);
         }
       }
       AddToken(t, raw->LikeLeftParen);
@@ -213,7 +243,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
         if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
         t = EnsureLineBreak(t);
       }
-      AddOwnTokens(t, option);
+      AddTableOption(t, option);
     }
   }
   if (s->SubQuery) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
+#include <vector>
 
 #include "nodes/u_nodes_shared.h"
 #include "parse/lzyacclib.h"
 #include "printer/custompp.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/plsqlstatement_control.h"
 #include "statementstructure/plsqlstatement_helpers.h"
+#include "statementstructure/plsqlstatement_stmt.h"
 #include "statementstructure/visitors.h"
 #include "text/textconv.h"
 
@@ -319,6 +323,43 @@ bool IsRootKind(TLzNodeKind Kind) {
          Kind == nkPlsqlTrigger;
 }
 
+bool HasUnanalysedBranches(const TLzPlsql_CaseExpr* Case) {
+  if (Case->ElseStatements && Case->ElseBody->SourceList != Case->ElseStatements) return true;
+  if (!Case->WhenClauses) return false;
+  for (TLzVisitedAbs* item : *Case->WhenClauses) {
+    auto* clause = dynamic_cast<TLzPlsql_CaseExprWhenClause*>(item);
+    if (clause && clause->Statements && clause->Body->SourceList != clause->Statements)
+      return true;
+  }
+  return false;
+}
+
+// A CASE expression may have statement branches wherever an expression stands (an
+// assignment, a condition, a default value), but only the CASE statement analyses its own.
+// The others are found among the parse's nodes, without a walk (a walk marks the names it
+// passes), and analysed outermost first: the parser makes inner ones first, and an outer one
+// analyses the CASE statements in its branches itself. One whose CASE keyword recovery took
+// into a failing statement's tokens belongs to no tree and is left alone.
+void AnalyzeCaseExpressionBranches(const TObjectList<TLz_Node>& Nodes, TLzPlsql_Element* Root) {
+  std::unordered_set<const TSourceToken*> kept;
+  std::vector<TLzPlsql_CaseExpr*> cases;
+  for (int32_t i = 0; i < Nodes.Count(); ++i) {
+    TLz_Node* node = Nodes.Items(i);
+    if (auto* dummy = dynamic_cast<TLzPlsql_DummyStmt*>(node)) {
+      for (const TSourceToken* t : *dummy->RawTokens) kept.insert(t);
+    } else if (auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(node)) {
+      cases.push_back(c);
+    }
+  }
+  for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+    TLzPlsql_CaseExpr* c = *it;
+    if (c->Tokens->Count() > 0 && kept.count(c->Tokens->Items(0))) continue;
+    if (!HasUnanalysedBranches(c)) continue;
+    CopyPlsqlTokenEvents(c, Root);
+    c->Analyze();
+  }
+}
+
 }  // namespace
 
 TPlsqlStatement::TPlsqlStatement(TDbVendor ADbVendor) : TCustomSqlStatement(ADbVendor) {
@@ -412,6 +453,7 @@ int32_t TPlsqlStatement::Analyze() {
     root->SetOnTableToken(OnTableToken);
     root->SetOnFieldToken(OnFieldToken);
     root->Analyze();
+    if (PlsqlParser) AnalyzeCaseExpressionBranches(PlsqlParser->NodeList, root);
     return 0;
   } catch (...) {
     return -1;

@@ -132,6 +132,16 @@ void IterateAllOwnTokens(TLz_Node* Node, TLzVisitorAbs* Visitor) {
   for (TSourceToken* t : *Node->Tokens) IterateIf(t, Visitor);
 }
 
+// The parenthesised list of a table stands after its alias (MySQL's t x (p1), t PARTITION
+// (p1)) rather than between name and alias; the source order decides.
+bool ListAfterAlias(const TLzTable* Table) {
+  if (!Table->IsFunctionCall) return false;
+  const TSourceToken* alias = AliasNameToken(Table->AliasClause);
+  const TSourceToken* open = OwnToken(Table->SourceNode, 0);
+  return alias && open && alias->OwnerList && alias->OwnerList == open->OwnerList &&
+         alias->PosInList < open->PosInList;
+}
+
 }  // namespace
 
 void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
@@ -436,15 +446,22 @@ void TLzTable::AsText(std::u16string& Text) {
     t = GetNameText();
     if (CollectionTable) t = u"Table (" + t + u")";
   }
+  std::u16string args;
   if (IsFunctionCall) {
-    t += u"(";
+    args = u"(";
     for (int32_t i = 0; i < ListCount(FunctionArgs); ++i) {
-      if (i > 0) t += u",";
-      t += NodePlain(dynamic_cast<TLz_Node*>(FunctionArgs->Items(i)));
+      if (i > 0) args += u",";
+      args += NodePlain(dynamic_cast<TLz_Node*>(FunctionArgs->Items(i)));
     }
-    t += u")";
+    args += u")";
   }
-  if (!GetAliasName().empty()) t += u" " + GetAliasText();
+  std::u16string alias;
+  if (!GetAliasName().empty()) alias = u" " + GetAliasText();
+  // Name, list and alias keep their written order.
+  if (ListAfterAlias(this))
+    t += alias + (args.empty() ? args : u" " + args);
+  else
+    t += args + alias;
   if (Hints) {
     t += HintsWithKeyword ? u" with(" : u" (";
     for (int32_t i = 0; i < Hints->Count(); ++i) {
@@ -478,16 +495,19 @@ void TLzTable::PrettyText(std::u16string& Text) {
       break;
   }
   if (CollectionTable) t += token(2);
+  std::u16string args;
   if (IsFunctionCall) {
-    t += u" " + token(0);
+    args = u" " + token(0);
     if (FunctionArgs) {
-      std::u16string args;
-      NodeListPrettyText(FunctionArgs, args);
-      t += args;
+      std::u16string list;
+      NodeListPrettyText(FunctionArgs, list);
+      args += list;
     }
-    t += u" " + token(1);
+    args += u" " + token(1);
   }
-  if (AliasClause) t += u" " + NodePretty(AliasClause);
+  const std::u16string alias = AliasClause ? u" " + NodePretty(AliasClause) : u"";
+  // Name, list and alias keep their written order.
+  t += ListAfterAlias(this) ? alias + args : args + alias;
   if (Hints) {
     if (HintsWithKeyword) t += u" " + token(2);
     std::u16string hints;
@@ -514,12 +534,14 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
         break;
     }
     if (CollectionTable) IterateIf(OwnToken(SourceNode, 2), Visitor);
+    auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode);
+    if (ref && ListAfterAlias(this)) IterateIf(ref->AliasClause, Visitor);
     if (IsFunctionCall) {
       IterateIf(OwnToken(SourceNode, 0), Visitor);
       IterateNodeList(FunctionArgs, Visitor);
       IterateIf(OwnToken(SourceNode, 1), Visitor);
     }
-    if (auto* ref = dynamic_cast<TLz_TableRef*>(SourceNode)) IterateIf(ref->AliasClause, Visitor);
+    if (ref && !ListAfterAlias(this)) IterateIf(ref->AliasClause, Visitor);
     if (Hints) {
       if (HintsWithKeyword) IterateIf(OwnToken(SourceNode, 2), Visitor);
       IterateIf(OwnToken(SourceNode, 0), Visitor);

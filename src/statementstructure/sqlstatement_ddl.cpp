@@ -277,7 +277,19 @@ void TCreateTableSqlStatement::IterateTableOptions(TLz_CreateTableStmt* Raw,
     auto* option = NodeAs<TLz_Node>(Raw->TableOptions->Items(i));
     if (!option) continue;
     if (i > 0) IterateIf(option->SeparatorToken, Visitor);
-    for (TSourceToken* t : *option->Tokens) t->Iterate(Visitor);
+    // The tables of UNION = ( ... ) are the option's Items, not among its tokens.
+    const auto* holder = dynamic_cast<const TLz_DummyNode*>(option);
+    TLz_List* names = holder ? holder->Items : nullptr;
+    for (TSourceToken* t : *option->Tokens) {
+      t->Iterate(Visitor);
+      if (!names || t->TokenType != ttLeftParen) continue;
+      for (int32_t k = 0; k < names->Count(); ++k) {
+        auto* name = dynamic_cast<TSourceToken*>(names->Items(k));
+        if (!name) continue;
+        if (k > 0) IterateIf(name->LinkToken, Visitor);
+        name->Iterate(Visitor);
+      }
+    }
   }
 }
 

@@ -218,8 +218,10 @@ TLz_Node* TLzParserOraclePlsql::Recover() {
   if (RawStatementStart >= 0 && TokenList) {
     const int32_t last = TokenCursor - 1 < TokenList->Count() ? TokenCursor - 1 : TokenList->Count() - 1;
     // Tokens that the phrases still open on the stack hold (IF cond THEN, ELSE, LOOP) are
-    // printed by those phrases: keeping them here too would write them twice.
-    const int32_t first = std::max(RawStatementStart, RecoveryStackEnd + 1);
+    // printed by those phrases: keeping them here too would write them twice. Everything
+    // after them belonged to the phrases that recovery popped (an IF whose END IF lacks its
+    // ";", with the statements inside it), which nothing else prints any more.
+    const int32_t first = RecoveryStackEnd + 1;
     for (int32_t i = first; i <= last; ++i) dummy->RawTokens->Add(TokenList->Items(i));
   }
   RawStatementStart = TokenCursor;
