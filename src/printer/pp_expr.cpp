@@ -1,5 +1,9 @@
 #include "printer/pp_expr.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
@@ -153,10 +157,13 @@ void TLzCustomExpressionPP::AppendListSeparator(std::u16string& Text,
       Text += EnsureLineBreak(Separator);
       break;
     case 1:
-      Text = EnsureLineBreak(Text) + Separator;
+      EnsureLineBreakInPlace(Text);
+      Text += Separator;
       break;
     case 2:
-      Text = EnsureLineBreak(Text) + Separator + SpaceChar;
+      EnsureLineBreakInPlace(Text);
+      Text += Separator;
+      Text += SpaceChar;
       break;
     default:
       Text += Separator;
@@ -285,6 +292,11 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
     }
   }
 
+  OperatorTail(Expr, Text);
+}
+
+void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
+                                         std::u16string &Text) {
   // 2. The operator's text.
   std::u16string op;
   bool spansLines = false;
@@ -326,7 +338,9 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
     const std::u16string padded = PadToWidth(3, op, false);
     switch (AndOrCur) {
       case 0:
-        Text = EnsureLineBreak(Text) + padded + SpaceChar;
+        EnsureLineBreakInPlace(Text);
+        Text += padded;
+        Text += SpaceChar;
         break;
       case 1:
         Text += SpaceChar + EnsureLineBreak(padded);
@@ -441,9 +455,36 @@ void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
       NotSupportedText(expr, Text);
       break;
     default:
-      OperatorText(expr, Text);
+      if (expr->ChainedLeftOperand())
+        ChainText(expr, Text);
+      else
+        OperatorText(expr, Text);
       break;
   }
+}
+
+void TLzCustomExpressionPP::ChainText(TLzCustomExpression *Expr,
+                                      std::u16string &Text) {
+  // The links, outermost first, each with its own printer and options; a link
+  // that prints otherwise (an override text, another printer) ends the chain
+  // and prints as an operand.
+  std::vector<std::pair<TLzCustomExpression *, TLzCustomExpressionPP *>> links{
+      {Expr, this}};
+  while (TLzCustomExpression *next = links.back().first->ChainedLeftOperand()) {
+    if (!next->OverrideText.empty())
+      break;
+    next->CreatePrinter();
+    if (!next->Printer ||
+        typeid(*next->Printer) != typeid(TLzCustomExpressionPP))
+      break;
+    links.emplace_back(next,
+                       static_cast<TLzCustomExpressionPP *>(next->Printer));
+  }
+  // The innermost link prints whole; every link outside it appends its operator
+  // and right operand to that text, as printing each left operand first would.
+  links.back().second->OperatorText(links.back().first, Text);
+  for (size_t i = links.size() - 1; i-- > 0;)
+    links[i].second->OperatorTail(links[i].first, Text);
 }
 
 // ---------------------------------------------------------------------------------------

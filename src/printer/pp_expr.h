@@ -29,6 +29,11 @@ private:
   void GroupingListText(TLzCustomExpression* Expr, std::u16string& Text);
   void GroupingSetsText(TLzCustomExpression* Expr, std::u16string& Text);
   void OperatorText(TLzCustomExpression* Expr, std::u16string& Text);
+  // The operator and right operand after the left operand's text.
+  void OperatorTail(TLzCustomExpression *Expr, std::u16string &Text);
+  // A left-deep chain of one operator kind, printed with a loop rather than one
+  // level of recursion per link.
+  void ChainText(TLzCustomExpression *Expr, std::u16string &Text);
   void NotSupportedText(TLzCustomExpression* Expr, std::u16string& Text);
   // The printed text of an operand; sub-selects are marked as being printed first.
   std::u16string OperandText(TLz_Node* Operand);

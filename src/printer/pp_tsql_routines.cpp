@@ -29,11 +29,14 @@ void PlaceSeparator(std::u16string& P, const std::u16string& S, uint8_t Style, u
   if (Style == lsWrapped) {
     P += S;
   } else if (Style == lsStacked && Lfc == lfcAfterComma) {
-    P = EnsureLineBreak(P + S);
+    P += S;
+    EnsureLineBreakInPlace(P);
   } else if (Style == lsStacked && Lfc == lfcBeforeComma) {
-    P = EnsureLineBreak(P) + S;
+    EnsureLineBreakInPlace(P);
+    P += S;
   } else if (Style == lsStacked && Lfc == lfcBeforeCommaWithSpace) {
-    P = EnsureLineBreak(P) + S + SpaceChar;
+    EnsureLineBreakInPlace(P);
+    (P += S) += SpaceChar;
   } else {
     P += S;
   }

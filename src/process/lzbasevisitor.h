@@ -110,6 +110,19 @@ protected:
   void IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
                        std::source_location Where = std::source_location::current());
 
+  // A chain built left-deep (a AND b AND c) walked as one level, so that its
+  // length does not count as nesting. Links[0] is this object and every later
+  // link the first child of the one before. The visitor sees the calls that
+  // nested IterateCompound walks would give, in the same order: PreVisit of
+  // each link outward in, Head (the first child of the last link), then Rest(i)
+  // (the children of link i after its first) and PostVisit of each link inward
+  // out. A failure ends only the link it occurs in, as it would nested.
+  template <class Head, class Rest>
+  void IterateChainCompound(
+      TLzVisitorAbs *Visitor, const std::vector<TLzVisitedAbs *> &Links,
+      Head &&head, Rest &&rest,
+      std::source_location Where = std::source_location::current());
+
   // The leaf shape: PreVisit, Visit and PostVisit of this object, Depth kept, failures
   // absorbed. A missing visitor is reported with the place of the Iterate that calls it.
   void IterateLeaf(TLzVisitorAbs* Visitor,
@@ -143,6 +156,49 @@ void TLzVisitedAbs::IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
     Visitor->PostVisit(this);
   } catch (...) {
     // One failing object never ends the walk of its siblings or parents.
+  }
+}
+
+template <class Head, class Rest>
+void TLzVisitedAbs::IterateChainCompound(
+    TLzVisitorAbs *Visitor, const std::vector<TLzVisitedAbs *> &Links,
+    Head &&head, Rest &&rest, std::source_location Where) {
+  if (!BeginIterate(Visitor, Where.file_name(), static_cast<int>(Where.line())))
+    return;
+  DepthGuard guard(Visitor);
+  const size_t n = Links.size();
+  // Entered[i]: link i was entered and its PreVisit returned; a later link is
+  // entered only while the visitor is enabled, as a nested Iterate checks on
+  // entry.
+  std::vector<uint8_t> entered(n, 0);
+  size_t reached = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && Visitor->Enabled == 0)
+      break;
+    reached = i + 1;
+    try {
+      Visitor->PreVisit(Links[i]);
+      entered[i] = 1;
+    } catch (...) {
+      break; // this link's walk ends here; the links outside it go on
+    }
+  }
+  if (reached == n && entered[n - 1]) {
+    try {
+      head();
+    } catch (...) {
+      entered[n - 1] = 0;
+    }
+  }
+  for (size_t i = reached; i-- > 0;) {
+    if (!entered[i])
+      continue;
+    try {
+      rest(i);
+      Visitor->PostVisit(Links[i]);
+    } catch (...) {
+      // One failing link never ends the walk of the links around it.
+    }
   }
 }
 

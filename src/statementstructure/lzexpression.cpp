@@ -1,5 +1,8 @@
 #include "statementstructure/lzexpression.h"
 
+#include <typeinfo>
+#include <vector>
+
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/custompp.h"
@@ -91,6 +94,33 @@ bool IsWordShape(TLzOpType Kind) {
       return true;
     default:
       return false;
+  }
+}
+
+// Kinds laid out as left operand, operator and right operand; the others have
+// their own shapes.
+bool IsOperatorForm(TLzOpType Kind) {
+  switch (Kind) {
+  case Expr_subquery:
+  case Expr_Attr:
+  case Expr_Ident:
+  case Expr_Const:
+  case Expr_FuncCall:
+  case Expr_namelist:
+  case Expr_QualifiedNamelist:
+  case Expr_exprlist:
+  case Expr_Parenthesis:
+  case Expr_func_exprs:
+  case Expr_Plsql_sql_condition:
+  case Expr_Rollup:
+  case Expr_Cube:
+  case Expr_GroupingSets:
+  case Expr_Mssql_timestamp_literal:
+  case Expr_NotSupported:
+  case Expr_Case:
+    return false;
+  default:
+    return true;
   }
 }
 
@@ -201,20 +231,48 @@ void TLzCustomExpression::IterateContent(TLzVisitorAbs* Visitor) {
 
     default:
       IterateIf(Operand, Visitor);
-      if (IsWordShape(ExprType))
-        IterateAllOwnTokens(this, Visitor);
-      else
-        IterateIf(OperatorToken, Visitor);
-      if (Quantifier >= 1 && Quantifier <= 3) IterateIf(QuantifierToken, Visitor);
-      IterateIf(RightOperand, Visitor);
-      if (ExprType == Expr_IsNull || ExprType == Expr_IsNotNull)
-        IterateAllOwnTokens(this, Visitor);
+      IterateOperatorRest(Visitor);
       break;
   }
 }
 
+void TLzCustomExpression::IterateOperatorRest(TLzVisitorAbs *Visitor) {
+  if (IsWordShape(ExprType))
+    IterateAllOwnTokens(this, Visitor);
+  else
+    IterateIf(OperatorToken, Visitor);
+  if (Quantifier >= 1 && Quantifier <= 3)
+    IterateIf(QuantifierToken, Visitor);
+  IterateIf(RightOperand, Visitor);
+  if (ExprType == Expr_IsNull || ExprType == Expr_IsNotNull)
+    IterateAllOwnTokens(this, Visitor);
+}
+
+TLzCustomExpression *TLzCustomExpression::ChainedLeftOperand() const {
+  if (!IsOperatorForm(ExprType) || !Operand ||
+      typeid(*Operand) != typeid(TLzCustomExpression))
+    return nullptr;
+  auto *left = static_cast<TLzCustomExpression *>(Operand);
+  return left->ExprType == ExprType ? left : nullptr;
+}
+
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
-  IterateCompound(Visitor, [&] { IterateContent(Visitor); });
+  if (!ChainedLeftOperand()) {
+    IterateCompound(Visitor, [&] { IterateContent(Visitor); });
+    return;
+  }
+  std::vector<TLzVisitedAbs *> links{this};
+  TLzCustomExpression *last = this;
+  while (TLzCustomExpression *next = last->ChainedLeftOperand()) {
+    links.push_back(next);
+    last = next;
+  }
+  IterateChainCompound(
+      Visitor, links, [&] { IterateIf(last->Operand, Visitor); },
+      [&](size_t i) {
+        static_cast<TLzCustomExpression *>(links[i])->IterateOperatorRest(
+            Visitor);
+      });
 }
 
 void TLzCustomExpression::SetText(const std::u16string& Text) {

@@ -60,6 +60,12 @@ public:
   // the node's override text.
   void SetText(const std::u16string& Text) override;
 
+  // The left operand when it continues a chain of this expression's operator
+  // kind: the grammars build a OR b OR c as (a OR b) OR c. Walks and printers
+  // take such a chain as one level, so a long generated chain is no deep
+  // nesting. None for other forms.
+  TLzCustomExpression *ChainedLeftOperand() const;
+
   void SetExprType(TLzOpType Value) noexcept { ExprType = Value; }
   void SetOperand(TLz_Node* Value) noexcept { Operand = Value; }
   void SetRightOperand(TLz_Node* Value) noexcept { RightOperand = Value; }
@@ -69,6 +75,8 @@ private:
   void IterateItems(TLz_List* List, TLzVisitorAbs* Visitor);
   void IterateOperandItems(TLzVisitorAbs* Visitor);
   void IterateContent(TLzVisitorAbs* Visitor);
+  // The parts of an operator form after its left operand.
+  void IterateOperatorRest(TLzVisitorAbs *Visitor);
 };
 
 // CASE [input] WHEN ... THEN ... [ELSE ...] END. Tokens items 0 and 1 are CASE and END.

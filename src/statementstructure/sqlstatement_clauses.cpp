@@ -112,13 +112,16 @@ void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyl
   }
   switch (Lfc) {
     case lfcBeforeComma:
-      R = EnsureLineBreak(R) + S;
+      EnsureLineBreakInPlace(R);
+      R += S;
       break;
     case lfcBeforeCommaWithSpace:
-      R = EnsureLineBreak(R) + S + u" ";
+      EnsureLineBreakInPlace(R);
+      (R += S) += u' ';
       break;
     default:
-      R = EnsureLineBreak(R + S);
+      R += S;
+      EnsureLineBreakInPlace(R);
       break;
   }
 }

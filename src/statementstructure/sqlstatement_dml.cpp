@@ -36,13 +36,16 @@ void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyl
   } else if (ListStyle == lsStacked) {
     switch (Lfc) {
       case lfcAfterComma:
-        R = EnsureLineBreak(R + S);
+        R += S;
+        EnsureLineBreakInPlace(R);
         break;
       case lfcBeforeComma:
-        R = EnsureLineBreak(R) + S;
+        EnsureLineBreakInPlace(R);
+        R += S;
         break;
       case lfcBeforeCommaWithSpace:
-        R = EnsureLineBreak(R) + S + SpaceChar;
+        EnsureLineBreakInPlace(R);
+        (R += S) += SpaceChar;
         break;
       default:
         R += S;

@@ -141,10 +141,10 @@ TEST_P(DialectFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
 INSTANTIATE_TEST_SUITE_P(Cases, DialectFormat, ::testing::ValuesIn(Cases()),
                          [](const auto& Info) { return Info.param.Dir + "_" + Info.param.Name; });
 
-// A condition chain too long for the walks parses (its tree grows to the left) but cannot be
-// analysed: the statement stays as written, and the user is told why instead of the
-// statement passing silently as formatted.
-TEST(DialectFormatLimits, ConditionTooDeepForTheWalksIsKeptWithAnError) {
+// A long condition chain parses left-deep but is one level for the walks and
+// printers: it formats like a short one. Real nesting past the depth limit
+// still gets an error (see operator_chain_test.cpp).
+TEST(DialectFormatLimits, LongConditionChainFormats) {
   FmtOptGuard guard;
   *GlobalFmtOpt = TLzFmtOpt();
   std::u16string chain = u"select a from t where a0 = 0";
@@ -154,10 +154,16 @@ TEST(DialectFormatLimits, ConditionTooDeepForTheWalksIsKeptWithAnError) {
     SCOPED_TRACE(vendor);
     std::unique_ptr<TVeldaParser> f;
     const std::u16string out = Format(vendor, sql, f);
-    EXPECT_EQ(out.substr(0, chain.size() + 1), chain + u";");
-    EXPECT_NE(out.find(u"SELECT b\r\nFROM   u;"), std::u16string::npos) << WideToUtf8(out);
-    ASSERT_EQ(f->ErrorCount, 1) << ErrorList(*f);
-    EXPECT_EQ(WideToUtf8(f->SyntaxErrors[1].Hint), "Parse tree nested too deeply");
+    ASSERT_EQ(f->ErrorCount, 0) << ErrorList(*f);
+    EXPECT_EQ(
+        out.rfind(
+            u"SELECT a\r\nFROM   t\r\nWHERE  a0 = 0\r\n       AND a1 = 1\r\n",
+            0),
+        0u)
+        << WideToUtf8(out.substr(0, 200));
+    EXPECT_NE(out.find(u"AND a1499 = 1;"), std::u16string::npos);
+    EXPECT_NE(out.find(u"SELECT b\r\nFROM   u;"), std::u16string::npos)
+        << WideToUtf8(out);
     std::u16string msg;
     EXPECT_EQ(f->VerifyFormatted(msg), 0) << WideToUtf8(msg);
   }

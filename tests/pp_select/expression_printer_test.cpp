@@ -196,13 +196,33 @@ TEST_F(PrinterTest, JoinsWithoutTableOrNestedJoinPrintNothing) {
 }
 
 TEST_F(PrinterTest, VeryDeepExpressionRaisesInsteadOfExhaustingTheStack) {
+  // Nested through the right operands, each level is real nesting.
   Tokens t(u"a AND b");
-  TLz_Node* chain = Name(t[0]);
-  for (int i = 0; i < 5000; ++i) chain = Expr(n_, Expr_AND, chain, t[1], Name(t[2]));
+  TLz_Node *deep = Name(t[2]);
+  for (int i = 0; i < 5000; ++i)
+    deep = Expr(n_, Expr_AND, Name(t[0]), t[1], deep);
   std::u16string text;
-  EXPECT_THROW(chain->PrettyText(text), EWalkTooDeep);
+  EXPECT_THROW(deep->PrettyText(text), EWalkTooDeep);
   // The depth count unwinds with the exception: a shallow tree prints afterwards.
   EXPECT_EQ(Pretty(Expr(n_, Expr_AND, Name(t[0]), t[1], Name(t[2]))), "a\nAND b");
+}
+
+TEST_F(PrinterTest, LongLeftDeepChainOfOneOperatorPrintsAsOneLevel) {
+  // The grammars build a AND b AND c ... left-deep; such a chain is no nesting.
+  Tokens t(u"a AND b");
+  TLz_Node *chain = Name(t[0]);
+  for (int i = 0; i < 5000; ++i)
+    chain = Expr(n_, Expr_AND, chain, t[1], Name(t[2]));
+  std::string expected = "a";
+  for (int i = 0; i < 5000; ++i)
+    expected += "\nAND b";
+  EXPECT_EQ(Pretty(chain), expected);
+  // A chain of mixed kinds nests: the limit still counts it.
+  TLz_Node *mixed = Name(t[0]);
+  for (int i = 0; i < 5000; ++i)
+    mixed =
+        Expr(n_, i % 2 ? Expr_AND : Expr_Arithmetic, mixed, t[1], Name(t[2]));
+  EXPECT_THROW(PrettyOf(mixed), EWalkTooDeep);
 }
 
 }  // namespace
