@@ -54,7 +54,7 @@ void TCharArray::MakeRoom(int32_t Index) {
 // --- TLzCustomLexer -----------------------------------------------------------------------
 
 TLzCustomLexer::TLzCustomLexer()
-    : MatchStack_(static_cast<size_t>(LzMaxMatches), 0),
+    : MatchStack_(256, 0),
       RuleMarks_(static_cast<size_t>(LzMaxRules) + 1, 0) {}
 
 TLzCustomLexer::~TLzCustomLexer() = default;
@@ -183,6 +183,10 @@ void TLzCustomLexer::MarkRule(int32_t N) {
 
 void TLzCustomLexer::PushMatch(int32_t N) {
   if (MatchCount_ >= LzMaxMatches) Fatal(u"match stack overflow");
+  // The stack grows to the limit only when a token needs it: every facade, probe and
+  // verification makes a lexer, and zeroing the whole limit each time costs more than a scan.
+  if (static_cast<size_t>(MatchCount_) >= MatchStack_.size())
+    MatchStack_.resize(std::min(MatchStack_.size() * 2, static_cast<size_t>(LzMaxMatches)));
   MatchStack_[static_cast<size_t>(MatchCount_++)] = N;
 }
 
@@ -265,6 +269,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T) {
       int32_t code = EndOfInput();
       if (code != 0) {
         StopPending_ = true;
+        OpenAtEnd = true;
         return code;
       }
       if (Wrap()) {
