@@ -163,6 +163,16 @@ private:
   std::vector<TSourceToken*> strayTokens_;
   // Set by the printing drivers: Parse protects the line breaks of the tokens it reads.
   bool protectBreaks_ = false;
+  // The input ends inside a string, quoted name or comment: that token holds the input's
+  // last line breaks, so nothing may follow it in the output (it would join the token
+  // when the output is read again).
+  const TSourceToken* openAtEnd_ = nullptr;
+  // Line-break tokens the lexer delivered inside an open literal (MySQL backquotes), with
+  // the literal's length then: the literal token that follows gets their text back at
+  // those places, and they keep none, so that each line break is written once.
+  std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
+  // Removes the blanks and line breaks the layout put after such a last token.
+  void TrimAfterOpenLiteral(std::u16string& Text) const;
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
   // Tokens whose text holds the marks, with their own text.

@@ -132,6 +132,19 @@ void TCustomVeldaParser::RestoreProtectedTokens() {
   protectedTokens_.clear();
 }
 
+void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
+  // The token's own line breaks stand as marks here, so only layout is trimmed; without
+  // marks its line breaks cannot be told from the layout's and the text stays.
+  if (!openAtEnd_ ||
+      (!crMark_ && openAtEnd_->Text.find_first_of(u"\r\n") != std::u16string::npos))
+    return;
+  size_t end = Text.size();
+  while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t' || Text[end - 1] == u'\r' ||
+                     Text[end - 1] == u'\n'))
+    --end;
+  Text.resize(end);
+}
+
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
   Text = RangeText(0, LeadingTokenCount() - 1);
 }
@@ -246,6 +259,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
     out = lead + out;
+    TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
@@ -284,6 +298,7 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
     std::u16string out = lead + CollectedText;
+    TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
