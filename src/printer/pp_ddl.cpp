@@ -64,11 +64,28 @@ std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First
   return r;
 }
 
-// The object name of DROP VIEW / DROP INDEX without trailing blanks (its comments stay).
-std::u16string NameText(const std::u16string& Name) {
-  std::u16string r = Name;
-  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
+// Text kept as written ends with the blanks and line breaks after Last, its last token. They
+// go unless a comment stands among them, which keeps its line end: the layout ends the
+// statement's line itself, so a kept line break would come back one line longer on every
+// formatting.
+std::u16string WithoutTrailingLayout(const std::u16string& Text, const TSourceToken* Last) {
+  bool comment = false;
+  if (Last && Last->OwnerList && Last->PosInList >= 0) {
+    const TSourceTokenList& list = *Last->OwnerList;
+    for (int32_t i = Last->PosInList + 1; i < list.Count() && !list.Items(i)->IsSolid(); ++i)
+      if (list.Items(i)->TokenType == ttLineComment || list.Items(i)->TokenType == ttBlockComment)
+        comment = true;
+  }
+  std::u16string r = Text;
+  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t' ||
+                        (!comment && (r.back() == u'\r' || r.back() == u'\n'))))
+    r.pop_back();
   return r;
+}
+
+// The object name of DROP VIEW / DROP INDEX without trailing layout (its comments stay).
+std::u16string NameText(const std::u16string& Name, TLz_Node* Node) {
+  return WithoutTrailingLayout(Name, Node ? Node->LastToken() : nullptr);
 }
 
 TCustomPP* NewCreateTablePP(TLz_Node* Owner) { return new TCreateTableSqlStatementPP(Owner); }
@@ -278,8 +295,7 @@ void TLzConstraintRefClausePP::PrettyText(std::u16string& Text) {
     lineStart = c == u'\n';
     r += c;
   }
-  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
-  Text = r;
+  Text = WithoutTrailingLayout(r, clause->LastToken());
 }
 
 // ---------------------------------------------------------------------------------
@@ -516,7 +532,7 @@ void TDropViewSqlStatementPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   auto* raw = dynamic_cast<TLz_DropViewSqlStatement*>(s->RootNode);
   TLz_Node* name = raw ? raw->ViewName : nullptr;
-  std::u16string t = u"drop view " + NameText(s->ViewName);
+  std::u16string t = u"drop view " + NameText(s->ViewName, name);
   if (s->CascadeConstraints) t += u" cascade constraints";
   // The fixed words replace source tokens; the comments among them are kept.
   t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
@@ -531,7 +547,7 @@ void TDropIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   PrintingScope printing(s);
   auto* raw = dynamic_cast<TLz_DropIndexSqlStatement*>(s->RootNode);
   TLz_Node* name = raw ? raw->IndexName : nullptr;
-  std::u16string t = u"drop index " + NameText(s->IndexName);
+  std::u16string t = u"drop index " + NameText(s->IndexName, name);
   if (s->Force) t += u" force";
   t += CommentsOutside(s, name ? name->FirstToken() : nullptr, name ? name->LastToken() : nullptr);
   Text = t;
