@@ -56,6 +56,12 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
   return text;
 }
 
+// Blanks at the end of a statement's last line: a statement kept as written ends with those
+// the input had there (joined lines leave one), and the next run would keep one more.
+void TrimTrailingBlanksInPlace(std::u16string& Text) {
+  while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
+}
+
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
   return Type == sstplsql_block || Type == sstplsql_createprocedure ||
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
@@ -254,6 +260,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
+      TrimTrailingBlanksInPlace(out);
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
@@ -342,6 +349,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += text;
     }
   }
+  TrimTrailingBlanksInPlace(CollectedText);
   EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }

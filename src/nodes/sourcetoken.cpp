@@ -38,6 +38,9 @@ std::u16string LineCommentInBlock(const std::u16string& Text) {
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   std::u16string s = t->Text;
+  // A backquoted name is data, as the other quoted forms are: the server may tell its
+  // letter case apart.
+  if (!s.empty() && s[0] == u'`') return s;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
     s = ChangeCase(t->Text, opt->keywordcs);
   else if (t->TokenType == ttIdentifier && opt->identifiercs != csNoChange)

@@ -102,11 +102,6 @@ const KnownFault KnownFaults[] = {
     // MSSQL: a ";" after a failed last statement is lost.
     {"*", "mssql", "format/mysql/comments_in_drop_and_references.sql"},
     {"*", "mssql", "format/mysql/compact_pp_keeps_lines.sql"},
-    // Upper-case identifiers: backquoted names change case.
-    {"*", "mysql", "format/mysql/create_table.sql"},
-    {"*", "mysql", "lexer/unicode_utf16le.sql"},
-    {"*", "mysql", "facade/messy/quotes_vars.sql"},
-    {"*", "mysql", "format/mysql/backquoted_names.sql"},
     // Folded PL/SQL text read as MSSQL: the second pass joins or splits END LOOP, END CASE,
     // SQL%ROWCOUNT and aligned SET/INTO lists differently.
     {"compactmode=1*", "mssql", "format/plsql/*"},
