@@ -323,7 +323,11 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
   // statement in front of it, the ones after it in front of its terminator.
   const int32_t first = S->SourceTokens->Count() > 0 ? S->SourceTokens->Items(0)->PosInList : -1;
   std::u16string before, after;
-  for (const TSourceToken* t : strayTokens_) (t->PosInList < first ? before : after) += t->Text;
+  const TSourceToken* lastAfter = nullptr;
+  for (const TSourceToken* t : strayTokens_) {
+    (t->PosInList < first ? before : after) += t->Text;
+    if (t->PosInList >= first) lastAfter = t;
+  }
   strayTokens_.clear();
   CollectedText += before;
 
@@ -335,6 +339,16 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
     while (b < e && source[b] <= u' ') ++b;
     while (e > b && source[e - 1] <= u' ') --e;
     CollectedText += source.substr(b, e - b) + after;
+    // Its terminator is written too, on a line of its own after a line comment.
+    if (S->TerminatorToken) {
+      const TSourceToken* last = lastAfter;
+      for (int32_t i = S->SourceTokens->Count() - 1; !last && i >= 0; --i) {
+        const TSourceToken* t = S->SourceTokens->Items(i);
+        if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) last = t;
+      }
+      if (last && last->TokenType == ttLineComment) CollectedText += CrLf;
+      CollectedText += S->TerminatorToken->Text;
+    }
   } else if (after.empty()) {
     AppendStatementText(S, CollectedText);
   } else {
