@@ -64,21 +64,25 @@ std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First
   return r;
 }
 
-// Text kept as written ends with the blanks and line breaks after Last, its last token. They
-// go unless a comment stands among them, which keeps its line end: the layout ends the
-// statement's line itself, so a kept line break would come back one line longer on every
-// formatting.
+// Text kept as written ends with the blanks and line breaks after Last, its last token. At
+// the end of the statement the line breaks go too, unless a comment stands among them: the
+// layout ends the statement's line itself, so a kept line break would come back one line
+// longer on every formatting. Before a "," or ";" of the statement they stay as written.
 std::u16string WithoutTrailingLayout(const std::u16string& Text, const TSourceToken* Last) {
-  bool comment = false;
+  bool keepBreaks = false;
   if (Last && Last->OwnerList && Last->PosInList >= 0) {
     const TSourceTokenList& list = *Last->OwnerList;
-    for (int32_t i = Last->PosInList + 1; i < list.Count() && !list.Items(i)->IsSolid(); ++i)
+    int32_t i = Last->PosInList + 1;
+    for (; i < list.Count() && !list.Items(i)->IsSolid(); ++i)
       if (list.Items(i)->TokenType == ttLineComment || list.Items(i)->TokenType == ttBlockComment)
-        comment = true;
+        keepBreaks = true;
+    if (i < list.Count() && list.Items(i)->TokenCode != 0 &&
+        (list.Items(i)->TokenType == ttSemicolon || list.Items(i)->TokenType == ttComma))
+      keepBreaks = true;
   }
   std::u16string r = Text;
   while (!r.empty() && (r.back() == u' ' || r.back() == u'\t' ||
-                        (!comment && (r.back() == u'\r' || r.back() == u'\n'))))
+                        (!keepBreaks && (r.back() == u'\r' || r.back() == u'\n'))))
     r.pop_back();
   return r;
 }
