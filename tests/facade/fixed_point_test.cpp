@@ -91,17 +91,6 @@ struct KnownFault {
   const char* Fixture;
 };
 const KnownFault KnownFaults[] = {
-    // Generic: a piece of text holding several statements without ";" keeps only the first.
-    {"*", "generic", "format/dml/comments_usetab.sql"},
-    {"*", "generic", "format/dml/ddl_comments_usetab.sql"},
-    {"*", "generic", "format/dml/delete_andorwhere_right.sql"},
-    {"*", "generic", "format/dml/insert_right_align.sql"},
-    {"*", "generic", "format/dml/keyword_lower_case.sql"},
-    {"*", "generic", "format/dml/create_view_check_option.sql"},
-    {"*", "generic", "facade/messy/view_with_check_option.sql"},
-    // MSSQL: a ";" after a failed last statement is lost.
-    {"*", "mssql", "format/mysql/comments_in_drop_and_references.sql"},
-    {"*", "mssql", "format/mysql/compact_pp_keeps_lines.sql"},
     // Folded PL/SQL text read as MSSQL: the second pass joins or splits END LOOP, END CASE,
     // SQL%ROWCOUNT and aligned SET/INTO lists differently.
     {"compactmode=1*", "mssql", "format/plsql/*"},
