@@ -4,6 +4,7 @@
 
 #include "facade/veldaparser_internal.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <mutex>
@@ -211,16 +212,6 @@ int32_t TCustomVeldaParser::Parse() {
     return -1;
   }
   inputRead_ = true;
-  // A literal or comment still open at the end of the input holds the input's last line
-  // break; the layout must add nothing after it, or the next reading would take that in.
-  inputEndsOpen_ = false;
-  for (int32_t i = SourceTokens->Count() - 1; i >= 0; --i) {
-    const TSourceToken* t = SourceTokens->Items(i);
-    if (t->TokenCode == 0) continue;
-    inputEndsOpen_ = t->TokenType != ttNewline && t->TokenType != ttWhitespace && !t->Text.empty() &&
-                     (t->Text.back() == u'\r' || t->Text.back() == u'\n');
-    break;
-  }
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
@@ -337,6 +328,8 @@ int32_t TCustomVeldaParser::ReadInput() {
   SourceTokens->Clear();
   SourceTokens->CurPos = -1;
   strayTokens_.clear();
+  openAtEnd_ = nullptr;
+  innerBreaks_.clear();
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -359,8 +352,20 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   std::unique_ptr<TSourceToken> token(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
   token->Status = 0;
   token->NoParserEvent = 0;
+  Lexer->OpenAtEnd = false;
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
+  if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
+  auto* sqlLexer = dynamic_cast<TLzSqlLexer*>(Lexer.get());
+  if (token->TokenCode == tkNewline && sqlLexer && sqlLexer->InsideLiteral()) {
+    innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
+  } else if (!innerBreaks_.empty()) {
+    for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
+      token->Text.insert(std::min(it->first, token->Text.size()), it->second->Text);
+      it->second->Text.clear();
+    }
+    innerBreaks_.clear();
+  }
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;

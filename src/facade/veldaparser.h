@@ -177,16 +177,21 @@ private:
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
   bool inputRead_ = false;
-  // Whether the input ends inside a literal or comment (its last token holds a line break
-  // at its end).
-  bool inputEndsOpen_ = false;
-  // Takes away the line breaks the layout put after an input that ends inside a literal.
-  void EndAtOpenLiteral(std::u16string& Out) const;
   // Tokens of the MSSQL batch that no statement takes (stray ";"), waiting to be written
   // at their place in front of the statement being formatted.
   std::vector<TSourceToken*> strayTokens_;
   // Set by the printing drivers: Parse protects the line breaks of the tokens it reads.
   bool protectBreaks_ = false;
+  // The input ends inside a string, quoted name or comment: that token holds the input's
+  // last line breaks, so nothing may follow it in the output (it would join the token
+  // when the output is read again).
+  const TSourceToken* openAtEnd_ = nullptr;
+  // Line-break tokens the lexer delivered inside an open literal (MySQL backquotes), with
+  // the literal's length then: the literal token that follows gets their text back at
+  // those places, and they keep none, so that each line break is written once.
+  std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
+  // Removes the blanks and line breaks the layout put after such a last token.
+  void TrimAfterOpenLiteral(std::u16string& Text) const;
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
   // Tokens whose text holds the marks, with their own text.

@@ -58,6 +58,12 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
   return text;
 }
 
+// Blanks at the end of a statement's last line: a statement kept as written ends with those
+// the input had there (joined lines leave one), and the next run would keep one more.
+void TrimTrailingBlanksInPlace(std::u16string& Text) {
+  while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
+}
+
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
   return Type == sstplsql_block || Type == sstplsql_createprocedure ||
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
@@ -134,10 +140,17 @@ void TCustomVeldaParser::RestoreProtectedTokens() {
   protectedTokens_.clear();
 }
 
-void TCustomVeldaParser::EndAtOpenLiteral(std::u16string& Out) const {
-  // The literal's own line breaks are marks here, so only the layout's go.
-  if (!inputEndsOpen_ || !crMark_) return;
-  while (!Out.empty() && (Out.back() == u'\r' || Out.back() == u'\n')) Out.pop_back();
+void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
+  // The token's own line breaks stand as marks here, so only layout is trimmed; without
+  // marks its line breaks cannot be told from the layout's and the text stays.
+  if (!openAtEnd_ ||
+      (!crMark_ && openAtEnd_->Text.find_first_of(u"\r\n") != std::u16string::npos))
+    return;
+  size_t end = Text.size();
+  while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t' || Text[end - 1] == u'\r' ||
+                     Text[end - 1] == u'\n'))
+    --end;
+  Text.resize(end);
 }
 
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
@@ -245,12 +258,13 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
+      TrimTrailingBlanksInPlace(out);
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
     out = lead + out;
-    EndAtOpenLiteral(out);
+    TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
@@ -349,7 +363,7 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
     std::u16string out = lead + CollectedText;
-    EndAtOpenLiteral(out);
+    TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
@@ -397,6 +411,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += text;
     }
   }
+  TrimTrailingBlanksInPlace(CollectedText);
   EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }

@@ -117,6 +117,9 @@ public:
   std::u16string LineText;      // the line last read
   int32_t LineNo = 0;           // lines read since Reset (first line 1)
   int32_t ColumnNo = 0;         // 1 + characters of the current line consumed
+  // Set when the token just delivered is a literal or comment that the end of the input
+  // left open; the caller clears it.
+  bool OpenAtEnd = false;
 
   // --- used by rule actions ---
   char16_t GetChar();
@@ -190,6 +193,9 @@ public:
   void AppendLiteralChar(char16_t C) { Literal.push_back(C); }
   void GetLiteral(std::u16string& Text) const { Text = Literal; }
   int32_t LiteralLength() const noexcept { return static_cast<int32_t>(Literal.size()); }
+  // Whether a literal is being gathered: a token delivered now (a MySQL line break inside
+  // backquotes) stands inside it.
+  bool InsideLiteral() const noexcept { return InLiteralCondition(); }
 
   static bool IsOperatorChar(char16_t C) noexcept;
   static bool IsDelimiterChar(char16_t C) noexcept;

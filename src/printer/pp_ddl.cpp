@@ -103,11 +103,32 @@ std::u16string BeforeName(const std::u16string& Comments) {
   return Comments + SpaceChar;
 }
 
-// The object name of DROP VIEW / DROP INDEX without trailing blanks (its comments stay).
-std::u16string NameText(const std::u16string& Name) {
-  std::u16string r = Name;
-  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
+// Text kept as written ends with the blanks and line breaks after Last, its last token. At
+// the end of the statement the line breaks go too, unless a comment stands among them: the
+// layout ends the statement's line itself, so a kept line break would come back one line
+// longer on every formatting. Before a "," or ";" of the statement they stay as written.
+std::u16string WithoutTrailingLayout(const std::u16string& Text, const TSourceToken* Last) {
+  bool keepBreaks = false;
+  if (Last && Last->OwnerList && Last->PosInList >= 0) {
+    const TSourceTokenList& list = *Last->OwnerList;
+    int32_t i = Last->PosInList + 1;
+    for (; i < list.Count() && !list.Items(i)->IsSolid(); ++i)
+      if (list.Items(i)->TokenType == ttLineComment || list.Items(i)->TokenType == ttBlockComment)
+        keepBreaks = true;
+    if (i < list.Count() && list.Items(i)->TokenCode != 0 &&
+        (list.Items(i)->TokenType == ttSemicolon || list.Items(i)->TokenType == ttComma))
+      keepBreaks = true;
+  }
+  std::u16string r = Text;
+  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t' ||
+                        (!keepBreaks && (r.back() == u'\r' || r.back() == u'\n'))))
+    r.pop_back();
   return r;
+}
+
+// The object name of DROP VIEW / DROP INDEX without trailing layout (its comments stay).
+std::u16string NameText(const std::u16string& Name, TLz_Node* Node) {
+  return WithoutTrailingLayout(Name, Node ? Node->LastToken() : nullptr);
 }
 
 TCustomPP* NewCreateTablePP(TLz_Node* Owner) { return new TCreateTableSqlStatementPP(Owner); }
@@ -317,8 +338,7 @@ void TLzConstraintRefClausePP::PrettyText(std::u16string& Text) {
     lineStart = c == u'\n';
     r += c;
   }
-  while (!r.empty() && (r.back() == u' ' || r.back() == u'\t')) r.pop_back();
-  Text = r;
+  Text = WithoutTrailingLayout(r, clause->LastToken());
 }
 
 // ---------------------------------------------------------------------------------
@@ -558,7 +578,7 @@ void TDropViewSqlStatementPP::PrettyText(std::u16string& Text) {
   // The fixed words replace source tokens; the comments among them are kept in their order.
   const TSourceToken* first = name ? name->FirstToken() : nullptr;
   const TSourceToken* last = name ? name->LastToken() : nullptr;
-  std::u16string t = u"drop view" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->ViewName);
+  std::u16string t = u"drop view" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->ViewName, name);
   if (s->CascadeConstraints) t += u" cascade constraints";
   t += CommentsOutside(s, first, last, false);
   Text = t;
@@ -574,7 +594,7 @@ void TDropIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   TLz_Node* name = raw ? raw->IndexName : nullptr;
   const TSourceToken* first = name ? name->FirstToken() : nullptr;
   const TSourceToken* last = name ? name->LastToken() : nullptr;
-  std::u16string t = u"drop index" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->IndexName);
+  std::u16string t = u"drop index" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->IndexName, name);
   if (s->Force) t += u" force";
   t += CommentsOutside(s, first, last, false);
   Text = t;

@@ -144,6 +144,9 @@ int32_t TCustomSqlStatement::Parse() {
       // Every dialect parsed with the MSSQL grammar reports its statements in the
       // statement-node list and stores no root node.
       if (Parser->StatementNodes.Count() == 0) throw ENoSqlFound(u"No sql found in mssql parser");
+      // One statement object cannot stand for several statements of its text: with no root
+      // it is not analysed and keeps its source text, instead of printing the first alone.
+      if (Parser->StatementNodes.Count() > 1 && DbVendor != dbvMssql) return result;
       if (LzStatementServices.WrappedStatementNode)
         RootNode = LzStatementServices.WrappedStatementNode(Parser->StatementNodes.Items(0));
     }

@@ -81,9 +81,9 @@ TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
 // failed statement below it is written once, as its own words.
 TEST(TsqlErrorKept, FailingThenBranchIsIndentedUnderItsIf) {
   EXPECT_EQ(Narrow(Format(u"if @n > 0 foo bar\nselect 1\n")),
-            "IF @n > 0\r\n  foo bar \r\n\r\nSELECT 1\r\n\r\n");
+            "IF @n > 0\r\n  foo bar\r\n\r\nSELECT 1\r\n\r\n");
   EXPECT_EQ(Narrow(Format(u"if @n > 0 select 1 else foo bar\n")),
-            "IF @n > 0\r\n  SELECT 1\r\n ELSE\r\n  foo bar \r\n\r\n");
+            "IF @n > 0\r\n  SELECT 1\r\n ELSE\r\n  foo bar\r\n\r\n");
 }
 
 }  // namespace

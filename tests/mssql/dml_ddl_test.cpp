@@ -254,6 +254,35 @@ TEST(MssqlDdl, IndexAndView) {
   EXPECT_EQ(two.Errors.size(), 1u);
 }
 
+TEST(MssqlDdl, ViewWithCheckOptionAfterABareTableName) {
+  // WITH CHECK OPTION ends the query; WITH "(" after a table name still opens table hints.
+  Batch b(u"CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION\n"
+          u"ALTER VIEW v (x) AS SELECT a FROM t WITH CHECK OPTION\n"
+          u"CREATE VIEW w AS SELECT a FROM t x /* c */ WITH CHECK OPTION\n"
+          u"SELECT a FROM t WITH (NOLOCK)\n"
+          u"ALTER TABLE t WITH CHECK ADD CONSTRAINT c CHECK (a > 0)");
+  ASSERT_EQ(b.Result, 0);
+  ASSERT_TRUE(b.Errors.empty());
+  ASSERT_EQ(b.Parser.StatementNodes.Count(), 5);
+  for (int32_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    auto* v = b.TopAs<TLz_CreateViewSqlStatement>(k);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->CheckOption, 2);
+    ASSERT_NE(v->CheckOptionWords, nullptr);
+    EXPECT_EQ(Texts(*v->CheckOptionWords->Tokens), "WITH|CHECK|OPTION");
+  }
+  EXPECT_EQ(Texts(*b.TopAs<TLz_CreateViewSqlStatement>(1)->Tokens), "ALTER|VIEW|AS");
+  EXPECT_EQ(ListCount(b.TopAs<TLz_CreateViewSqlStatement>(1)->ColumnList), 1);
+  auto* hinted = b.TopAs<TLz_SelectStmt>(3);
+  ASSERT_NE(hinted, nullptr);
+  auto* n = dynamic_cast<TLz_alterTableStmt*>(b.TopAs<TLz_alterTableStmt>(4));
+  ASSERT_NE(n, nullptr);
+  auto* add = dynamic_cast<TLzAlterTableOption*>(n->OptionList->Items(0));
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->CheckToken->Text, u"CHECK");
+}
+
 TEST(MssqlNames, QualifiedNames) {
   Batch b(u"SELECT dbo.t.a, db..t, a.b.*, x.user FROM t");
   ASSERT_TRUE(b.Errors.empty());

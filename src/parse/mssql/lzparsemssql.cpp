@@ -186,6 +186,21 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToke
   }
 }
 
+int32_t TLzParserMssqlSql::NextTokenCode(bool SkipTrivia) {
+  constexpr int32_t kWith = 493, kCheck = 394, kOption = 451, kCheckOptionWith = 297;
+  const int32_t code = TLzLalrParser<mssqlYYSType>::NextTokenCode(SkipTrivia);
+  if (code != kWith || !TokenList) return code;
+  int32_t seen = 0;
+  for (int32_t i = TokenCursor; i < TokenList->Count(); ++i) {
+    const TSourceToken* t = TokenList->Items(i);
+    if (t->TokenCode == 0) break;
+    if (!t->IsSolid() || t->Status == 1) continue;
+    if (t->TokenCode != (seen == 0 ? kCheck : kOption)) break;
+    if (++seen == 2) return kCheckOptionWith;
+  }
+  return code;
+}
+
 TLz_Node* TLzParserMssqlSql::Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* Left,
                                   TLz_Node* Right) {
   return MakeExpression(OpType, Op, Left, Right);

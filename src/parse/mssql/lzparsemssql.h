@@ -45,6 +45,8 @@ public:
   static const TLzGrammar& Grammar();
   static const TLzBisonTables& BisonTables();
   void SemanticAction(int32_t Rule, mssqlYYSType* yyvsp, mssqlYYSType& yyval) override;
+  // WITH followed by CHECK OPTION comes with a code of its own (see the grammar).
+  int32_t NextTokenCode(bool SkipTrivia) override;
 
   // Reads the rest of a statement the grammar keeps as tokens (SET options, DROP,
   // TRUNCATE and the other kept statements), starting after FirstToken.

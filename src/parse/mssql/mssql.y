@@ -99,6 +99,10 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 %token <Token> tkRange 268 tkSqlVar 274 tkLabel 275
 /* A code no MSSQL token carries: it leads the WITH statement, which no input reaches. */
 %token <Token> WITH_LEAD 298
+/* A WITH followed by CHECK OPTION reaches the grammar with this code (the reader looks two
+   tokens ahead). After a table name, WITH "(" opens table hints while WITH CHECK OPTION ends
+   the query of a view; one token of lookahead cannot tell them apart. */
+%token <Token> CHECK_OPTION_WITH 297
 %token <Token> '%' '(' ')' '*' '+' ',' '-' '.' '/' ';' '<' '=' '>' '[' ']' '^' '{' '}'
 
 /* Operator precedence, loosest first. VALUES after a table name starts the values of an
@@ -125,7 +129,7 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
 
 /* Statements follow one another without a separator and many keywords may also be names,
    so the grammar is ambiguous; shifting settles every one of these conflicts. */
-%expect 422
+%expect 418
 
 %type <Node> declare_var parameter_declaration opt_parameter_option
 %type <Node> paren_select full_select select_term select_core opt_distinct_clause
@@ -1671,7 +1675,7 @@ create_view_statement
           v->ColumnList = $4->Items; v->ColumnParens = $4; v->SelectSource = Sel($6);
           v->CheckOption = 0; Keep(v, $1); Keep(v, $2); Keep(v, $5); $$ = v; }
     | create_or_alter VIEW qualified_name opt_paren_column_list AS select_statement
-      WITH CHECK OPTION
+      CHECK_OPTION_WITH CHECK OPTION
         { auto* v = CreateNode<TLz_CreateViewSqlStatement>(); v->ViewName = $3;
           v->ColumnList = $4->Items; v->ColumnParens = $4; v->SelectSource = Sel($6);
           v->CheckOption = 2; auto* w = Holder(); Keep(w, $7); Keep(w, $8); Keep(w, $9);

@@ -1,0 +1,306 @@
+// Formatting formatted SQL changes nothing, and formatting loses nothing: every fixture under
+// tests/data is formatted in every dialect, its output formatted once more, and the second
+// output must equal the first byte for byte. On the same runs every solid token of the input
+// must reach the output in order; strings, quoted names and numbers exactly as written,
+// other words in any letter case.
+//
+// The default options run the whole matrix; each further option set runs a deterministic
+// share of it, a different share per set. QS_FIXED_POINT_ALL=1 in the environment runs the
+// whole matrix for every set, the disabled ones included (slow, for finding faults).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "facade_support.h"
+#include "nodes/lzhelpers.h"
+
+namespace qs::facadetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One row of the option table: a name for the reports, whether the quick run takes it, and
+// what it changes from the defaults (derived options are derived afterwards).
+struct OptionSet {
+  const char* Name;
+  bool Enabled;
+  void (*Apply)(TLzFmtOpt& O);
+};
+
+// Disabled rows hold option sets whose remaining differences are listed outside the code;
+// enable a row once its faults are mended.
+const OptionSet OptionSets[] = {
+    {"default", true, [](TLzFmtOpt&) {}},
+    // The sets users reach for first.
+    {"compactmode=1", true, [](TLzFmtOpt& O) { O.compactmode = cpmugly; }},
+    {"lfc=1 (before comma)", true, [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; }},
+    {"usetab=1", true, [](TLzFmtOpt& O) { O.usetab = true; }},
+    {"all upper case",
+     true,
+     [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csUppercase; }},
+    {"all lower case",
+     true,
+     [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csLowercase; }},
+    // Every case style of each word class.
+    {"keywordcs=1", true, [](TLzFmtOpt& O) { O.keywordcs = csLowercase; }},
+    {"keywordcs=2", true, [](TLzFmtOpt& O) { O.keywordcs = csInitCap; }},
+    {"keywordcs=3", true, [](TLzFmtOpt& O) { O.keywordcs = csNoChange; }},
+    {"identifiercs=0", true, [](TLzFmtOpt& O) { O.identifiercs = csUppercase; }},
+    {"identifiercs=2", true, [](TLzFmtOpt& O) { O.identifiercs = csInitCap; }},
+    {"identifiercs=3", true, [](TLzFmtOpt& O) { O.identifiercs = csNoChange; }},
+    {"functionnamecs=0", true, [](TLzFmtOpt& O) { O.functionnamecs = csUppercase; }},
+    {"functionnamecs=1", true, [](TLzFmtOpt& O) { O.functionnamecs = csLowercase; }},
+    {"functionnamecs=3", true, [](TLzFmtOpt& O) { O.functionnamecs = csNoChange; }},
+    // Comma placements, list styles, alignment, AND/OR.
+    {"lfc=2 (before comma with space)", true, [](TLzFmtOpt& O) { O.lfc = lfcBeforeCommaWithSpace; }},
+    {"alignstyle=1 (wrapped)", true, [](TLzFmtOpt& O) { O.alignstyle = lsWrapped; }},
+    {"alignoption=1 (right)", true, [](TLzFmtOpt& O) { O.alignoption = aoRight; }},
+    {"andorwhere=1", true, [](TLzFmtOpt& O) { O.andorwhere = true; }},
+    {"wrapped, before comma, right",
+     true,
+     [](TLzFmtOpt& O) {
+       O.alignstyle = lsWrapped;
+       O.lfc = lfcBeforeComma;
+       O.alignoption = aoRight;
+     }},
+    // Compact modes and line lengths.
+    {"compactmode=1 max=1", true, [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 1; }},
+    {"compactmode=1 max=30", true, [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 30; }},
+    {"compactmode=2 max=1", true, [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }},
+    {"compactmode=2 max=30", true, [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 30; }},
+    {"compactmode=2 max=80", true, [](TLzFmtOpt& O) { O.compactmode = cpmpp; }},
+    {"compactmode=0 max=1", true, [](TLzFmtOpt& O) { O.maxlengthperline = 1; }},
+    {"compactmode=0 max=30", true, [](TLzFmtOpt& O) { O.maxlengthperline = 30; }},
+    // Line breaks removed before parsing.
+    {"removelinebreakbeforeparse=1", true, [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
+    // Tabs of several widths.
+    {"usetab=1 tabsize=1", true, [](TLzFmtOpt& O) { O.usetab = true; O.tabsize = 1; }},
+    {"usetab=1 tabsize=4", true, [](TLzFmtOpt& O) { O.usetab = true; O.tabsize = 4; }},
+    {"usetab=1 tabsize=8", true, [](TLzFmtOpt& O) { O.usetab = true; O.tabsize = 8; }},
+};
+
+// Runs with a known fault that is not mended yet: option set, dialect and fixture (relative
+// to tests/data); a set or fixture ending in "*" is a prefix. Skipped in the quick run.
+struct KnownFault {
+  const char* Set;
+  const char* Dialect;
+  const char* Fixture;
+};
+const KnownFault KnownFaults[] = {
+    // Folded PL/SQL text read as MSSQL: the second pass joins or splits END LOOP, END CASE,
+    // SQL%ROWCOUNT and aligned SET/INTO lists differently.
+    {"compactmode=1*", "mssql", "format/plsql/*"},
+    {"compactmode=1*", "mssql", "lexer/oracle.sql"},
+    // Joined lines: the second FROM's join of a DELETE, kept as written, keeps the blank
+    // that joining left before its line end, and gains one more per pass.
+    {"removelinebreakbeforeparse=1", "mssql", "format/dml/delete_second_from*"},
+    {"removelinebreakbeforeparse=1", "msaccess", "format/dml/delete_second_from*"},
+    {"removelinebreakbeforeparse=1", "generic", "format/dml/delete_second_from*"},
+};
+
+bool Matches(const std::string& Pattern, const std::string& Text) {
+  if (!Pattern.empty() && Pattern.back() == '*')
+    return Text.compare(0, Pattern.size() - 1, Pattern, 0, Pattern.size() - 1) == 0;
+  return Pattern == Text;
+}
+
+bool IsKnownFault(const char* Set, const char* Dialect, const std::string& Fixture) {
+  for (const KnownFault& k : KnownFaults)
+    if (Matches(k.Set, Set) && std::string(k.Dialect) == Dialect && Matches(k.Fixture, Fixture))
+      return true;
+  return false;
+}
+
+struct Dialect {
+  const char* Name;
+  TDbVendor Vendor;
+};
+const Dialect Dialects[] = {{"mssql", dbvMssql},
+                            {"oracle", dbvOracle},
+                            {"mysql", dbvMysql},
+                            {"msaccess", dbvMsaccess},
+                            {"generic", dbvGeneric}};
+
+// Every .sql file under tests/data, sorted so that the sample of a set is the same each run.
+const std::vector<fs::path>& Fixtures() {
+  static const std::vector<fs::path> files = [] {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(QS_TEST_DATA)))
+      if (e.is_regular_file() && e.path().extension() == ".sql") r.push_back(e.path());
+    std::sort(r.begin(), r.end());
+    return r;
+  }();
+  return files;
+}
+
+bool RunEverything() {
+  const char* all = std::getenv("QS_FIXED_POINT_ALL");
+  return all && *all && *all != '0';
+}
+
+// Text for a one-line report: line breaks and tabs as escapes.
+std::string Shown(const std::u16string& Text) {
+  std::string r;
+  for (char c : Narrow(Text))
+    r += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n")
+         : c == '\t' ? std::string("\\t") : std::string(1, c);
+  return r;
+}
+
+// Quoted text and numbers are data: they must come back character for character.
+bool IsData(const TSourceToken* T) {
+  if (T->TokenCode == tkString || T->TokenCode == tkInteger || T->TokenCode == tkFloat) return true;
+  return T->TokenCode == tkIdentifier && !T->Text.empty() &&
+         (T->Text[0] == u'"' || T->Text[0] == u'[' || T->Text[0] == u'`');
+}
+
+// The first solid token of the input that does not come back in the output, in order; empty
+// when every one does.
+std::string FirstLostToken(TVeldaParser& F) {
+  // The output read as the facade reads an input, the lines as they stand.
+  TVeldaParser reader(F.DbVendor);
+  reader.SqlText->Assign(*F.FormattedSqlText);
+  const bool join = GlobalFmtOpt->removelinebreakbeforeparse;
+  GlobalFmtOpt->removelinebreakbeforeparse = false;
+  reader.Parse();
+  GlobalFmtOpt->removelinebreakbeforeparse = join;
+  const TSourceTokenList& out = *reader.SourceTokens;
+  int32_t j = 0;
+  for (const TSourceToken* in : *F.SourceTokens) {
+    if (in->TokenCode == 0 || !in->IsSolid()) continue;
+    const bool data = IsData(in);
+    bool found = false;
+    while (!found && j < out.Count()) {
+      const TSourceToken* o = out.Items(j++);
+      found = o->IsSolid() &&
+              (data ? o->Text == in->Text : SameTextIgnoringBlanks(in->Text, o->Text) == 0);
+    }
+    if (!found)
+      return "(" + std::to_string(in->LineNo) + "," + std::to_string(in->ColumnNo) + ") " +
+             Shown(in->Text);
+  }
+  return {};
+}
+
+// Where two texts part: the line number and both lines.
+std::string FirstDifference(const std::u16string& A, const std::u16string& B) {
+  size_t i = 0;
+  while (i < A.size() && i < B.size() && A[i] == B[i]) ++i;
+  const size_t line = std::count(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(i), u'\n') + 1;
+  auto lineAt = [i](const std::u16string& S) {
+    const size_t b = S.rfind(u'\n', i == 0 ? 0 : i - 1);
+    const size_t from = b == std::u16string::npos || i == 0 ? 0 : b + 1;
+    const size_t e = S.find(u'\n', i);
+    return Shown(S.substr(from, e == std::u16string::npos ? S.npos : e - from));
+  };
+  return "line " + std::to_string(line) + ": first [" + lineAt(A) + "] second [" + lineAt(B) +
+         "] (" + std::to_string(A.size()) + " vs " + std::to_string(B.size()) + " units)";
+}
+
+// Formats File in Vendor with the current options, then the output once more; the empty
+// string when both checks hold, else what failed.
+std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
+  TVeldaParser first(Vendor);
+  first.Sqlfilename = WideName(File);
+  first.PrettyPrint();
+  const std::u16string once = first.FormattedSqlText->GetTextStr();
+  std::string problems;
+  if (const std::string lost = FirstLostToken(first); !lost.empty())
+    problems += "lost or changed " + lost + "; ";
+  TVeldaParser second(Vendor);
+  second.SqlText->Assign(*first.FormattedSqlText);
+  second.PrettyPrint();
+  const std::u16string twice = second.FormattedSqlText->GetTextStr();
+  if (twice != once) problems += "second pass differs, " + FirstDifference(once, twice);
+  return problems;
+}
+
+// Runs Set over its share of the matrix and reports each failing run on a line of its own.
+void RunOptionSet(size_t SetIndex) {
+  const OptionSet& set = OptionSets[SetIndex];
+  const bool everything = RunEverything();
+  if (!set.Enabled && !everything) GTEST_SKIP() << "disabled: " << set.Name;
+  // The defaults check every run, the first sets of the table every fifth, the rest every
+  // 23rd; each set starts at its own offset, so that the sets share out the matrix.
+  const size_t stride = everything || SetIndex == 0 ? 1 : SetIndex <= 5 ? 5 : 23;
+  FmtOptGuard guard;
+  const auto& files = Fixtures();
+  ASSERT_GT(files.size(), 150u);
+  size_t run = 0, failed = 0, checked = 0;
+  for (const fs::path& file : files) {
+    for (const Dialect& d : Dialects) {
+      if (run++ % stride != SetIndex % stride) continue;
+      *GlobalFmtOpt = TLzFmtOpt();
+      set.Apply(*GlobalFmtOpt);
+      GlobalFmtOpt->DeriveListStyles();
+      GlobalFmtOpt->DeriveAlignments();
+      GlobalFmtOpt->Setdatabase(d.Vendor);
+      const std::string fixture = fs::relative(file, fs::path(QS_TEST_DATA)).string();
+      const bool known = IsKnownFault(set.Name, d.Name, fixture);
+      if (known && !everything) continue;
+      ++checked;
+      const std::string problems = CheckFixture(file, d.Vendor);
+      if (problems.empty()) continue;
+      ++failed;
+      ADD_FAILURE() << "[" << set.Name << "] " << d.Name << " " << fixture << ": " << problems;
+    }
+  }
+  EXPECT_GT(checked, 30u);
+  if (failed) std::printf("%zu of %zu runs failed for [%s]\n", failed, checked, set.Name);
+}
+
+// Inputs that used to grow on every pass, with the text their first output must be.
+TEST(FixedPointCases, InputsThatGrewKeepTheirLength) {
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  struct Case {
+    TDbVendor Vendor;
+    const char16_t* Input;
+    const char16_t* Output;
+  } cases[] = {
+      // A kept name ended with the line breaks after it.
+      {dbvMysql, u"DROP INDEX i", u"drop index i\r\n\r\n"},
+      {dbvMysql, u"DROP VIEW v\n\n\n", u"drop view v\r\n\r\n"},
+      {dbvMysql, u"ALTER TABLE t ADD FOREIGN KEY (a) REFERENCES u (b)\n\n",
+       u"ALTER TABLE t ADD FOREIGN KEY( a) REFERENCES u (b)\r\n\r\n"},
+      // The input's last line break belongs to the open literal; nothing follows it. (An
+      // open name fails to parse, so the statement keeps its source text.)
+      {dbvMssql, u"select 'a\n", u"SELECT 'a\r\n"},
+      {dbvOracle, u"select \"a\n", u"select \"a\r\n"},
+      {dbvMysql, u"select `a\n", u"select `a\r\n"},
+      {dbvMsaccess, u"select [a\n", u"SELECT [a\r\n"},
+      {dbvGeneric, u"select 1 /* a\n", u"SELECT 1 /* a\r\n"},
+      // A line break inside backquotes is written once, inside the name.
+      {dbvMysql, u"select `a\nb` from t", u"SELECT `a\r\nb`\r\nFROM   t\r\n\r\n"},
+      {dbvMysql, u"select `\nb` from t", u"SELECT `\r\nb`\r\nFROM   t\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Shown(c.Input));
+    auto once = FacadeOver(c.Vendor, c.Input);
+    once->PrettyPrint();
+    EXPECT_EQ(Shown(Output(*once)), Shown(c.Output));
+    auto twice = FacadeOver(c.Vendor, Output(*once));
+    twice->PrettyPrint();
+    EXPECT_EQ(Shown(Output(*twice)), Shown(Output(*once)));
+  }
+}
+
+class FixedPoint : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FixedPoint, SecondPassEqualsFirstAndNothingIsLost) { RunOptionSet(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(OptionSets, FixedPoint,
+                         ::testing::Range<size_t>(0, std::size(OptionSets)),
+                         [](const auto& Info) {
+                           std::string n = OptionSets[Info.param].Name;
+                           std::string r = "s" + std::to_string(Info.param) + "_";
+                           for (char c : n) r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return r;
+                         });
+
+}  // namespace
+}  // namespace qs::facadetest
