@@ -281,7 +281,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       // Lines are joined with one blank so that words on either side stay apart. Only a
       // line break between tokens goes: one inside a string, a quoted name or a block
       // comment is the user's text, and one that ends a line comment would let the
-      // comment swallow the lines after it.
+      // comment swallow the lines after it. A line holding a command that runs to its line
+      // end keeps the breaks on both sides.
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       std::u16string joined;
       for (int32_t i = 0; i < SqlText->Count(); ++i) {
@@ -463,6 +464,8 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   std::set<int32_t> result;
   // Per line: the solid words on it, or "*" for a line some token runs across.
   std::vector<std::u16string> words(static_cast<size_t>(Lines.Count()) + 2);
+  // Per line: it holds a SQL*Plus command, which runs to the end of its line.
+  std::vector<bool> sqlplusLine(words.size(), false);
   auto note = [&words](int32_t Line, const std::u16string& Word) {
     if (Line < 0 || static_cast<size_t>(Line) >= words.size()) return;
     words[Line] += words[Line].empty() ? Word : u" " + Word;
@@ -479,6 +482,9 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
                          t->TokenCode == tkBlockComment || t->TokenCode == tkLineComment;
     if (t->TokenCode == tkLineComment || t->TokenType == ttLineComment) inLineComment = true;
     if (!layout && !comment) note(line, LzUpperCase(t->Text));
+    if (!layout && (t->TokenCode == tkSqlplusCmd || t->InSqlplusCmd) && line >= 0 &&
+        static_cast<size_t>(line) < sqlplusLine.size())
+      sqlplusLine[line] = true;
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
       if (layout && !inLineComment) result.insert(line);
@@ -487,17 +493,20 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
       if (!layout) note(line, u"*");
     }
   }
-  // GO ends a batch only alone on its line (comments aside): joined to its neighbours, two
-  // batches would become one.
-  if (DbVendor == dbvMssql || DbVendor == dbvGeneric) {
-    for (size_t i = 1; i < words.size(); ++i) {
-      const std::u16string& w = words[i];
-      const bool go = w == u"GO" || (w.rfind(u"GO ", 0) == 0 && w.size() > 3 &&
-                                     w.find_first_not_of(u"0123456789", 3) == std::u16string::npos);
-      if (!go) continue;
-      result.erase(static_cast<int32_t>(i) - 1);
-      result.erase(static_cast<int32_t>(i));
-    }
+  // A line-bound command ends at its line end, so the breaks on both sides of its line stay:
+  // joined to the next line it would swallow it, joined to the one before it would not be
+  // read as a command at all. Such are GO alone on its line (comments aside), which ends a
+  // batch, and in Oracle a SQL*Plus command or a lone "/" that ends a PL/SQL unit.
+  const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
+  const bool oracle = DbVendor == dbvOracle;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::u16string& w = words[i];
+    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && w.size() > 3 &&
+                                                 w.find_first_not_of(u"0123456789", 3) == std::u16string::npos));
+    const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
+    if (!go && !sqlplus) continue;
+    result.erase(static_cast<int32_t>(i) - 1);
+    result.erase(static_cast<int32_t>(i));
   }
   return result;
 }

@@ -31,13 +31,28 @@ TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
       {dbvMsaccess, u"select a\r\nfrom t\r\nwhere b = 'x\r\ny'", u"select a from t where b = 'x\r\ny'\r\n"},
       {dbvMssql, u"/* one\r\ntwo */\r\nselect 1", u"/* one\r\ntwo */ select 1\r\n"},
       {dbvGeneric, u"select a -- note\r\nfrom t\r\nwhere b = 1", u"select a -- note\r\nfrom t where b = 1\r\n"},
-      // A SQL*Plus line ends its open quote at the line end, as the tokenizer reads it.
-      {dbvOracle, u"prompt it's\r\nselect 'a\r\nb' from dual;", u"prompt it's select 'a\r\nb' from dual;\r\n"},
+      // A SQL*Plus line ends its open quote at the line end, as the tokenizer reads it, and
+      // keeps its own line.
+      {dbvOracle, u"prompt it's\r\nselect 'a\r\nb' from dual;", u"prompt it's\r\nselect 'a\r\nb' from dual;\r\n"},
+      // SQL*Plus commands and the "/" that ends a PL/SQL unit run to their line end.
+      {dbvOracle, u"prompt hello\r\nselect a\r\nfrom dual;", u"prompt hello\r\nselect a from dual;\r\n"},
+      {dbvOracle, u"select 1\r\nfrom dual;\r\nrem note\r\nselect 2\r\nfrom dual;",
+       u"select 1 from dual;\r\nrem note\r\nselect 2 from dual;\r\n"},
+      {dbvOracle, u"set serveroutput on\r\nbegin\r\nnull;\r\nend;\r\n/\r\nselect 1\r\nfrom dual;",
+       u"set serveroutput on\r\nbegin null; end;\r\n/\r\nselect 1 from dual;\r\n"},
+      {dbvOracle, u"@script.sql\r\n@@other.sql\r\nselect 1\r\nfrom dual;",
+       u"@script.sql\r\n@@other.sql\r\nselect 1 from dual;\r\n"},
+      {dbvOracle, u"prompt a -\r\nb\r\nselect 1\r\nfrom dual;", u"prompt a -\r\nb\r\nselect 1 from dual;\r\n"},
+      // SET inside a statement is no command.
+      {dbvOracle, u"update t\r\nset a = 1;", u"update t set a = 1;\r\n"},
+      {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", u"select a -- note\r\nfrom t where b = 1;\r\n"},
+      {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", u"select a -- note\r\nfrom t where b = 1\r\n"},
       // An unclosed string runs to the end: nothing after its start is joined.
       {dbvGeneric, u"select a\r\nfrom t where b = 'x\r\ny", u"select a from t where b = 'x\r\ny\r\n"},
       // GO separates batches only alone on its line.
       {dbvMssql, u"select 1\r\nGO\r\nselect 2\r\nfrom t\r\ngo 3\r\nselect 4",
        u"select 1\r\nGO\r\nselect 2 from t\r\ngo 3\r\nselect 4\r\n"},
+      {dbvGeneric, u"select 1\r\ngo\r\nselect 2\r\nfrom t", u"select 1\r\ngo\r\nselect 2 from t\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.Sql));
@@ -66,6 +81,70 @@ TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
     EXPECT_EQ(f->PrettyPrint(), 0);
     const std::u16string out = Output(*f);
     EXPECT_NE(out.find(c.Literal), std::u16string::npos) << Narrow(out);
+    auto again = FacadeOver(c.Vendor, out);
+    again->PrettyPrint();
+    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+  }
+}
+
+// The words, symbols and comments of a text as the dialect's tokenizer reads it (lines not
+// joined), in lower case: two texts with the same sequence hold the same script.
+std::vector<std::u16string> TokenWords(TDbVendor Vendor, const std::u16string& Sql) {
+  const bool joined = GlobalFmtOpt->removelinebreakbeforeparse;
+  GlobalFmtOpt->removelinebreakbeforeparse = false;
+  auto f = FacadeOver(Vendor, Sql);
+  f->Parse();
+  GlobalFmtOpt->removelinebreakbeforeparse = joined;
+  std::vector<std::u16string> r;
+  for (int32_t i = 0; i < f->SourceTokens->Count(); ++i) {
+    const TSourceToken* t = f->SourceTokens->Items(i);
+    if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
+    r.push_back(UnicodeLowerCase(t->Text));
+  }
+  return r;
+}
+
+// Formatted with the lines joined, a line-bound command stays a line of its own, every token
+// of the script reaches the output and the output formats to itself.
+TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+    std::vector<std::u16string> Lines;  // each alone on a line of the output
+  } cases[] = {
+      {dbvOracle,
+       u"prompt hello\r\nselect a\r\nfrom dual;\r\nrem it's a note\r\nselect b\r\nfrom dual;",
+       {u"prompt hello", u"rem it's a note"}},
+      {dbvOracle,
+       u"set serveroutput on\r\nbegin\r\n  null;\r\nend;\r\n/\r\n@script.sql\r\nselect 1\r\nfrom dual;",
+       {u"set serveroutput on", u"/", u"@script.sql"}},
+      {dbvOracle, u"create or replace procedure p is\r\nbegin\r\n  null;\r\nend;\r\n/\r\n"
+                  u"create or replace procedure q is\r\nbegin\r\n  null;\r\nend;\r\n/\r\n",
+       {u"/"}},
+      {dbvMssql, u"select a\r\nfrom t\r\nGO\r\nselect b -- note\r\nfrom t", {u"GO"}},
+      {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", {}},
+      {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    auto f = FacadeOver(c.Vendor, c.Sql);
+    f->PrettyPrint();
+    const std::u16string out = Output(*f);
+    EXPECT_EQ(TokenWords(c.Vendor, out), TokenWords(c.Vendor, c.Sql)) << Narrow(out);
+    TTntStringList lines;
+    lines.SetTextStr(out);
+    for (const std::u16string& want : c.Lines) {
+      bool found = false;
+      for (int32_t i = 0; i < lines.Count(); ++i) {
+        const std::u16string line = lines.Get(i);
+        const size_t from = line.find_first_not_of(u' ');
+        const size_t to = line.find_last_not_of(u' ');
+        if (from != std::u16string::npos && line.substr(from, to - from + 1) == want) found = true;
+      }
+      EXPECT_TRUE(found) << Narrow(want) << " not alone on a line of\n" << Narrow(out);
+    }
     auto again = FacadeOver(c.Vendor, out);
     again->PrettyPrint();
     EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
