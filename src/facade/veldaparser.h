@@ -21,6 +21,7 @@ namespace qs {
 
 class TCustomSqlStatement;
 class TLzCustomLexer;
+class _TMssqlStmt;
 class TLzParserFactory;
 class TLzStatementList;
 class TMemoryStream;
@@ -155,6 +156,9 @@ private:
   void RestoreLineBreaks(std::u16string& Text) const;
   void RestoreProtectedTokens();
 
+  // Frees the tree of an MSSQL statement that has been printed while the batch parses.
+  void ReleaseMssqlTree(_TMssqlStmt* Wrapper);
+
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
   bool inputRead_ = false;
@@ -163,6 +167,8 @@ private:
   std::vector<TSourceToken*> strayTokens_;
   // Set by the printing drivers: Parse protects the line breaks of the tokens it reads.
   bool protectBreaks_ = false;
+  // Nodes of the batch parser below this index belong to statements reported earlier.
+  int32_t mssqlNodeMark_ = 0;
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
   // Tokens whose text holds the marks, with their own text.

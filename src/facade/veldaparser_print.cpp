@@ -241,6 +241,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
+      s->ReleaseTree();
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }

@@ -177,6 +177,18 @@ int32_t TCustomSqlStatement::Analyze() {
   return 0;
 }
 
+void TCustomSqlStatement::ReleaseTree() {
+  Reset();
+  RootNode = nullptr;
+  Analyzed = false;
+  for (TLzCustomParser* p : {Parser.get(), PlsqlParser.get()}) {
+    if (!p) continue;
+    p->RootNode = nullptr;
+    p->StatementNodes.Clear();
+    p->NodeList.Clear();
+  }
+}
+
 void TCustomSqlStatement::BindFieldsInExpr(TLz_Node* Expr) {
   if (!Expr || !LzStatementServices.BindFieldsInExpr) return;
   try {
