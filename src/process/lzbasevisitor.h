@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ public:
   virtual const char16_t* ClassName() const noexcept { return u"TComponent"; }
 
   TComponent* GetOwner() const noexcept { return owner_; }
-  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  int ComponentCount() const noexcept {
+    return components_ ? static_cast<int>(components_->size()) : 0;
+  }
   TComponent* Components(int Index) const;
 
   void InsertComponent(TComponent* AComponent);
@@ -43,7 +46,8 @@ public:
 
 private:
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;
+  // Made with the first owned component: most objects (every token) own none.
+  std::unique_ptr<std::vector<TComponent*>> components_;
 };
 
 class TLzVisitedAbs;
