@@ -144,6 +144,10 @@ public:
   void AsText(std::u16string& AText) const;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
+
+  // Tokens come from a pool: a script makes one for every few characters of its text.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
 };
 
 TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
