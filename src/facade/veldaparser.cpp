@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -217,6 +218,8 @@ int32_t TCustomVeldaParser::Parse() {
   if (r != 0) return -r;
   try {
     Tokenize();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"Tokenlizer error: " + e.Message());
     return -1;
@@ -228,6 +231,8 @@ int32_t TCustomVeldaParser::Parse() {
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"Fatal error(123):" + e.Message());
   } catch (const std::exception& e) {
@@ -253,6 +258,8 @@ int32_t TCustomVeldaParser::ReadInput() {
     }
     try {
       SqlText->LoadFromFile(Sqlfilename);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const Exception& e) {
       AddMessageError(e.Message());
       return ErrorCount;
@@ -269,6 +276,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       process.SetText(SqlText->GetTextStr());
       process.Execute();
       SqlText->SetTextStr(process.Text);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const Exception& e) {
       AddMessageError(u"process substitution error: " + e.Message());
       return ErrorCount;
@@ -303,6 +312,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       else SqlText->SetTextStr(joined);
     }
     SqlText->SaveToStream(*InputStream);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(e.Message());
     return ErrorCount;
@@ -449,6 +460,8 @@ void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std
                                              bool ANoParserEvent, TSourceTokenList& ATokens) {
   try {
     TokenizeOneText(DbVendor, AParser, AText, ANoParserEvent, ATokens);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     throw Exception(u"In ParseStrToTokenList:" + e.Message());
   } catch (const std::exception& e) {

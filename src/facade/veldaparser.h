@@ -156,6 +156,10 @@ private:
   void RestoreLineBreaks(std::u16string& Text) const;
   void RestoreProtectedTokens();
 
+  int32_t CheckSyntaxStatements();
+  // Ends a request that ran out of memory: frees what it built and records the entry
+  // "out of memory"; the error count.
+  int32_t OutOfMemory();
   // Frees the tree of an MSSQL statement that has been printed while the batch parses.
   void ReleaseMssqlTree(_TMssqlStmt* Wrapper);
 

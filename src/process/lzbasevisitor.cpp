@@ -99,6 +99,8 @@ void TLzVisitedAbs::IterateLeaf(TLzVisitorAbs* Visitor, std::source_location Whe
     Visitor->PreVisit(this);
     Visitor->Visit(this);
     Visitor->PostVisit(this);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     // Absorbed: the walk goes on with the next sibling.
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ void TLzVisitedAbs::IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
     Visitor->PreVisit(this);
     content();
     Visitor->PostVisit(this);
+  } catch (const std::bad_alloc&) {
+    throw;  // memory is gone for the whole request, not for this object alone
   } catch (...) {
     // One failing object never ends the walk of its siblings or parents.
   }

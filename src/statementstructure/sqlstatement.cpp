@@ -151,6 +151,8 @@ int32_t TCustomSqlStatement::Parse() {
   } catch (const ENoSqlFound& e) {
     AddMessageError(e.Message());
     return 0;
+  } catch (const std::bad_alloc&) {
+    throw;  // the facade reports it once for the request
   } catch (const std::exception& e) {
     AddMessageError(ExceptionMessage(e));
     return -1;

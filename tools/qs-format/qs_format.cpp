@@ -4,6 +4,7 @@
 // prints the formatted text as UTF-8; the error list goes to stderr. The exit code is 0
 // when the request recorded no error, 1 when it did, 2 for a usage error.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string dialect, options, file;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -76,4 +75,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", Narrow(text).c_str());
   }
   return errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // The facade reports its own shortage; this is one while reading options or writing.
+    std::fputs("out of memory\n", stderr);
+    return 1;
+  }
 }
