@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -204,6 +205,8 @@ int32_t TCustomVeldaParser::Parse() {
   if (r != 0) return -r;
   try {
     Tokenize();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"Tokenlizer error: " + e.Message());
     return -1;
@@ -215,6 +218,8 @@ int32_t TCustomVeldaParser::Parse() {
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"Fatal error(123):" + e.Message());
   } catch (const std::exception& e) {
@@ -242,6 +247,8 @@ int32_t TCustomVeldaParser::ReadInput() {
     try {
       SqlText->LoadFromFile(Sqlfilename);
       SourceLineBreak = SqlText->DetectedLineBreak;
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const Exception& e) {
       AddMessageError(e.Message());
       return ErrorCount;
@@ -258,6 +265,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       process.SetText(SqlText->GetTextStr());
       process.Execute();
       SqlText->SetTextStr(process.Text);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const Exception& e) {
       AddMessageError(u"process substitution error: " + e.Message());
       return ErrorCount;
@@ -298,6 +307,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       else SqlText->SetTextStr(joined);
     }
     SqlText->SaveToStream(*InputStream);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(e.Message());
     return ErrorCount;
@@ -515,6 +526,8 @@ void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std
                                              bool ANoParserEvent, TSourceTokenList& ATokens) {
   try {
     TokenizeOneText(DbVendor, AParser, AText, ANoParserEvent, ATokens);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     throw Exception(u"In ParseStrToTokenList:" + e.Message());
   } catch (const std::exception& e) {

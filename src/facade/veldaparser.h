@@ -23,6 +23,7 @@ namespace qs {
 
 class TCustomSqlStatement;
 class TLzCustomLexer;
+class _TMssqlStmt;
 class TLzParserFactory;
 class TLzStatementList;
 class TMemoryStream;
@@ -174,6 +175,13 @@ private:
   void RestoreLineBreaks(std::u16string& Text) const;
   void RestoreProtectedTokens();
 
+  int32_t CheckSyntaxStatements();
+  // Ends a request that ran out of memory: frees what it built and records the entry
+  // "out of memory"; the error count.
+  int32_t OutOfMemory();
+  // Frees the tree of an MSSQL statement that has been printed while the batch parses.
+  void ReleaseMssqlTree(_TMssqlStmt* Wrapper);
+
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
   bool inputRead_ = false;
@@ -192,6 +200,8 @@ private:
   std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
+  // Nodes of the batch parser below this index belong to statements reported earlier.
+  int32_t mssqlNodeMark_ = 0;
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
   // Tokens whose text holds the marks, with their own text.

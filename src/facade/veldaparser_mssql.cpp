@@ -26,6 +26,7 @@ int32_t TCustomVeldaParser::ParseMssqlBatch() {
   Parser->SetOnStatementParsed(
       [this](TComponent* Sender, TLz_Node* Node) { DoMssqlStatement(Sender, Node); });
   MssqlCursor = 0;
+  mssqlNodeMark_ = 0;
   strayTokens_.clear();
   const int32_t r = Parser->Parse();
   return ErrorCount > 0 ? ErrorCount : r;
@@ -104,6 +105,24 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
 
   if (FormatWhileParsing) PrettyPrintMssqlStatement(s);
   SqlStatements->Add(s);
+  if (FormatWhileParsing) ReleaseMssqlTree(wrapper);
+}
+
+void TCustomVeldaParser::ReleaseMssqlTree(_TMssqlStmt* Wrapper) {
+  // The nodes made since the previous statement was reported are this statement's tree;
+  // nothing on the parse stack refers to them once the statement is reported, so they go,
+  // and the wrapper with its statement stays.
+  if (TCustomSqlStatement* s = Wrapper->SqlStatement.get()) s->ReleaseTree();
+  Wrapper->StmtNode = nullptr;
+  TObjectList<TLz_Node>& nodes = Parser->NodeList;
+  for (int32_t i = nodes.Count() - 1; i >= mssqlNodeMark_; --i) {
+    TLz_Node* n = nodes.Items(i);
+    if (n == Wrapper) continue;
+    if (Parser->TempNode1 == n) Parser->TempNode1 = nullptr;
+    if (Parser->TempNode2 == n) Parser->TempNode2 = nullptr;
+    nodes.Delete(i);
+  }
+  mssqlNodeMark_ = nodes.Count();
 }
 
 void TCustomVeldaParser::HandleTableAfterFrom(TComponent*, TSourceToken*& Token,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,8 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   try {
     S->PrettyText(text);
     pretty = true;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     ParserError(styPPException, e.Message(), u"pp exception", 0, 0);
     failed = true;
@@ -198,7 +201,33 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
 }
 
 int32_t TCustomVeldaParser::PrettyPrint() {
-  return DbVendor == dbvMssql ? PrettyPrintMssql() : PrettyPrintStatements();
+  try {
+    return DbVendor == dbvMssql ? PrettyPrintMssql() : PrettyPrintStatements();
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+int32_t TCustomVeldaParser::OutOfMemory() {
+  // What the request built goes first, so that recording the entry has room; the
+  // formatted text stays empty, so nothing half-made is delivered.
+  FormatWhileParsing = false;
+  protectBreaks_ = false;
+  try {
+    SqlStatements->Clear();
+    if (Parser) {
+      Parser->StatementNodes.Clear();
+      Parser->NodeList.Clear();
+    }
+    std::u16string().swap(CollectedText);
+    strayTokens_.clear();
+    FormattedSqlText->Clear();
+    AddMessageError(u"out of memory");
+  } catch (const std::bad_alloc&) {
+    // Not even the entry fits: the count still says that the request failed.
+    if (ErrorCount == 0) ErrorCount = 1;
+  }
+  return ErrorCount;
 }
 
 namespace {
@@ -259,6 +288,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
         AppendStatementText(s, out);
       }
       TrimTrailingBlanksInPlace(out);
+      s->ReleaseTree();
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
@@ -268,6 +298,8 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"pretty print error: " + e.Message());
   } catch (const std::exception& e) {
@@ -367,6 +399,8 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
     WriteFormattedSql(out);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     AddMessageError(u"pretty print error: " + e.Message());
   } catch (const std::exception& e) {
@@ -432,6 +466,8 @@ int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
       if (OutputUnicode) lines.SaveToFile(FormattedSqlfilename);
       else lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
     }
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const Exception& e) {
     FormattedSqlText->Clear();
     FormattedSqlText->Add(e.Message());
@@ -448,6 +484,14 @@ int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
 }
 
 int32_t TCustomVeldaParser::CheckSyntax() {
+  try {
+    return CheckSyntaxStatements();
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+int32_t TCustomVeldaParser::CheckSyntaxStatements() {
   ErrorCount = 0;
   const int32_t r = Parse();
   if (DbVendor == dbvMssql || r < 0) return r;

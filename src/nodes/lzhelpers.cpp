@@ -36,14 +36,24 @@ const std::array<std::u16string, SqlStatementTypeCount> SqlStatementTypeNames = 
 
 // ---------------------------------------------------------------------------------
 
+TSyntaxErrorArray::Entries& TSyntaxErrorArray::Storage() {
+  if (!entries_) entries_ = std::make_unique<Entries>();
+  return *entries_;
+}
+
+const TSyntaxErrorArray::Entries& TSyntaxErrorArray::Stored() const noexcept {
+  static const Entries empty{};
+  return entries_ ? *entries_ : empty;
+}
+
 TSyntaxError& TSyntaxErrorArray::operator[](int32_t index) {
   if (index < Low || index > High) ThrowListIndexError(index);
-  return entries_[static_cast<size_t>(index - Low)];
+  return Storage()[static_cast<size_t>(index - Low)];
 }
 
 const TSyntaxError& TSyntaxErrorArray::operator[](int32_t index) const {
   if (index < Low || index > High) ThrowListIndexError(index);
-  return entries_[static_cast<size_t>(index - Low)];
+  return Stored()[static_cast<size_t>(index - Low)];
 }
 
 // ---------------------------------------------------------------------------------

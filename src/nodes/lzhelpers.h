@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -173,22 +174,37 @@ struct TSyntaxError {
 };
 
 // The 100 error entries, numbered 1 to 100 as the error counts are; any other index
-// raises EListError.
+// raises EListError. Every statement has one and few statements have errors, so the
+// entries are allocated on the first write; until then every entry reads as empty.
 class TSyntaxErrorArray {
 public:
   static constexpr int32_t Low = 1;
   static constexpr int32_t High = 100;
+  using Entries = std::array<TSyntaxError, High>;
+
+  TSyntaxErrorArray() = default;
+  TSyntaxErrorArray(const TSyntaxErrorArray& Other)
+      : entries_(Other.entries_ ? std::make_unique<Entries>(*Other.entries_) : nullptr) {}
+  TSyntaxErrorArray& operator=(const TSyntaxErrorArray& Other) {
+    if (this != &Other) entries_ = Other.entries_ ? std::make_unique<Entries>(*Other.entries_) : nullptr;
+    return *this;
+  }
+  TSyntaxErrorArray(TSyntaxErrorArray&&) noexcept = default;
+  TSyntaxErrorArray& operator=(TSyntaxErrorArray&&) noexcept = default;
 
   TSyntaxError& operator[](int32_t index);
   const TSyntaxError& operator[](int32_t index) const;
 
-  auto begin() noexcept { return entries_.begin(); }
-  auto end() noexcept { return entries_.end(); }
-  auto begin() const noexcept { return entries_.begin(); }
-  auto end() const noexcept { return entries_.end(); }
+  auto begin() { return Storage().begin(); }
+  auto end() { return Storage().end(); }
+  auto begin() const noexcept { return Stored().begin(); }
+  auto end() const noexcept { return Stored().end(); }
 
 private:
-  std::array<TSyntaxError, High> entries_{};
+  Entries& Storage();
+  const Entries& Stored() const noexcept;
+
+  std::unique_ptr<Entries> entries_;
 };
 
 // ---------------------------------------------------------------------------------

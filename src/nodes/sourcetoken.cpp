@@ -1,5 +1,9 @@
 #include "nodes/sourcetoken.h"
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 
@@ -50,6 +54,82 @@ std::u16string CasedTokenText(const TSourceToken* t) {
   if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
     s = ChangeCase(t->Text, opt->functionnamecs);
   return s;
+}
+
+// ---------------------------------------------------------------------------------
+// The token pool
+
+namespace {
+
+// Slots of one token's size cut from large blocks, with a free list for reuse; the blocks
+// go back to the system when the last token is freed, so an idle program holds none.
+// The sanitizer build allocates every token on its own, so that it sees each one.
+class TokenPool {
+public:
+  void* Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++live_;
+    if (free_) {
+      Slot* s = free_;
+      free_ = s->Next;
+      return s;
+    }
+    if (blocks_.empty() || used_ == kSlotsPerBlock) {
+      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kSlotsPerBlock));
+      used_ = 0;
+    }
+    return &blocks_.back()[used_++];
+  }
+
+  void Give(void* P) noexcept {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto* s = static_cast<Slot*>(P);
+    s->Next = free_;
+    free_ = s;
+    if (--live_ == 0) {
+      free_ = nullptr;
+      blocks_.clear();
+      used_ = 0;
+    }
+  }
+
+private:
+  union Slot {
+    Slot* Next;
+    alignas(TSourceToken) unsigned char Bytes[sizeof(TSourceToken)];
+  };
+  static constexpr size_t kSlotsPerBlock = 4096;
+
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  size_t used_ = 0;
+  size_t live_ = 0;
+  Slot* free_ = nullptr;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+TokenPool& Pool() {
+  // Never destroyed: tokens of static objects may outlive any static pool.
+  static TokenPool* pool = new TokenPool;
+  return *pool;
+}
+
+}  // namespace
+
+void* TSourceToken::operator new(size_t Size) {
+  if (!kPooled || Size != sizeof(TSourceToken)) return ::operator new(Size);
+  return Pool().Take();
+}
+
+void TSourceToken::operator delete(void* P, size_t Size) noexcept {
+  if (!P) return;
+  if (!kPooled || Size != sizeof(TSourceToken)) return ::operator delete(P);
+  Pool().Give(P);
 }
 
 // ---------------------------------------------------------------------------------

@@ -111,24 +111,26 @@ public:
   ~TSourceToken() override;
   QS_CLASS_NAME(TSourceToken)
 
-  std::u16string Text;
-  int32_t TokenCode = 0;
+  // The one-byte fields come first, where they fill the base's tail padding: a script
+  // has a token for every few characters, so the token's size is the input's cost.
   TLzTokenType TokenType = ttUnknown;
   TLzDBObjType DBObjType = dotUnknown;
   TLzTokenCategory Category = TLzTokenCategory(0);
   uint8_t CommentKind = 0;
-  int32_t LineNo = -1;
-  int32_t ColumnNo = -1;  // the column just past the token
-  int32_t PosInList = -1;  // index in OwnerList
-  TSourceTokenList* OwnerList = nullptr;
-  // Solid tokens that AsText renders from this one (multi-word operators raise it).
-  int32_t SolidCount = 1;
-  int32_t SeqNo = -1;
   // 0 normal, 1 skipped by the parser's token fetch, 2 statement terminator of the splitter.
   uint8_t Status = 0;
   uint8_t NoParserEvent = 0;
   uint8_t InSqlplusCmd = 0;
+  std::u16string Text;
+  int32_t TokenCode = 0;
+  int32_t LineNo = -1;
+  int32_t ColumnNo = -1;  // the column just past the token
+  int32_t PosInList = -1;  // index in OwnerList
+  // Solid tokens that AsText renders from this one (multi-word operators raise it).
+  int32_t SolidCount = 1;
+  int32_t SeqNo = -1;
   int32_t SavedKeywordCode = 0;
+  TSourceTokenList* OwnerList = nullptr;
   // Separator written before this token where it stands as an item of a list.
   TSourceToken* LinkToken = nullptr;
 
@@ -142,6 +144,10 @@ public:
   void AsText(std::u16string& AText) const;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
+
+  // Tokens come from a pool: a script makes one for every few characters of its text.
+  static void* operator new(size_t Size);
+  static void operator delete(void* P, size_t Size) noexcept;
 };
 
 TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,

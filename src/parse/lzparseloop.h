@@ -347,6 +347,8 @@ int32_t TLzLalrParser<V>::Parse() {
             try {
               OnParserTokenError(this, LexValue.Token, DbVendor, ExpectedTokens(state), action,
                                  rollbackTokens, rollbackState);
+            } catch (const std::bad_alloc&) {
+              throw;
             } catch (...) {
               action = aopAbort;
             }

@@ -86,6 +86,8 @@ TSourceToken* TLzCustomParser::NextToken(bool SkipTrivia) {
         token->TokenType != ttBindVar) {
       try {
         OnParserToken(this, token, DbVendor);
+      } catch (const std::bad_alloc&) {
+        throw;
       } catch (...) {
         // A failing handler leaves the token as it is.
       }

@@ -29,9 +29,9 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
   // Owned components go first, last made first; each leaves without touching this list.
-  while (!components_.empty()) {
-    TComponent* c = components_.back();
-    components_.pop_back();
+  while (components_ && !components_->empty()) {
+    TComponent* c = components_->back();
+    components_->pop_back();
     c->owner_ = nullptr;
     delete c;
   }
@@ -40,21 +40,24 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) ThrowListIndexError(Index);
-  return components_[static_cast<size_t>(Index)];
+  return (*components_)[static_cast<size_t>(Index)];
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ == this) return;
   if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
-  components_.push_back(AComponent);
+  if (!components_) components_ = std::make_unique<std::vector<TComponent*>>();
+  components_->push_back(AComponent);
   AComponent->owner_ = this;
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
   // From the back: the component made last is usually the one that goes first.
-  auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
-  if (it != components_.rend()) components_.erase(std::next(it).base());
+  if (components_) {
+    auto it = std::find(components_->rbegin(), components_->rend(), AComponent);
+    if (it != components_->rend()) components_->erase(std::next(it).base());
+  }
   AComponent->owner_ = nullptr;
 }
 
@@ -96,6 +99,8 @@ void TLzVisitedAbs::IterateLeaf(TLzVisitorAbs* Visitor, std::source_location Whe
     Visitor->PreVisit(this);
     Visitor->Visit(this);
     Visitor->PostVisit(this);
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (...) {
     // Absorbed: the walk goes on with the next sibling.
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -35,7 +37,9 @@ public:
   virtual const char16_t* ClassName() const noexcept { return u"TComponent"; }
 
   TComponent* GetOwner() const noexcept { return owner_; }
-  int ComponentCount() const noexcept { return static_cast<int>(components_.size()); }
+  int ComponentCount() const noexcept {
+    return components_ ? static_cast<int>(components_->size()) : 0;
+  }
   TComponent* Components(int Index) const;
 
   void InsertComponent(TComponent* AComponent);
@@ -43,7 +47,8 @@ public:
 
 private:
   TComponent* owner_ = nullptr;
-  std::vector<TComponent*> components_;
+  // Made with the first owned component: most objects (every token) own none.
+  std::unique_ptr<std::vector<TComponent*>> components_;
 };
 
 class TLzVisitedAbs;
@@ -154,6 +159,8 @@ void TLzVisitedAbs::IterateCompound(TLzVisitorAbs* Visitor, Content&& content,
     Visitor->PreVisit(this);
     content();
     Visitor->PostVisit(this);
+  } catch (const std::bad_alloc&) {
+    throw;  // memory is gone for the whole request, not for this object alone
   } catch (...) {
     // One failing object never ends the walk of its siblings or parents.
   }

@@ -154,6 +154,8 @@ int32_t TCustomSqlStatement::Parse() {
   } catch (const ENoSqlFound& e) {
     AddMessageError(e.Message());
     return 0;
+  } catch (const std::bad_alloc&) {
+    throw;  // the facade reports it once for the request
   } catch (const std::exception& e) {
     AddMessageError(ExceptionMessage(e));
     return -1;
@@ -178,6 +180,18 @@ void TCustomSqlStatement::Reset() {
 int32_t TCustomSqlStatement::Analyze() {
   Reset();
   return 0;
+}
+
+void TCustomSqlStatement::ReleaseTree() {
+  Reset();
+  RootNode = nullptr;
+  Analyzed = false;
+  for (TLzCustomParser* p : {Parser.get(), PlsqlParser.get()}) {
+    if (!p) continue;
+    p->RootNode = nullptr;
+    p->StatementNodes.Clear();
+    p->NodeList.Clear();
+  }
 }
 
 void TCustomSqlStatement::BindFieldsInExpr(TLz_Node* Expr) {

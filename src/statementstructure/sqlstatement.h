@@ -128,6 +128,10 @@ public:
   virtual void Reset();
   // Builds the model from RootNode: 0 success, -1 failure. Base: Reset, 0.
   virtual int32_t Analyze();
+  // Frees the parse tree and what the analysis built on it, once the statement has been
+  // printed: a script's trees need not all live at once. The statement keeps its tokens
+  // and errors and reads as not analysed; a new parse builds the tree again.
+  void ReleaseTree();
 
   int32_t DoParse() { return Parse(); }
   int32_t ParseAndAnalyze(bool OnlyAnalyze);

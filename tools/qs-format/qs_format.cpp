@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string dialect, options, file;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -100,4 +99,16 @@ int main(int argc, char** argv) {
     rc = 1;
   }
   return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // The facade reports its own shortage; this is one while reading options or writing.
+    std::fputs("out of memory\n", stderr);
+    return 1;
+  }
 }

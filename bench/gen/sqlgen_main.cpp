@@ -1,0 +1,55 @@
+// qs-sqlgen DIALECT KB [SEED]: writes a generated realistic script of about KB kilobytes
+// (the benchmarks' Script) to stdout as UTF-8, for running other tools on the same text.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "gen/sqlgen.h"
+
+namespace {
+
+using qs::benchgen::Dialect;
+
+bool DialectOf(const std::string& Name, Dialect& D) {
+  for (Dialect d : {Dialect::Mssql, Dialect::Oracle, Dialect::MySQL, Dialect::Msaccess,
+                    Dialect::Generic})
+    if (Name == qs::benchgen::DialectName(d)) {
+      D = d;
+      return true;
+    }
+  return false;
+}
+
+// The generator only emits BMP characters.
+std::string Utf8(const std::u16string& Text) {
+  std::string r;
+  r.reserve(Text.size() + Text.size() / 8);
+  for (char16_t c : Text) {
+    if (c < 0x80) {
+      r += static_cast<char>(c);
+    } else if (c < 0x800) {
+      r += static_cast<char>(0xC0 | (c >> 6));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      r += static_cast<char>(0xE0 | (c >> 12));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Dialect d;
+  if (argc < 3 || !DialectOf(argv[1], d) || std::atol(argv[2]) <= 0) {
+    std::fputs("usage: qs-sqlgen mssql|oracle|mysql|msaccess|generic KB [SEED]\n", stderr);
+    return 2;
+  }
+  const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1;
+  const std::string text =
+      Utf8(qs::benchgen::Script(d, static_cast<size_t>(std::atol(argv[2])) * 1024, seed));
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
