@@ -1,6 +1,8 @@
 #include "printer/pp_select.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
@@ -75,7 +77,7 @@ void TSelectSqlStatementPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   TPrettyPrintingScope printing(stmt);
   if (stmt->SetOpType >= sotUnion && stmt->SetOpType <= sotIntersect)
-    SetOperationText(stmt, Text);
+    SetOperationChainText(stmt, Text);
   else
     PlainText(stmt, Text);
 }
@@ -214,17 +216,56 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
   Text += TokenText(Stmt->InnerTerminatorToken);
 }
 
+void TSelectSqlStatementPP::SetOperationChainText(TSelectSqlStatement* Stmt,
+                                                  std::u16string& Text) {
+  // A chain of set operations prints as one level: the innermost link whole, then each
+  // link outward appends its operator, right operand and clauses to that text, as
+  // printing each left operand first would. Each link is marked as printing while the
+  // links inside it print.
+  std::vector<TSelectSqlStatement*> links{Stmt};
+  while (TSelectSqlStatement* next = links.back()->ChainedLeftStmt()) {
+    if (!next->Analyzed || !next->Printer || typeid(*next->Printer) != typeid(*this)) break;
+    links.push_back(next);
+  }
+  if (links.size() == 1) {
+    SetOperationText(Stmt, Text);
+    return;
+  }
+  struct TMarks {
+    std::vector<TSelectSqlStatement*>& Links;
+    ~TMarks() {
+      for (size_t k = 1; k < Links.size(); ++k) Links[k]->PrettyPrinting = 0;
+    }
+  } marks{links};
+  for (size_t k = 1; k + 1 < links.size(); ++k) links[k]->PrettyPrinting = 1;
+  NestedStatementText(links.back(), Text);
+  for (size_t k = links.size() - 1; k-- > 0;) {
+    // A chained link has no parentheses of its own, so its left operand's text is
+    // indented by nothing; only the tab conversion can change it.
+    if (GlobalFmtOpt->usetab) Text = IndentText(Text, 0);
+    static_cast<TSelectSqlStatementPP*>(links[k]->Printer)->SetOperationTail(links[k], Text);
+    if (k > 0) links[k]->PrettyPrinting = 0;
+  }
+}
+
 void TSelectSqlStatementPP::SetOperationText(TSelectSqlStatement* Stmt, std::u16string& Text) {
+  TLz_SelectStmt* raw = Stmt->RawSelect();
+  const int32_t i = Stmt->OuterParenCount + Stmt->InnerParenCount;
+  Text = TokenRun(raw, 0, i) + IndentText(NestedStatementText(Stmt->LeftStmt), i);
+  SetOperationTail(Stmt, Text);
+}
+
+void TSelectSqlStatementPP::SetOperationTail(TSelectSqlStatement* Stmt, std::u16string& Text) {
   TLz_SelectStmt* raw = Stmt->RawSelect();
   const int32_t p = Stmt->OuterParenCount;
   const int32_t q = Stmt->InnerParenCount;
   const int32_t i = p + q;
 
-  Text = TokenRun(raw, 0, i) + IndentText(NestedStatementText(Stmt->LeftStmt), i);
-
   static const char16_t* const opWords[] = {u"", u"UNION", u"UNION", u"MINUS", u"INTERSECT"};
   const std::u16string op = Keyword(raw ? raw->SetOpToken : nullptr, opWords[Stmt->SetOpType]);
-  Text = EnsureLineBreak(Text) + Blanks(i) + op;
+  EnsureLineBreakInPlace(Text);
+  Text += Blanks(i);
+  Text += op;
   if (raw && raw->SetOpAllToken)
     Text += SpaceChar + TokenText(raw->SetOpAllToken);
   else if (!raw && Stmt->SetOpType == sotUnionAll)
@@ -234,7 +275,9 @@ void TSelectSqlStatementPP::SetOperationText(TSelectSqlStatement* Stmt, std::u16
     // blank gets no second one, which a new formatting would take away again.
     Text += SpaceChar;
 
-  Text = EnsureLineBreak(Text) + Blanks(i) + IndentText(NestedStatementText(Stmt->RightStmt), i);
+  EnsureLineBreakInPlace(Text);
+  Text += Blanks(i);
+  Text += IndentText(NestedStatementText(Stmt->RightStmt), i);
   Text += TokenRun(raw, i, q);
 
   const std::u16string orderBy = Stmt->GetOrderByText();

@@ -18,7 +18,11 @@ public:
 
 private:
   void PlainText(TSelectSqlStatement* Stmt, std::u16string& Text);
+  void SetOperationChainText(TSelectSqlStatement* Stmt, std::u16string& Text);
   void SetOperationText(TSelectSqlStatement* Stmt, std::u16string& Text);
+  // Appends a set operation's operator, right operand and clauses to its left operand's
+  // text.
+  void SetOperationTail(TSelectSqlStatement* Stmt, std::u16string& Text);
 };
 
 // One item of a FROM list: a table or a parenthesised join, then its joined items.

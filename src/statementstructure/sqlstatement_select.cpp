@@ -1,6 +1,8 @@
 #include "statementstructure/sqlstatement_select.h"
 
 #include <limits>
+#include <typeinfo>
+#include <vector>
 
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
@@ -78,6 +80,15 @@ const char16_t* SetOpWord(uint8_t SetOp) {
   }
 }
 
+bool IsSetOperation(uint8_t SetOp) { return SetOp >= sotUnion && SetOp <= sotIntersect; }
+
+// The raw select of a set operation at Node, or none.
+TLz_SelectStmt* RawSetOperation(TLz_Node* Node) {
+  if (!Node || Node->NodeKind != nkSelectStmt) return nullptr;
+  auto* raw = dynamic_cast<TLz_SelectStmt*>(Node);
+  return raw && IsSetOperation(raw->SetOp) ? raw : nullptr;
+}
+
 }  // namespace
 
 TSelectSqlStatement* NewSubSelect(TCustomSqlStatement* Statement, TLz_Node* RawSelect) {
@@ -104,7 +115,23 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor ADbVendor)
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() {
-  // The sub-selects go first: their texts may still be asked for while they die.
+  // The sub-selects go first: their texts may still be asked for while they die. A long
+  // chain of set operations (a UNION b UNION c ...) is freed with a loop, innermost first as
+  // the nested destructors would, so its length never reaches the stack.
+  std::vector<TSelectSqlStatement*> chain;
+  // The raw tree may be gone already: only the statements are looked at.
+  for (TSelectSqlStatement* s = this;;) {
+    TSelectSqlStatement* left = s->LeftStmt;
+    if (!IsSetOperation(s->SetOpType) || !left || typeid(*left) != typeid(TSelectSqlStatement) ||
+        !IsSetOperation(left->SetOpType))
+      break;
+    if (!s->OwnedObjects.Extract(left)) break;
+    // Freed from here: its destructor must not walk the chain again.
+    s->LeftStmt = nullptr;
+    chain.push_back(left);
+    s = left;
+  }
+  for (size_t k = chain.size(); k-- > 0;) delete chain[k];
   OwnedObjects.Clear();
   JoinList = nullptr;
 }
@@ -253,8 +280,47 @@ void TSelectSqlStatement::AnalyzePlain(TLz_SelectStmt* Raw) {
   OptionNode = Raw->OptionClause;
 }
 
+TSelectSqlStatement* TSelectSqlStatement::ChainedLeftStmt() const {
+  if (!IsSetOperation(SetOpType) || OuterParenCount + InnerParenCount != 0 || !LeftStmt ||
+      typeid(*LeftStmt) != typeid(TSelectSqlStatement) || !IsSetOperation(LeftStmt->SetOpType) ||
+      !LeftStmt->RawSelect())
+    return nullptr;
+  return LeftStmt;
+}
+
 void TSelectSqlStatement::AnalyzeSetOperation(TLz_SelectStmt* Raw) {
-  LeftStmt = NewSubSelect(this, Raw->LeftOperand);
+  // The grammars build a chain of set operations left-deep. Its left operands are made
+  // first and analysed innermost first, as nested analyses would, but with a loop.
+  std::vector<TSelectSqlStatement*> links{this};
+  std::vector<TLz_SelectStmt*> raws{Raw};
+  while (TLz_SelectStmt* left = RawSetOperation(raws.back()->LeftOperand)) {
+    TSelectSqlStatement* owner = links.back();
+    auto* sub = new TSelectSqlStatement(owner->DbVendor);
+    owner->OwnedObjects.Add(sub);
+    sub->RootNode = left;
+    sub->SetOnTableToken(owner->OnTableToken);
+    sub->SetOnFieldToken(owner->OnFieldToken);
+    links.push_back(sub);
+    raws.push_back(left);
+  }
+  for (size_t k = links.size(); k-- > 1;) {
+    TSelectSqlStatement* s = links[k];
+    // What Analyze does for a sub-select; a failed one stays unanalysed.
+    try {
+      s->FieldList->Clear();
+      s->TableList->Clear();
+      if (s->JoinList) s->JoinList->Clear();
+      s->SetOpType = raws[k]->SetOp;
+      s->AnalyzeSetOperands(raws[k], k + 1 < links.size() ? links[k + 1] : nullptr);
+      s->Analyzed = true;
+    } catch (...) {
+    }
+  }
+  AnalyzeSetOperands(Raw, links.size() > 1 ? links[1] : nullptr);
+}
+
+void TSelectSqlStatement::AnalyzeSetOperands(TLz_SelectStmt* Raw, TSelectSqlStatement* Left) {
+  LeftStmt = Left ? Left : NewSubSelect(this, Raw->LeftOperand);
   RightStmt = NewSubSelect(this, Raw->RightOperand);
   TakeParenCounts(Raw);
   AnalyzeOrderBy(Raw);
@@ -477,10 +543,25 @@ void TSelectSqlStatement::BuildPlainDescText(std::u16string& T) {
 }
 
 void TSelectSqlStatement::BuildSetOpDescText(std::u16string& T) {
-  const std::u16string left = LeftStmt ? LeftStmt->GetDescSqlText() : std::u16string();
+  // A chain of set operations is built with a loop: the innermost link's left operand
+  // first, then each link appends its operator, right operand and clauses.
+  std::vector<TSelectSqlStatement*> links{this};
+  while (TSelectSqlStatement* next = links.back()->ChainedLeftStmt()) {
+    if (!next->Analyzed) break;
+    links.push_back(next);
+  }
+  TSelectSqlStatement* last = links.back();
+  T = last->LeftStmt ? last->LeftStmt->GetDescSqlText() : std::u16string();
+  for (size_t k = links.size(); k-- > 0;) links[k]->AppendSetOpDescText(T);
+}
+
+void TSelectSqlStatement::AppendSetOpDescText(std::u16string& T) {
   const std::u16string right = RightStmt ? RightStmt->GetDescSqlText() : std::u16string();
-  T = EnsureLineBreak(left) + EnsureLineBreak(SetOpWord(SetOpType)) + right;
-  T = Repeat(u'(', OuterParenCount + InnerParenCount) + T + Repeat(u')', InnerParenCount);
+  EnsureLineBreakInPlace(T);
+  T += EnsureLineBreak(SetOpWord(SetOpType));
+  T += right;
+  if (OuterParenCount + InnerParenCount > 0)
+    T = Repeat(u'(', OuterParenCount + InnerParenCount) + T + Repeat(u')', InnerParenCount);
   const std::u16string orderBy = GetOrderByText();
   if (Counts(orderBy)) T += CrLf + u"Order by " + orderBy;
   const std::u16string compute = GetComputeText();
@@ -501,6 +582,32 @@ void TSelectSqlStatement::BuildSetOpDescText(std::u16string& T) {
 void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   TLz_SelectStmt* raw = RawSelect();
   if (!raw) return;
+  if (ChainedLeftStmt()) {
+    // A chain of set operations is one level of the walk: each link's left operand is the
+    // next link, walked before the link's operator and right operand.
+    std::vector<TLzVisitedAbs*> links{this};
+    TSelectSqlStatement* last = this;
+    while (TSelectSqlStatement* next = last->ChainedLeftStmt()) {
+      links.push_back(next);
+      last = next;
+    }
+    IterateChainCompound(
+        Visitor, links,
+        [&] {
+          TLz_SelectStmt* r = last->RawSelect();
+          IterateTokenRange(r, 0, last->OuterParenCount + last->InnerParenCount - 1, Visitor);
+          IterateIf(last->LeftStmt, Visitor);
+        },
+        [&](size_t i) {
+          auto* link = static_cast<TSelectSqlStatement*>(links[i]);
+          TLz_SelectStmt* r = link->RawSelect();
+          IterateIf(r->SetOpToken, Visitor);
+          IterateIf(r->SetOpAllToken, Visitor);
+          IterateIf(link->RightStmt, Visitor);
+          link->IterateTrailing(r, Visitor);
+        });
+    return;
+  }
   IterateCompound(Visitor, [&] {
     const int32_t n = OuterParenCount + InnerParenCount;
     if (SetOpType >= sotUnion && SetOpType <= sotIntersect) {

@@ -86,17 +86,24 @@ public:
   std::u16string GetForUpdateText();
   std::u16string GetOptionText();
 
+  // The left operand when it continues a chain of set operations that is walked, printed
+  // and freed as one level: this is a set operation without parentheses of its own, and
+  // the left operand a set operation too. Otherwise none.
+  TSelectSqlStatement* ChainedLeftStmt() const;
+
   // The raw select RootNode holds, or none.
   TLz_SelectStmt* RawSelect() const noexcept;
 
 private:
   void AnalyzePlain(TLz_SelectStmt* Raw);
   void AnalyzeSetOperation(TLz_SelectStmt* Raw);
+  void AnalyzeSetOperands(TLz_SelectStmt* Raw, TSelectSqlStatement* Left);
   void TakeParenCounts(TLz_SelectStmt* Raw);
   void AnalyzeOrderBy(TLz_SelectStmt* Raw);
   void AnalyzeForUpdate(TLz_SelectStmt* Raw);
   void BuildPlainDescText(std::u16string& T);
   void BuildSetOpDescText(std::u16string& T);
+  void AppendSetOpDescText(std::u16string& T);
   void IteratePlain(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
   void IterateInnerParens(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
   void IterateTrailing(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);

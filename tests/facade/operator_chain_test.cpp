@@ -108,6 +108,54 @@ TEST_P(OperatorChains, LongUnionChainFormats) {
             std::u16string::npos);
 }
 
+TEST_P(OperatorChains, FiveThousandSelectUnionChainFormats) {
+  // Set operations of every kind in one chain, far past the depth limit: the
+  // analysis, walks, printer and destructors take it as one level.
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  const bool oracle = GetParam() == dbvOracle;
+  std::u16string sql =
+      Chain(u"UNION", [](int i) { return u"select a from t" + Num(i); });
+  auto f = FacadeOver(GetParam(), sql + u";\r\nselect b from u;\r\n");
+  EXPECT_EQ(f->PrettyPrint(), 0);
+  ASSERT_EQ(f->ErrorCount, 0) << Narrow(f->SyntaxErrors[1].Hint);
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg);
+  const std::u16string out = Output(*f);
+  EXPECT_EQ(out.rfind(u"SELECT a\r\nFROM   t0\r\nUNION \r\n", 0), 0u);
+  EXPECT_NE(out.find(u"FROM   t" + Num(kTerms - 1) + u";"), std::u16string::npos);
+  EXPECT_NE(out.find(u"SELECT b\r\nFROM   u;"), std::u16string::npos);
+  // UNION ALL, and INTERSECT or MINUS where the dialect has them, in one chain.
+  sql = u"select a from t0";
+  for (int i = 1; i < kTerms; ++i)
+    sql += (i % 3 == 0 && oracle   ? u"\r\nINTERSECT "
+            : i % 3 == 1 && oracle ? u"\r\nMINUS "
+                                   : u"\r\nUNION ALL ") +
+           (u"select a from t" + Num(i));
+  auto mixed = FacadeOver(GetParam(), sql + u"\r\norder by 1;\r\n");
+  EXPECT_EQ(mixed->PrettyPrint(), 0);
+  ASSERT_EQ(mixed->ErrorCount, 0) << Narrow(mixed->SyntaxErrors[1].Hint);
+  EXPECT_EQ(mixed->VerifyFormatted(msg), 0) << Narrow(msg);
+  EXPECT_NE(Output(*mixed).find(u"ORDER BY 1;"), std::u16string::npos);
+}
+
+TEST_P(OperatorChains, ShortUnionChainPrintsAsBeforeAndAgainUnchanged) {
+  FmtOptGuard guard;
+  *GlobalFmtOpt = TLzFmtOpt();
+  const std::u16string sql = u"select a from t union select b from u where b > 1 "
+                             u"union all (select c from v) order by 1;";
+  auto f = FacadeOver(GetParam(), sql);
+  f->PrettyPrint();
+  ASSERT_EQ(f->ErrorCount, 0) << Narrow(f->SyntaxErrors[1].Hint);
+  const std::u16string out = Output(*f);
+  EXPECT_EQ(Narrow(out), "SELECT a\r\nFROM   t\r\nUNION \r\nSELECT b\r\n"
+                         "FROM   u\r\nWHERE  b > 1\r\nUNION ALL\r\n"
+                         "(SELECT c\r\n FROM   v)\r\nORDER BY 1;\r\n\r\n");
+  auto again = FacadeOver(GetParam(), out);
+  again->PrettyPrint();
+  EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+}
+
 TEST_P(OperatorChains, RealNestingStillStopsWithAnErrorAndKeepsTheText) {
   // Parentheses nest for real: past the depth limit (and past the parser's
   // stack) the statement keeps its text and gets an error entry, never a crash.
