@@ -267,6 +267,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T) {
       int32_t code = EndOfInput();
       if (code != 0) {
         StopPending_ = true;
+        OpenAtEnd = true;
         return code;
       }
       if (Wrap()) {
