@@ -163,8 +163,12 @@ private:
   // Hands the facade's events and itself to a statement it made or received.
   void HandEventsTo(TCustomSqlStatement* Statement, bool AllEvents);
   // The statement's formatted text (or its source text when it cannot be printed), its
-  // terminator included, appended to Out.
-  void AppendStatementText(TCustomSqlStatement* Statement, std::u16string& Out);
+  // terminator included, appended to Out. Fold: whether the folding compact mode may join
+  // its lines.
+  void AppendStatementText(TCustomSqlStatement* Statement, std::u16string& Out, bool Fold = true);
+  // Whether the MSSQL statement being reported holds a part the grammar rejected (kept to
+  // the end of its line).
+  bool MssqlStatementHoldsKeptPart() const;
   // Raw texts of the tokens First..Last of SourceTokens.
   std::u16string RangeText(int32_t First, int32_t Last) const;
   int32_t LeadingTokenCount() const;

@@ -108,6 +108,15 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   if (FormatWhileParsing) ReleaseMssqlTree(wrapper);
 }
 
+bool TCustomVeldaParser::MssqlStatementHoldsKeptPart() const {
+  // The nodes made since the previous statement was reported are this statement's tree.
+  if (!Parser || !FormatWhileParsing) return false;
+  const TObjectList<TLz_Node>& nodes = Parser->NodeList;
+  for (int32_t i = std::max(mssqlNodeMark_, 0); i < nodes.Count(); ++i)
+    if (nodes.Items(i)->NodeKind == nkMssqlError) return true;
+  return false;
+}
+
 void TCustomVeldaParser::ReleaseMssqlTree(_TMssqlStmt* Wrapper) {
   // The nodes made since the previous statement was reported are this statement's tree;
   // nothing on the parse stack refers to them once the statement is reported, so they go,

@@ -158,7 +158,8 @@ void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
   Text = RangeText(0, LeadingTokenCount() - 1);
 }
 
-void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16string& Out) {
+void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16string& Out,
+                                             bool Fold) {
   std::u16string text;
   bool pretty = false;
   bool failed = false;
@@ -183,7 +184,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   }
   if (failed) {
     S->GetTextWithoutTerminator(text);
-  } else if (GlobalFmtOpt->compactmode == cpmugly) {
+  } else if (GlobalFmtOpt->compactmode == cpmugly && Fold) {
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;
@@ -431,18 +432,21 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += after;
       if (term) CollectedText += term->Text;
     }
-  } else if (after.empty()) {
-    AppendStatementText(S, CollectedText);
   } else {
+    // A rejected part nested in the statement is kept to the end of its line and read
+    // again that way; joined lines would change what the next run keeps.
+    const bool fold = !MssqlStatementHoldsKeptPart();
     TSourceToken* term = S->TerminatorToken;
-    S->TerminatorToken = nullptr;
-    AppendStatementText(S, CollectedText);
+    if (!after.empty()) S->TerminatorToken = nullptr;
+    AppendStatementText(S, CollectedText, fold);
     S->TerminatorToken = term;
-    CollectedText += after;
-    if (term) {
-      std::u16string text;
-      term->AsText(text);
-      CollectedText += text;
+    if (!after.empty()) {
+      CollectedText += after;
+      if (term) {
+        std::u16string text;
+        term->AsText(text);
+        CollectedText += text;
+      }
     }
   }
   TrimTrailingBlanksInPlace(CollectedText);

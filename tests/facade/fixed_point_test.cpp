@@ -91,10 +91,6 @@ struct KnownFault {
   const char* Fixture;
 };
 const KnownFault KnownFaults[] = {
-    // Folded PL/SQL text read as MSSQL: the second pass joins or splits END LOOP, END CASE,
-    // SQL%ROWCOUNT and aligned SET/INTO lists differently.
-    {"compactmode=1*", "mssql", "format/plsql/*"},
-    {"compactmode=1*", "mssql", "lexer/oracle.sql"},
     // Joined lines: the second FROM's join of a DELETE, kept as written, keeps the blank
     // that joining left before its line end, and gains one more per pass.
     {"removelinebreakbeforeparse=1", "mssql", "format/dml/delete_second_from*"},
@@ -286,6 +282,47 @@ TEST(FixedPointCases, InputsThatGrewKeepTheirLength) {
     auto twice = FacadeOver(c.Vendor, Output(*once));
     twice->PrettyPrint();
     EXPECT_EQ(Shown(Output(*twice)), Shown(Output(*once)));
+  }
+}
+
+// The folding compact mode and MSSQL parts the grammar rejects: such a part is kept to the
+// end of its line, so a statement that holds one keeps its lines (only its comments are
+// wrapped, as in the other compact mode); a statement without one is folded. Either way the
+// second pass equals the first.
+TEST(FixedPointCases, FoldingLeavesStatementsWithRejectedPartsUnfolded) {
+  FmtOptGuard guard;
+  struct Case {
+    const char16_t* Input;
+    bool Rejected;  // a nested part fails in the grammar
+  } cases[] = {
+      {u"begin\n  <<outer -- k\n  >>\n  loop\n    null;\n  end loop;\nend;\n", true},
+      {u"begin\n  select x into a from t where k = 1;\n  if sql%rowcount = 0 then\n"
+       u"    update t set a = 1, b = 2 where c = 3;\n  end if;\nend;\n",
+       true},
+      {u"begin\n  for r in c(1, 'x') loop\n    null;\n  end loop;\nend;\n", true},
+      {u"BEGIN\n  SELECT a, b -- both\n  FROM t\n  WHERE c = 1\nEND\n", false},
+  };
+  auto format = [](const std::u16string& Sql) {
+    auto f = FacadeOver(dbvMssql, Sql);
+    f->PrettyPrint();
+    return Output(*f);
+  };
+  for (const Case& c : cases) {
+    for (int32_t length : {30, 80}) {
+      SCOPED_TRACE(testing::Message() << "length " << length << ": " << Shown(c.Input));
+      *GlobalFmtOpt = TLzFmtOpt();
+      GlobalFmtOpt->compactmode = cpmpp;
+      const std::u16string unfolded = format(c.Input);
+      GlobalFmtOpt->compactmode = cpmugly;
+      GlobalFmtOpt->maxlengthperline = length;
+      const std::u16string once = format(c.Input);
+      if (c.Rejected)
+        EXPECT_EQ(Shown(once), Shown(unfolded));
+      else
+        EXPECT_LT(std::count(once.begin(), once.end(), u'\n'),
+                  std::count(unfolded.begin(), unfolded.end(), u'\n'));
+      EXPECT_EQ(Shown(format(once)), Shown(once));
+    }
   }
 }
 
