@@ -304,6 +304,18 @@ int32_t TrailingLineFeedCount(const std::u16string& Text) {
   return count;
 }
 
+bool IsGoLine(const std::u16string& Line) {
+  if (Line.size() < 2 || (Line[0] != u'G' && Line[0] != u'g') || (Line[1] != u'O' && Line[1] != u'o'))
+    return false;
+  if (Line.size() == 2) return true;
+  size_t i = 2;
+  while (i < Line.size() && Line[i] == u' ') ++i;
+  if (i == 2 || i == Line.size()) return false;
+  for (; i < Line.size(); ++i)
+    if (Line[i] < u'0' || Line[i] > u'9') return false;
+  return true;
+}
+
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength) {
   if (CompactMode != cpmugly) return;
   const int32_t count = Lines.Count();
@@ -314,7 +326,10 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   bool lastInComment = false;
   // Whether the last output line is a lone "/": in Oracle scripts the SQL*Plus run
   // command, which must stand alone on its line. Elsewhere keeping it alone is harmless.
+  // Likewise GO (with a repeat count or not) in the dialects that read Transact-SQL
+  // scripts: the tools that run them end a batch only at a GO alone on its line.
   bool lastAlone = false;
+  const bool goDialect = GlobalFmtOpt->database == dbvMssql || GlobalFmtOpt->database == dbvGeneric;
   for (int32_t i = 0; i < count; ++i) {
     const std::u16string raw = Lines.Get(i);
     // Units at most 32 go from both ends (the blank is one of them).
@@ -323,7 +338,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
     // An empty line adds nothing: joined as a blank it would leave a second blank (or a
     // trailing one) that the next run trims away, so the output would not be stable.
     if (line.empty()) continue;
-    const bool alone = line == u"/";
+    const bool alone = line == u"/" || (goDialect && IsGoLine(line));
     if (!out.empty() && !lastInComment && !lastAlone && !alone &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {
       out.back() += SpaceChar;

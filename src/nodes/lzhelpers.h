@@ -258,6 +258,8 @@ std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRig
 std::u16string TrimTrailingBlanks(const std::u16string& Text);
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
+// Whether a trimmed line is a batch end: GO, optionally followed by a repeat count.
+bool IsGoLine(const std::u16string& Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing.
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength);
 

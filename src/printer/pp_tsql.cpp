@@ -141,8 +141,26 @@ void TMssqlUsePP::PrettyText(std::u16string& Text) {
 void TMssqlGoPP::PrettyText(std::u16string& Text) {
   auto* s = OwnerOf<TMssqlGo>(this, u"TMssqlGo", Text);
   if (!s) return;
-  Text = OwnTokText(s->GetRootNode(), 0);
-  if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
+  const TSourceToken* go = OwnTok(s->GetRootNode(), 0);
+  const bool wrapsComments = GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
+  if (!wrapsComments || s->ArgumentToken || !go || !go->OwnerList) {
+    Text = TokenText(go);
+    if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
+    return;
+  }
+  // The compact modes write the comments as block comments, which the tools that run
+  // scripts do not take on a GO line: they follow GO on one line of their own.
+  Text = CasedTokenText(go);
+  std::u16string comments;
+  const TSourceTokenList& tokens = *go->OwnerList;
+  for (int32_t i = go->PosInList + 1; i >= 1 && i < tokens.Count(); ++i) {
+    const TSourceToken* t = tokens.Items(i);
+    if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
+    if (t->TokenType != ttLineComment && t->TokenType != ttBlockComment) break;
+    if (!comments.empty()) comments += SpaceChar;
+    comments += t->TokenType == ttLineComment ? u"/* " + LineCommentInBlock(t->Text) + u" */" : t->Text;
+  }
+  if (!comments.empty()) Text += CrLf + comments;
 }
 
 // ---------------------------------------------------------------------------------

@@ -153,7 +153,9 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
 
 // MSSQL scripts whose routines the grammar does not take, with line comments inside and GO
 // between the batches, in every compact mode, line length and with line breaks removed:
-// every GO stays alone on its line (comments aside) and the output formats to itself.
+// every GO stays alone on its line and the output formats to itself. Only a line comment
+// the input has after GO may stay there; the compact modes, which wrap it as a block
+// comment, move it to the next line.
 TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
   FmtOptGuard guard;
   const char16_t* scripts[] = {
@@ -170,24 +172,33 @@ TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
       u"GO\r\nCREATE PROCEDURE q AS\r\nBEGIN\r\n  -- comment only\r\n  SELECT 1\r\nEND\r\nGO\r\n"
       u"CREATE FUNCTION h (@d datetime) RETURNS TABLE WITH EXECUTE AS CALLER AS RETURN (SELECT a FROM t -- c\r\n"
       u"WHERE b = 1);\r\nGO\r\n",
+      u"SELECT 1\r\nGO -- after go\r\nSELECT 2\r\ngo\r\n-- own line\r\n/* and a block */\r\nSELECT 3\r\n"
+      u"GO /* block */\r\nSELECT 4\r\n",
   };
-  auto goLines = [](const std::u16string& Text) {
+  // Strict: no comment may follow GO on its line.
+  auto goLines = [](const std::u16string& Text, bool Strict) {
     int n = 0;
     TTntStringList lines;
     lines.SetTextStr(Text);
     for (int32_t i = 0; i < lines.Count(); ++i) {
       const std::u16string line = lines.Get(i);
+      // The scripts hold no comment that ends on a later line.
+      const size_t start = line.find_first_not_of(u' ');
+      if (start != std::u16string::npos &&
+          (line.compare(start, 2, u"/*") == 0 || line.compare(start, 2, u"--") == 0))
+        continue;
       const size_t at = LzUpperCase(line).find(u"GO");
       if (at == std::u16string::npos) continue;
       const bool word = (at == 0 || line[at - 1] == u' ') &&
                         (at + 2 == line.size() || line[at + 2] == u' ' || line[at + 2] == u';');
       if (!word) continue;
-      // Alone on its line: only blanks before it, and nothing but a comment after it.
+      // Alone on its line: only blanks before it, and nothing after it but, where the
+      // input had one, a line comment; or a block comment left as written.
       const std::u16string after = line.substr(at + 2);
       const size_t rest = after.find_first_not_of(u' ');
-      EXPECT_TRUE(line.find_first_not_of(u' ') == at &&
-                  (rest == std::u16string::npos || after.compare(rest, 2, u"/*") == 0 ||
-                   after.compare(rest, 2, u"--") == 0))
+      const bool asWritten = !Strict && rest != std::u16string::npos &&
+                             (after.compare(rest, 2, u"--") == 0 || after.compare(rest, 2, u"/*") == 0);
+      EXPECT_TRUE(line.find_first_not_of(u' ') == at && (rest == std::u16string::npos || asWritten))
           << Narrow(line);
       ++n;
     }
@@ -206,7 +217,7 @@ TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
           auto f = FacadeOver(dbvMssql, sql);
           f->PrettyPrint();
           const std::u16string out = Output(*f);
-          EXPECT_EQ(goLines(out), goLines(sql)) << Narrow(out);
+          EXPECT_EQ(goLines(out, mode != cpmnone), goLines(sql, false)) << Narrow(out);
           auto again = FacadeOver(dbvMssql, out);
           again->PrettyPrint();
           EXPECT_EQ(Narrow(Output(*again)), Narrow(out));

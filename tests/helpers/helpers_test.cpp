@@ -306,5 +306,21 @@ TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
   }
 }
 
+TEST_F(WithOptions, CompactLinesKeepsAGoLineAloneInTransactSql) {
+  // A batch ends only at GO alone on its line (a repeat count aside).
+  for (uint8_t db : {dbvMssql, dbvGeneric}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(Compact({u"end;", u"  go ", u"/* c */", u"select 1"}, cpmugly, 80),
+              (Lines{u"end;", u"go", u"/* c */ select 1"}))
+        << int(db);
+    EXPECT_EQ(Compact({u"select 1", u"GO 3", u"select 2"}, cpmugly, 80),
+              (Lines{u"select 1", u"GO 3", u"select 2"}));
+    // GO within a line, or followed by anything but a count, is no batch end.
+    EXPECT_EQ(Compact({u"a", u"go b", u"goto x", u"GO 3x"}, cpmugly, 80), Lines{u"a go b goto x GO 3x"});
+  }
+  GlobalFmtOpt->Setdatabase(dbvOracle);
+  EXPECT_EQ(Compact({u"select go", u"go", u"from t"}, cpmugly, 80), Lines{u"select go go from t"});
+}
+
 }  // namespace
 }  // namespace qs
