@@ -292,6 +292,10 @@ int32_t TCustomVeldaParser::ReadInput() {
       // comment is the user's text, and one that ends a line comment would let the
       // comment swallow the lines after it. A line holding a command that runs to its line
       // end keeps the breaks on both sides.
+      // The compact modes print line comments as block comments, whose line ends the next
+      // run joins; so they are wrapped first, and their line ends go now as well.
+      if (GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp)
+        WrapLineComments(*SqlText);
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       std::u16string joined;
       for (int32_t i = 0; i < SqlText->Count(); ++i) {
@@ -463,6 +467,28 @@ void TCustomVeldaParser::TokenizeOracle() {
 
 bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
   return SqlplusEnabled && IsSqlplusCommand(Text);
+}
+
+void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
+  TSourceTokenList tokens(true);
+  std::vector<bool> openLiteral;
+  RetokenizeForVerify(*this, Lines, tokens, &openLiteral);
+  int32_t line = 1;
+  for (int32_t i = 0; i < tokens.Count(); ++i) {
+    const TSourceToken* t = tokens.Items(i);
+    const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
+    if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count()) {
+      std::u16string text = t->Text;
+      while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
+      // A line comment runs to its line end; anything else is left as it stands.
+      const std::u16string l = Lines.Get(line - 1);
+      if (!text.empty() && l.size() >= text.size() &&
+          l.compare(l.size() - text.size(), text.size(), text) == 0)
+        Lines.Put(line - 1, l.substr(0, l.size() - text.size()) + u"/* " + LineCommentInBlock(text) + u" */");
+    }
+    for (char16_t c : t->Text)
+      if (c == u'\n') ++line;
+  }
 }
 
 std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lines) const {

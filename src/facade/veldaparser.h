@@ -135,6 +135,8 @@ public:
   // Line numbers (1-based) of the lines of Lines whose line break stands between two
   // tokens, as the dialect's tokenizer reads them.
   std::set<int32_t> JoinableLineEnds(const TTntStringList& Lines) const;
+  // Writes each line comment of Lines as the block comment the compact modes print it as.
+  void WrapLineComments(TTntStringList& Lines) const;
   int32_t SplitRawStatements();
   TCustomSqlStatement* NewPlsqlStatement(TSourceToken* Token, int32_t Index);
   TCustomSqlStatement* NewSqlStatement(TSourceToken* Token, int32_t Index, TDbVendor ADbVendor);

@@ -75,8 +75,21 @@ const OptionSet OptionSets[] = {
     {"compactmode=2 max=80", true, [](TLzFmtOpt& O) { O.compactmode = cpmpp; }},
     {"compactmode=0 max=1", true, [](TLzFmtOpt& O) { O.maxlengthperline = 1; }},
     {"compactmode=0 max=30", true, [](TLzFmtOpt& O) { O.maxlengthperline = 30; }},
-    // Line breaks removed before parsing.
+    // Line breaks removed before parsing, also with the compact modes.
     {"removelinebreakbeforeparse=1", true, [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
+    {"removelinebreakbeforeparse=1 compactmode=1 max=30",
+     true,
+     [](TLzFmtOpt& O) {
+       O.removelinebreakbeforeparse = true;
+       O.compactmode = cpmugly;
+       O.maxlengthperline = 30;
+     }},
+    {"removelinebreakbeforeparse=1 compactmode=2",
+     true,
+     [](TLzFmtOpt& O) {
+       O.removelinebreakbeforeparse = true;
+       O.compactmode = cpmpp;
+     }},
     // Tabs of several widths.
     {"usetab=1 tabsize=1", true, [](TLzFmtOpt& O) { O.usetab = true; O.tabsize = 1; }},
     {"usetab=1 tabsize=4", true, [](TLzFmtOpt& O) { O.usetab = true; O.tabsize = 4; }},
@@ -96,6 +109,9 @@ const KnownFault KnownFaults[] = {
     {"removelinebreakbeforeparse=1", "mssql", "format/dml/delete_second_from*"},
     {"removelinebreakbeforeparse=1", "msaccess", "format/dml/delete_second_from*"},
     {"removelinebreakbeforeparse=1", "generic", "format/dml/delete_second_from*"},
+    {"removelinebreakbeforeparse=1 compactmode=2", "mssql", "format/dml/delete_second_from*"},
+    {"removelinebreakbeforeparse=1 compactmode=2", "msaccess", "format/dml/delete_second_from*"},
+    {"removelinebreakbeforeparse=1 compactmode=2", "generic", "format/dml/delete_second_from*"},
 };
 
 bool Matches(const std::string& Pattern, const std::string& Text) {
@@ -322,6 +338,42 @@ TEST(FixedPointCases, FoldingLeavesStatementsWithRejectedPartsUnfolded) {
         EXPECT_LT(std::count(once.begin(), once.end(), u'\n'),
                   std::count(unfolded.begin(), unfolded.end(), u'\n'));
       EXPECT_EQ(Shown(format(once)), Shown(once));
+    }
+  }
+}
+
+// Lines joined before parsing in the compact modes: a line comment, which the output writes
+// as a block comment, keeps no line end of its own, since the next run would join that
+// one too; MSSQL keeps a rejected statement to its line end, so the first run must read
+// the lines the next one reads.
+TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWritesThem) {
+  FmtOptGuard guard;
+  struct Case {
+    TDbVendor Vendor;
+    const char16_t* Input;
+    const char16_t* Output;  // in both compact modes; null: only the second pass is checked
+  } cases[] = {
+      {dbvMssql, u"drop index ix1; -- after the index\ndrop view v1 -- gone\n;\n",
+       u"DROP INDEX ix1 ; /* -- after the index */ DROP VIEW v1 /* -- gone */ ;\r\n\r\n"},
+      {dbvMssql, u"select a -- */ not the end\nfrom t\nGO -- batch\nselect 2\n", nullptr},
+      {dbvMssql, u"begin\n  if @x = 1 -- test\n  print 1\nend\n", nullptr},
+      {dbvOracle, u"declare\n  a number -- k\n  ;\nbegin\n  null; -- n\nend;\n/\n", nullptr},
+      {dbvMysql, u"select a # hash\nfrom t -- dash\nwhere b = 1;\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    for (TLzCompactMode mode : {cpmugly, cpmpp}) {
+      SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ": " << Shown(c.Input));
+      *GlobalFmtOpt = TLzFmtOpt();
+      GlobalFmtOpt->Setdatabase(c.Vendor);
+      GlobalFmtOpt->removelinebreakbeforeparse = true;
+      GlobalFmtOpt->compactmode = mode;
+      GlobalFmtOpt->maxlengthperline = 30;
+      auto once = FacadeOver(c.Vendor, c.Input);
+      once->PrettyPrint();
+      if (c.Output) EXPECT_EQ(Shown(Output(*once)), Shown(c.Output));
+      auto twice = FacadeOver(c.Vendor, Output(*once));
+      twice->PrettyPrint();
+      EXPECT_EQ(Shown(Output(*twice)), Shown(Output(*once)));
     }
   }
 }
