@@ -95,11 +95,6 @@ const KnownFault KnownFaults[] = {
     // SQL%ROWCOUNT and aligned SET/INTO lists differently.
     {"compactmode=1*", "mssql", "format/plsql/*"},
     {"compactmode=1*", "mssql", "lexer/oracle.sql"},
-    // Joined lines: the second FROM's join of a DELETE, kept as written, keeps the blank
-    // that joining left before its line end, and gains one more per pass.
-    {"removelinebreakbeforeparse=1", "mssql", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1", "msaccess", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1", "generic", "format/dml/delete_second_from*"},
 };
 
 bool Matches(const std::string& Pattern, const std::string& Text) {
