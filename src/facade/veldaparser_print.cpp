@@ -70,6 +70,14 @@ bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
 }
 
+// The case options change a word's letters by the full mapping, beyond A to Z: "té" may come
+// back as "TÉ". That is the same text, as "ab" and "AB" are.
+bool SameTextInAnyCase(const std::u16string& In, const std::u16string& Out) {
+  if (SameTextIgnoringBlanks(In, Out) == 0) return true;
+  return SameTextIgnoringBlanks(LzUpperCase(In), LzUpperCase(Out)) == 0 ||
+         SameTextIgnoringBlanks(LzLowerCase(In), LzLowerCase(Out)) == 0;
+}
+
 }  // namespace
 
 std::u16string TCustomVeldaParser::RangeText(int32_t First, int32_t Last) const {
@@ -459,7 +467,7 @@ int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
     if (FormattedSqlfilename.empty()) {
       FormattedSqlText->Assign(lines);
     } else {
-      if (SameTextIgnoringBlanks(Text, SqlText->GetTextStr()) != 0)
+      if (!SameTextInAnyCase(Text, SqlText->GetTextStr()))
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
       lines.FileLineBreak = SourceLineBreak;
@@ -535,7 +543,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     while (j < out.Count() && isLayout(out.Items(j))) ++j;
     std::u16string outText;
     if (j < out.Count()) outText = out.Items(j++)->Text;
-    if (SameTextIgnoringBlanks(in->Text, outText) != 0 && !IsWrappedLineComment(in, outText)) {
+    if (!SameTextInAnyCase(in->Text, outText) && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;
     }

@@ -2,7 +2,7 @@
 // tests/data is formatted in every dialect, its output formatted once more, and the second
 // output must equal the first byte for byte. On the same runs every solid token of the input
 // must reach the output in order; strings, quoted names and numbers exactly as written,
-// other words in any letter case.
+// other words in any letter case (by the full mapping, beyond A to Z).
 //
 // The default options run the whole matrix; each further option set runs a deterministic
 // share of it, a different share per set. QS_FIXED_POINT_ALL=1 in the environment runs the
@@ -172,7 +172,10 @@ std::string FirstLostToken(TVeldaParser& F) {
     while (!found && j < out.Count()) {
       const TSourceToken* o = out.Items(j++);
       found = o->IsSolid() &&
-              (data ? o->Text == in->Text : SameTextIgnoringBlanks(in->Text, o->Text) == 0);
+              (data ? o->Text == in->Text
+                    : SameTextIgnoringBlanks(in->Text, o->Text) == 0 ||
+                          SameTextIgnoringBlanks(LzUpperCase(in->Text), LzUpperCase(o->Text)) == 0 ||
+                          SameTextIgnoringBlanks(LzLowerCase(in->Text), LzLowerCase(o->Text)) == 0);
     }
     if (!found)
       return "(" + std::to_string(in->LineNo) + "," + std::to_string(in->ColumnNo) + ") " +
