@@ -60,9 +60,23 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
 }
 
 // Blanks at the end of a statement's last line: a statement kept as written ends with those
-// the input had there (joined lines leave one), and the next run would keep one more.
-void TrimTrailingBlanksInPlace(std::u16string& Text) {
-  while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
+// the input had there (joined lines leave one), and the next run would keep one more. Text
+// kept as written can also end with the line breaks that followed it in the input; the
+// blanks among those go too, and the breaks stay. That needs every raw line break to be
+// layout, as it is while those inside literals and comments stand as marks.
+void TrimTrailingBlanksInPlace(std::u16string& Text, bool BreaksAreLayout) {
+  if (!BreaksAreLayout) {
+    while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
+    return;
+  }
+  size_t from = Text.size();
+  while (from > 0 && (Text[from - 1] == u' ' || Text[from - 1] == u'\t' || Text[from - 1] == u'\r' ||
+                      Text[from - 1] == u'\n'))
+    --from;
+  size_t to = from;
+  for (size_t i = from; i < Text.size(); ++i)
+    if (Text[i] == u'\r' || Text[i] == u'\n') Text[to++] = Text[i];
+  Text.resize(to);
 }
 
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
@@ -104,6 +118,7 @@ int32_t TCustomVeldaParser::LeadingTokenCount() const {
 void TCustomVeldaParser::ProtectLineBreaks() {
   RestoreProtectedTokens();
   crMark_ = lfMark_ = 0;
+  breaksUnmarked_ = false;
   std::vector<TSourceToken*> tokens;
   // Block comments too: re-indenting their inner lines would push them further right each
   // time a text is formatted again. A line comment never holds a line break.
@@ -125,6 +140,7 @@ void TCustomVeldaParser::ProtectLineBreaks() {
   }
   if (!lfMark_) {
     crMark_ = 0;
+    breaksUnmarked_ = true;
     return;
   }
   for (TSourceToken* t : tokens) {
@@ -295,7 +311,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
-      TrimTrailingBlanksInPlace(out);
+      TrimTrailingBlanksInPlace(out, !breaksUnmarked_);
       s->ReleaseTree();
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
@@ -453,7 +469,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += text;
     }
   }
-  TrimTrailingBlanksInPlace(CollectedText);
+  TrimTrailingBlanksInPlace(CollectedText, !breaksUnmarked_);
   EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
