@@ -59,24 +59,19 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
   return text;
 }
 
-// Blanks at the end of a statement's last line: a statement kept as written ends with those
-// the input had there (joined lines leave one), and the next run would keep one more. Text
-// kept as written can also end with the line breaks that followed it in the input; the
-// blanks among those go too, and the breaks stay. That needs every raw line break to be
-// layout, as it is while those inside literals and comments stand as marks.
-void TrimTrailingBlanksInPlace(std::u16string& Text, bool BreaksAreLayout) {
-  if (!BreaksAreLayout) {
-    while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
-    return;
-  }
-  size_t from = Text.size();
-  while (from > 0 && (Text[from - 1] == u' ' || Text[from - 1] == u'\t' || Text[from - 1] == u'\r' ||
-                      Text[from - 1] == u'\n'))
-    --from;
-  size_t to = from;
-  for (size_t i = from; i < Text.size(); ++i)
-    if (Text[i] == u'\r' || Text[i] == u'\n') Text[to++] = Text[i];
-  Text.resize(to);
+// The end of a statement's text, before the line breaks that separate it from the next. Text
+// kept as written ends with the layout that followed it in the input: blanks (joined lines
+// leave one), line breaks, blank lines after a closing comment. The next run would find
+// those again, with one more line or blank each time, so all of it goes. That needs every
+// raw line break to be layout, as it is while those inside literals and comments stand as
+// marks; otherwise, and after a SQL*Plus line (whose last quote the line end closes, its
+// blanks inside), only the blanks at the very end go.
+void TrimTrailingLayoutInPlace(std::u16string& Text, bool BreaksAreLayout) {
+  size_t end = Text.size();
+  while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t' ||
+                     (BreaksAreLayout && (Text[end - 1] == u'\r' || Text[end - 1] == u'\n'))))
+    --end;
+  Text.resize(end);
 }
 
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
@@ -311,7 +306,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
-      TrimTrailingBlanksInPlace(out, !breaksUnmarked_);
+      TrimTrailingLayoutInPlace(out, !breaksUnmarked_ && s->SqlStatementType != sstSqlplusCmd);
       s->ReleaseTree();
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
@@ -469,7 +464,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       CollectedText += text;
     }
   }
-  TrimTrailingBlanksInPlace(CollectedText, !breaksUnmarked_);
+  TrimTrailingLayoutInPlace(CollectedText, !breaksUnmarked_);
   EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
