@@ -297,13 +297,18 @@ int32_t TCustomVeldaParser::ReadInput() {
       if (GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp)
         WrapLineComments(*SqlText);
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
+      auto layout = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
       std::u16string joined;
       for (int32_t i = 0; i < SqlText->Count(); ++i) {
         const std::u16string line = SqlText->Get(i);
         // An empty line, or one after a kept break, needs no blank: it would only stand at
-        // the end or the start of a line, and the next run would format it differently.
+        // the end or the start of a line, and the next run would format it differently. Nor
+        // do words that a blank already keeps apart: text kept as written would keep both,
+        // and formatted output joined again would grow by one blank on every run.
         if (i > 0 && !joinable.count(i)) joined += CrLf;
-        else if (i > 0 && !line.empty() && !joined.empty() && joined.back() != u'\n') joined += u' ';
+        else if (i > 0 && !line.empty() && !joined.empty() && !layout(joined.back()) &&
+                 !layout(line.front()))
+          joined += u' ';
         joined += line;
       }
       SqlText->Clear();

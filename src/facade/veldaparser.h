@@ -210,6 +210,9 @@ private:
   int32_t mssqlNodeMark_ = 0;
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
+  // Some token holds a line break that no mark stands for: a raw line break in the text
+  // being printed may then be a literal's.
+  bool breaksUnmarked_ = false;
   // Tokens whose text holds the marks, with their own text.
   std::vector<std::pair<TSourceToken*, std::u16string>> protectedTokens_;
 };

@@ -59,15 +59,32 @@ std::u16string SourceTextWithTerminator(const TCustomSqlStatement* S) {
   return text;
 }
 
-// Blanks at the end of a statement's last line: a statement kept as written ends with those
-// the input had there (joined lines leave one), and the next run would keep one more.
-void TrimTrailingBlanksInPlace(std::u16string& Text) {
-  while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
+// The end of a statement's text, before the line breaks that separate it from the next. Text
+// kept as written ends with the layout that followed it in the input: blanks (joined lines
+// leave one), line breaks, blank lines after a closing comment. The next run would find
+// those again, with one more line or blank each time, so all of it goes. That needs every
+// raw line break to be layout, as it is while those inside literals and comments stand as
+// marks; otherwise, and after a SQL*Plus line (whose last quote the line end closes, its
+// blanks inside), only the blanks at the very end go.
+void TrimTrailingLayoutInPlace(std::u16string& Text, bool BreaksAreLayout) {
+  size_t end = Text.size();
+  while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t' ||
+                     (BreaksAreLayout && (Text[end - 1] == u'\r' || Text[end - 1] == u'\n'))))
+    --end;
+  Text.resize(end);
 }
 
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
   return Type == sstplsql_block || Type == sstplsql_createprocedure ||
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
+}
+
+// The case options change a word's letters by the full mapping, beyond A to Z: "té" may come
+// back as "TÉ". That is the same text, as "ab" and "AB" are.
+bool SameTextInAnyCase(const std::u16string& In, const std::u16string& Out) {
+  if (SameTextIgnoringBlanks(In, Out) == 0) return true;
+  return SameTextIgnoringBlanks(LzUpperCase(In), LzUpperCase(Out)) == 0 ||
+         SameTextIgnoringBlanks(LzLowerCase(In), LzLowerCase(Out)) == 0;
 }
 
 }  // namespace
@@ -96,6 +113,7 @@ int32_t TCustomVeldaParser::LeadingTokenCount() const {
 void TCustomVeldaParser::ProtectLineBreaks() {
   RestoreProtectedTokens();
   crMark_ = lfMark_ = 0;
+  breaksUnmarked_ = false;
   std::vector<TSourceToken*> tokens;
   // Block comments too: re-indenting their inner lines would push them further right each
   // time a text is formatted again. A line comment never holds a line break.
@@ -117,6 +135,7 @@ void TCustomVeldaParser::ProtectLineBreaks() {
   }
   if (!lfMark_) {
     crMark_ = 0;
+    breaksUnmarked_ = true;
     return;
   }
   for (TSourceToken* t : tokens) {
@@ -288,7 +307,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       } else {
         AppendStatementText(s, out);
       }
-      TrimTrailingBlanksInPlace(out);
+      TrimTrailingLayoutInPlace(out, !breaksUnmarked_ && s->SqlStatementType != sstSqlplusCmd);
       s->ReleaseTree();
       EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
@@ -449,7 +468,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
       }
     }
   }
-  TrimTrailingBlanksInPlace(CollectedText);
+  TrimTrailingLayoutInPlace(CollectedText, !breaksUnmarked_);
   EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
@@ -463,7 +482,7 @@ int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
     if (FormattedSqlfilename.empty()) {
       FormattedSqlText->Assign(lines);
     } else {
-      if (SameTextIgnoringBlanks(Text, SqlText->GetTextStr()) != 0)
+      if (!SameTextInAnyCase(Text, SqlText->GetTextStr()))
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
       lines.FileLineBreak = SourceLineBreak;
@@ -539,7 +558,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     while (j < out.Count() && isLayout(out.Items(j))) ++j;
     std::u16string outText;
     if (j < out.Count()) outText = out.Items(j++)->Text;
-    if (SameTextIgnoringBlanks(in->Text, outText) != 0 && !IsWrappedLineComment(in, outText)) {
+    if (!SameTextInAnyCase(in->Text, outText) && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;
     }

@@ -51,12 +51,15 @@ void AddWhere(std::u16string& Text, TCustomSqlStatement* S, TLz_Node* WhereHolde
 
 // Source text made ready to be indented again: the blanks that began its later lines go (the
 // new indent replaces them), and trailing blank lines left by comments at its end shrink to one
-// line break. Without this, each further formatting would indent those lines once more.
+// line break. Without this, each further formatting would indent those lines once more. The
+// blanks after its last token go too: the layout ends the line there, and blanks kept before
+// that line end would come back one more each time the lines are joined before formatting.
 std::u16string ReindentableText(std::u16string Text) {
   const size_t last = Text.find_last_not_of(u" \t\r\n");
   const size_t end = last == std::u16string::npos ? 0 : last + 1;
   const size_t lineBreak = Text.find_first_of(u"\r\n", end);
   if (lineBreak != std::u16string::npos) Text.replace(lineBreak, std::u16string::npos, CrLf);
+  Text.erase(end, lineBreak == std::u16string::npos ? std::u16string::npos : lineBreak - end);
   std::u16string r;
   r.reserve(Text.size());
   bool lineStart = false;

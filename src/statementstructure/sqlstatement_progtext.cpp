@@ -440,6 +440,21 @@ void ColourTokensForHtml(TSourceTokenList& Tokens) {
 
 namespace {
 
+// The statement's text without the lines of blanks alone at its end: after a line comment
+// that ends it the printer has begun the next line, and cut into lines that start would be
+// rendered as a literal of blanks. A line break inside the SQL's data is a mark here, so
+// only layout goes.
+void DropTrailingBlankLines(std::u16string& Text) {
+  for (;;) {
+    size_t e = Text.size();
+    while (e > 0 && (Text[e - 1] == u' ' || Text[e - 1] == u'\t')) --e;
+    if (e == 0 || Text[e - 1] != u'\n') return;
+    --e;
+    if (e > 0 && Text[e - 1] == u'\r') --e;
+    Text.resize(e);
+  }
+}
+
 std::u16string TrimTrailingLayout(std::u16string Text) {
   const size_t e = Text.find_last_not_of(u" \t\r\n");
   Text.resize(e == std::u16string::npos ? 0 : e + 1);
@@ -511,6 +526,7 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   }
 
   if (Kind > ptkHtml) return true;
+  if (marks.Cr) DropTrailingBlankLines(formatted);
   // A statement the grammar could not parse holds its source text as its formatted text;
   // it fails here as a failed statement of any other dialect does.
   if (SqlStatementType == sstErrorStmt || (ErrorCount > 0 && formatted.empty())) {
@@ -519,6 +535,9 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   }
   // A clean statement without a layout of its own (no tree to print) stands as written.
   if (ErrorCount == 0 && formatted.empty() && HasSolidToken(*this)) formatted = asWritten;
+  // Written after the text, the terminator of embedded code must not land inside a line
+  // comment that ends it.
+  const bool endsInLineComment = marks.Eol && !formatted.empty() && formatted.back() == marks.Eol;
   const std::u16string comments = CommentsAfterTerminator(*this);
 
   if (Kind == ptkHtml) {
@@ -550,6 +569,7 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
     Text += RenderLine(Kind, VarName, lines.Get(i), i == 0, i == count - 1, plsqlBlock, marks);
 
   if (code) {
+    if (TerminatorToken && endsInLineComment) Text += CrLf;
     if (TerminatorToken) Text += TerminatorToken->Text;
     Text += comments;
     if (Kind == ptkProcobol || plsqlBlock) Text += CrLf + (Kind == ptkProc ? u"END-EXEC;" : u"END-EXEC.");

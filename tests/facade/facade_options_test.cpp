@@ -53,10 +53,37 @@ TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
       {dbvMssql, u"select 1\r\nGO\r\nselect 2\r\nfrom t\r\ngo 3\r\nselect 4",
        u"select 1\r\nGO\r\nselect 2 from t\r\ngo 3\r\nselect 4\r\n"},
       {dbvGeneric, u"select 1\r\ngo\r\nselect 2\r\nfrom t", u"select 1\r\ngo\r\nselect 2 from t\r\n"},
+      // Words a blank or tab already keeps apart get no second blank.
+      {dbvMssql, u"select a \r\nfrom t\r\n  where b = 1\t\r\nand c = 2",
+       u"select a from t  where b = 1\tand c = 2\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.Sql));
     EXPECT_EQ(Narrow(JoinedInput(c.Vendor, c.Sql)), Narrow(c.Joined));
+  }
+}
+
+// Text kept as written that the layout ends a line after (the second FROM of a DELETE) ends
+// without the blanks that followed it, and formatted with the lines joined, its output
+// formats to itself: no run adds a blank before that line end.
+TEST(RemovedLineBreaks, KeptTextAtALineEndDoesNotGrow) {
+  FmtOptGuard guard;
+  for (bool joined : {false, true}) {
+    GlobalFmtOpt->removelinebreakbeforeparse = joined;
+    for (TDbVendor vendor : {dbvMssql, dbvMsaccess, dbvGeneric}) {
+      for (const char16_t* sql : {u"delete t from t join u on t.a = u.a where u.b = 1",
+                                  u"delete t from t join u on t.a = u.a  \r\n  where u.b = 1",
+                                  u"delete t from t /*a*/ join u --b\r\n on t.a = u.a\t\r\nwhere u.b = 1"}) {
+        SCOPED_TRACE(testing::Message() << vendor << (joined ? " joined " : " ") << Narrow(sql));
+        auto f = FacadeOver(vendor, sql);
+        f->PrettyPrint();
+        const std::u16string out = Output(*f);
+        EXPECT_NE(out.find(u"u.a\r\nWHERE"), std::u16string::npos) << Narrow(out);
+        auto again = FacadeOver(vendor, out);
+        again->PrettyPrint();
+        EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+      }
+    }
   }
 }
 

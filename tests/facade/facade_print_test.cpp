@@ -124,6 +124,10 @@ TEST(OutputFile, NoticeLineWhenTokensDiffer) {
             "/* Notice: Formatted SQL is not the same as input */\r\n\r\nselect b from t\r\n");
   EXPECT_EQ(f.WriteFormattedSql(u"SELECT  a\r\nFROM t"), 0);
   EXPECT_EQ(TempDir::Read(out), "SELECT  a\r\nFROM t\r\n");
+  // A letter beyond A to Z in another case, as the case options write it, is no difference.
+  f.SqlText->SetTextStr(u"select \u00e9 from t");
+  EXPECT_EQ(f.WriteFormattedSql(u"SELECT \u00c9\r\nFROM t"), 0);
+  EXPECT_EQ(TempDir::Read(out).rfind("/* Notice", 0), std::string::npos);
 }
 
 TEST(OutputFile, FailedWriteIsAnError) {
@@ -169,6 +173,27 @@ TEST(VerifyFormatted, ReportsTheFirstMissingOrTheLastSurplusToken) {
   std::u16string msg;
   EXPECT_EQ(f->VerifyFormatted(msg), -1);
   EXPECT_EQ(msg, u"formatted sql text is empty");
+}
+
+// The case options map letters beyond A to Z too; a word that only changed case that way
+// is kept, in every dialect, while a changed letter still differs.
+TEST(VerifyFormatted, WordsInAnyLetterCaseBeyondAsciiAreKept) {
+  for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
+    for (TLzCaseStyle cs : {csUppercase, csLowercase, csInitCap}) {
+      SCOPED_TRACE(testing::Message() << "dialect " << int(v) << " case " << int(cs));
+      FmtOptGuard guard;
+      GlobalFmtOpt->identifiercs = GlobalFmtOpt->keywordcs = cs;
+      auto f = FacadeOver(v, u"select \u00e9t\u00e9, \u00c9T\u00c9, \u0131x, \u0130y from t\u00e9;\r\n");
+      f->PrettyPrint();
+      std::u16string msg;
+      EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(Output(*f));
+    }
+  }
+  auto f = FacadeOver(dbvGeneric, u"select \u00e9 from t;");
+  f->Parse();
+  f->FormattedSqlText->SetTextStr(u"select \u00e8 from t;");
+  std::u16string msg;
+  EXPECT_EQ(f->VerifyFormatted(msg), -1);
 }
 
 // The compact modes wrap a line comment as "/* -- ... */"; that keeps the comment, so the

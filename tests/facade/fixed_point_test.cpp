@@ -2,7 +2,7 @@
 // tests/data is formatted in every dialect, its output formatted once more, and the second
 // output must equal the first byte for byte. On the same runs every solid token of the input
 // must reach the output in order; strings, quoted names and numbers exactly as written,
-// other words in any letter case.
+// other words in any letter case (by the full mapping, beyond A to Z).
 //
 // The default options run the whole matrix; each further option set runs a deterministic
 // share of it, a different share per set. QS_FIXED_POINT_ALL=1 in the environment runs the
@@ -104,11 +104,7 @@ struct KnownFault {
   const char* Fixture;
 };
 const KnownFault KnownFaults[] = {
-    // Joined lines: the second FROM's join of a DELETE, kept as written, keeps the blank
-    // that joining left before its line end, and gains one more per pass.
-    {"removelinebreakbeforeparse=1", "mssql", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1", "msaccess", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1", "generic", "format/dml/delete_second_from*"},
+    // Joined lines in compact mode 2: the DELETE's kept second FROM.
     {"removelinebreakbeforeparse=1 compactmode=2", "mssql", "format/dml/delete_second_from*"},
     {"removelinebreakbeforeparse=1 compactmode=2", "msaccess", "format/dml/delete_second_from*"},
     {"removelinebreakbeforeparse=1 compactmode=2", "generic", "format/dml/delete_second_from*"},
@@ -189,7 +185,10 @@ std::string FirstLostToken(TVeldaParser& F) {
     while (!found && j < out.Count()) {
       const TSourceToken* o = out.Items(j++);
       found = o->IsSolid() &&
-              (data ? o->Text == in->Text : SameTextIgnoringBlanks(in->Text, o->Text) == 0);
+              (data ? o->Text == in->Text
+                    : SameTextIgnoringBlanks(in->Text, o->Text) == 0 ||
+                          SameTextIgnoringBlanks(LzUpperCase(in->Text), LzUpperCase(o->Text)) == 0 ||
+                          SameTextIgnoringBlanks(LzLowerCase(in->Text), LzLowerCase(o->Text)) == 0);
     }
     if (!found)
       return "(" + std::to_string(in->LineNo) + "," + std::to_string(in->ColumnNo) + ") " +

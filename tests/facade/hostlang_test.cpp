@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "facade_support.h"
@@ -408,6 +409,40 @@ TEST(ProgramTextEndToEnd, AStringOpenAtTheEndGainsNoLineBreak) {
     }
   }
   EXPECT_GT(checked, 40);
+}
+
+// A statement whose last line is a line comment ends as any other: no line of blanks alone
+// after the comment, no text of the statement lost, and the terminator that embedded code
+// writes after it stays out of the comment.
+TEST(ProgramTextEndToEnd, AClosingLineCommentEndsTheTextAsAnyOtherLine) {
+  InitFacade();
+  const std::u16string scripts[] = {u"select a from t\r\n-- last", u"select a from t -- last\r\n",
+                                    u"select a from t\r\n  -- one\r\n-- two\r\n",
+                                    u"select a from t -- last\r\n;",
+                                    u"select a from t -- last\r\n;\r\n-- after\r\n"};
+  const std::regex blankOnly(R"((["'] +["'])|(\n[ \t]*\r?\n)|(\n[ \t]+$))");
+  int checked = 0;
+  for (TDbVendor vendor : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
+    for (const std::u16string& sql : scripts) {
+      for (uint8_t kind = ptkPhp; kind < ptkHtml; ++kind) {
+        SCOPED_TRACE(testing::Message() << "dialect " << int(vendor) << " kind " << int(kind)
+                                        << " " << Narrow(sql));
+        const ProgramRun r = RunProgramText(vendor, sql, kind);
+        ASSERT_TRUE(r.Ok);
+        ASSERT_EQ(r.Texts.size(), 1u);
+        std::u16string built;
+        ASSERT_TRUE(BuiltSql(kind, r.Texts[0], built)) << Narrow(r.Texts[0]);
+        const size_t last = built.find_last_not_of(u" \t\r\n");
+        EXPECT_EQ(last + 1, built.size()) << Narrow(r.Texts[0]);
+        // A literal of blanks alone, or in embedded code a line of blanks alone.
+        EXPECT_FALSE(std::regex_search(Narrow(r.Texts[0]), blankOnly)) << Narrow(r.Texts[0]);
+        const bool code = kind == ptkProc || kind == ptkProcobol;
+        EXPECT_EQ(Words(vendor, built, code), Words(vendor, sql, code)) << Narrow(r.Texts[0]);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 200);
 }
 
 // The VC text, compiled and run by the system's C compiler, builds the SQL it stands for.
