@@ -23,22 +23,8 @@ fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "oracle"; }
 
 // The layout options a case's options file may set; the expected error count is not needed.
 const testsupport::OptionTable& CaseOptions() {
-  static const testsupport::OptionTable table = {
-      {
-          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-          {"functionnamecs",
-           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-          {"errors", [](int) {}},
-      },
-      [] {
-        GlobalFmtOpt->DeriveListStyles();
-        GlobalFmtOpt->DeriveAlignments();
-      }};
+  static const testsupport::OptionTable table =
+      testsupport::SettingsFileOptions({{"errors", [](int) {}}});
   return table;
 }
 
