@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/grammar_support.h"
+#include "common/read_file.h"
 #include "nodes/fmtopt.h"
 #include "printer/printers.h"
 #include "statementstructure/statementmodel.h"
@@ -61,13 +62,6 @@ inline std::vector<std::u16string> WordsOf(const TSourceTokenList& Tokens) {
     r.push_back(w);
   }
   return r;
-}
-
-inline std::string ReadFile(const std::filesystem::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The names of the cases in Dir (its .sql files without the extension), sorted.

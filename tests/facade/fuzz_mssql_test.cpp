@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& P) {
-  std::ifstream in(P, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The input section of a "@@ options / @@ input / @@ expected" case file.
 std::string CaseInput(const std::string& Bytes) {
   std::istringstream lines(Bytes);
@@ -52,7 +47,7 @@ std::vector<Fixture> Fixtures() {
       if (e.is_regular_file() && e.path().extension() == Ext) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& p : files) {
-      std::string bytes = ReadBytes(p);
+      std::string bytes = ReadFile(p);
       if (Ext == ".case") bytes = CaseInput(bytes);
       r.push_back({Folder + "/" + p.filename().string(), W(bytes)});
     }

@@ -38,10 +38,7 @@ std::vector<Fixture> Fixtures() {
       if (e.path().extension() == ".sql") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
-      std::ifstream in(p, std::ios::binary);
-      std::stringstream s;
-      s << in.rdbuf();
-      r.push_back({vendor, dir + "/" + p.filename().string(), Utf8ToWide(s.str())});
+      r.push_back({vendor, dir + "/" + p.filename().string(), Utf8ToWide(ReadFile(p))});
     }
   }
   return r;

@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "plsql"; }
 
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool IsLayout(const TSourceToken* T) {
   return T->TokenCode == 0 || T->TokenType == ttNewline || T->TokenType == ttWhitespace;
 }
