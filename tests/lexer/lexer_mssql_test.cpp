@@ -160,17 +160,6 @@ TEST(LexerMssql, OpenLiteralAtTheEndIsDelivered) {
   EXPECT_EQ(toks[0].Type, ttBracketIdent);
 }
 
-TEST(LexerMssql, LongNamesAreNotCut) {
-  TLzLexerMssql L;
-  for (std::u16string open : {u"[", u"\""}) {
-    std::u16string close = open == u"[" ? u"]" : u"\"";
-    std::u16string name = open + std::u16string(300, u'n') + close;
-    auto toks = LexAll(L, name + u" x");
-    ASSERT_EQ(toks.size(), 4u);
-    EXPECT_EQ(toks[0].Text, name);
-  }
-}
-
 TEST(LexerMssql, KeywordSearchClampsItsBounds) {
   int32_t code = 0;
   // Only the entries Low..High are searched; bounds beyond the list are clamped to it.

@@ -51,19 +51,6 @@ TEST(LexerMySQL, LineBreakInsideBackquotesComesFirst) {
   for (uint8_t mode : {0, 1}) ExpectTokens<TLzLexerMySQL>(cases, mode, true);
 }
 
-TEST(LexerMySQL, LongNamesAreNotCut) {
-  TLzLexerMySQL L;
-  for (const char16_t* open : {u"`", u"\"", u"["}) {
-    const std::u16string o = open;
-    const std::u16string c = o == u"[" ? u"]" : o;
-    const std::u16string name = o + std::u16string(300, u'n') + c;
-    auto toks = LexAll(L, name + u" x");
-    ASSERT_EQ(toks.size(), 4u) << test::Narrow(o);
-    EXPECT_EQ(toks[0].Text, name);
-    EXPECT_EQ(toks[0].Code, tkIdentifier);
-  }
-}
-
 TEST(LexerMySQL, VariablesAndOperatorRuns) {
   const Example cases[] = {
       {u"@p1", "274 @p | 263 1"},

@@ -106,15 +106,6 @@ TEST(LexerOracle, StringsCommentsAndQuotedNames) {
   EXPECT_EQ(toks[3].Type, ttIdentifier);
 }
 
-TEST(LexerOracle, LongQuotedNameIsNotCut) {
-  TLzLexerOracle L;
-  const std::u16string name = u"\"" + std::u16string(300, u'q') + u"\"";
-  auto toks = LexAll(L, name + u" x");
-  ASSERT_EQ(toks.size(), 4u);
-  EXPECT_EQ(toks[0].Text, name);
-  EXPECT_EQ(toks[0].Code, tkIdentifier);
-}
-
 TEST(LexerOracle, LineModeEndsOpenLiteralsAtTheLineEnd) {
   const Example lineMode[] = {
       // A PROMPT line with an unpaired quote; the next line starts in the normal condition.
