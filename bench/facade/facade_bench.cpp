@@ -10,6 +10,7 @@
 
 #include "facade/veldaparser.h"
 #include "gen/sqlgen.h"
+#include "gen/vendor.h"
 #include "nodes/lzhelpers.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
@@ -18,19 +19,9 @@ namespace qs {
 namespace {
 
 using benchgen::Dialect;
+using benchgen::VendorOf;
 
 constexpr size_t kScriptUnits = 3 * 1024 * 1024;  // about 3 MB of text per dialect
-
-TDbVendor VendorOf(Dialect D) {
-  switch (D) {
-    case Dialect::Mssql: return dbvMssql;
-    case Dialect::Oracle: return dbvOracle;
-    case Dialect::MySQL: return dbvMysql;
-    case Dialect::Msaccess: return dbvMsaccess;
-    case Dialect::Generic: return dbvGeneric;
-  }
-  return dbvMssql;
-}
 
 struct Outcome {
   int32_t Errors = 0;

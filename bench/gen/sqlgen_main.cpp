@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gen/sqlgen.h"
+#include "rtl/utf8.h"
 
 namespace {
 
@@ -20,22 +21,11 @@ bool DialectOf(const std::string& Name, Dialect& D) {
   return false;
 }
 
-// The generator only emits BMP characters.
+// The generator only emits BMP characters, so each unit is a code point.
 std::string Utf8(const std::u16string& Text) {
   std::string r;
   r.reserve(Text.size() + Text.size() / 8);
-  for (char16_t c : Text) {
-    if (c < 0x80) {
-      r += static_cast<char>(c);
-    } else if (c < 0x800) {
-      r += static_cast<char>(0xC0 | (c >> 6));
-      r += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      r += static_cast<char>(0xE0 | (c >> 12));
-      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      r += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (char16_t c : Text) qs::AppendUtf8(r, c);
   return r;
 }
 

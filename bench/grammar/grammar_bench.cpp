@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gen/sqlgen.h"
+#include "gen/vendor.h"
 #include "lexer/lzlexlib.h"
 #include "nodes/sourcetoken.h"
 #include "parse/lzyacclib.h"
@@ -23,19 +24,9 @@ namespace qs {
 namespace {
 
 using benchgen::Dialect;
+using benchgen::VendorOf;
 
 enum class Grammar { Mssql, OracleSql, Plsql, MySQL, Msaccess };
-
-TDbVendor VendorOf(Grammar G) {
-  switch (G) {
-    case Grammar::Mssql: return dbvMssql;
-    case Grammar::OracleSql:
-    case Grammar::Plsql: return dbvOracle;
-    case Grammar::MySQL: return dbvMysql;
-    case Grammar::Msaccess: return dbvMsaccess;
-  }
-  return dbvMssql;
-}
 
 Dialect DialectOf(Grammar G) {
   switch (G) {
@@ -56,7 +47,7 @@ std::unique_ptr<TSourceTokenList> Tokenize(Grammar G, const std::u16string& Text
     in.Write(b, 2);
   }
   in.SetPosition(0);
-  auto lexer = TLzParserFactory(VendorOf(G)).CreateLexer();
+  auto lexer = TLzParserFactory(VendorOf(DialectOf(G))).CreateLexer();
   lexer->InputStream = &in;
   lexer->Reset();
   auto list = std::make_unique<TSourceTokenList>(true);
@@ -80,14 +71,14 @@ struct Run {
   int32_t Errors = 0;
 
   Run(Grammar G, const std::u16string& Text) : Tokens(Tokenize(G, Text)) {
-    const TLzParserFactory factory(VendorOf(G));
+    const TLzParserFactory factory(VendorOf(DialectOf(G)));
     Parser = G == Grammar::Plsql ? factory.CreatePlsqlParser() : factory.CreateSqlParser();
     if (!Parser) return;
     if (G == Grammar::Plsql) {
       Owner = std::make_unique<TPlsqlStatement>(dbvOracle);
       Parser->Statement = Owner.get();
     }
-    Parser->DbVendor = VendorOf(G);
+    Parser->DbVendor = VendorOf(DialectOf(G));
     Parser->TokenList = Tokens.get();
     Parser->TokenCursor = 0;
     Parser->OnSyntaxError = [this](uint8_t, const std::u16string&, const std::u16string&, int32_t,

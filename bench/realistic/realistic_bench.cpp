@@ -13,6 +13,7 @@
 
 #include "facade/veldaparser.h"
 #include "gen/sqlgen.h"
+#include "gen/vendor.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "text/textconv.h"
@@ -51,17 +52,7 @@ namespace qs {
 namespace {
 
 using benchgen::Dialect;
-
-TDbVendor VendorOf(Dialect D) {
-  switch (D) {
-    case Dialect::Mssql: return dbvMssql;
-    case Dialect::Oracle: return dbvOracle;
-    case Dialect::MySQL: return dbvMysql;
-    case Dialect::Msaccess: return dbvMsaccess;
-    case Dialect::Generic: return dbvGeneric;
-  }
-  return dbvMssql;
-}
+using benchgen::VendorOf;
 
 // One request as qs-format makes it: the lines of the file, PrettyPrint, the output
 // joined and converted to UTF-8. Returns the error count.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "rtl/exceptions.h"
+#include "rtl/utf8.h"
 #include "text/filenames.h"
 #include "text/textconv.h"
 
@@ -27,23 +28,9 @@ char32_t NextCodePoint(const std::u16string& s, size_t& i) {
   return c;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate cannot be written
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+// A lone surrogate cannot be written: it becomes U+FFFD.
+void AppendCodePoint(std::string& out, char32_t cp) {
+  AppendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? U'\uFFFD' : cp);
 }
 
 std::string HtmlEscape(const std::u16string& s, size_t from, size_t to) {
@@ -55,7 +42,7 @@ std::string HtmlEscape(const std::u16string& s, size_t from, size_t to) {
       case U'<': out += "&lt;"; break;
       case U'>': out += "&gt;"; break;
       case U'"': out += "&quot;"; break;
-      default: AppendUtf8(out, cp); break;
+      default: AppendCodePoint(out, cp); break;
     }
   }
   return out;

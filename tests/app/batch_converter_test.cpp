@@ -18,6 +18,7 @@
 #include "app/batchsettings.h"
 #include "app/outputcheck.h"
 #include "batch_testfolder.h"
+#include "common/read_file.h"
 #include "rtl/exceptions.h"
 #include "text/widestrings.h"
 
@@ -29,12 +30,7 @@ namespace fs = std::filesystem;
 const std::string GoodSql = "select a,b from t;\n";
 const std::string BadSql = "select from where ;\n";
 
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 void WriteBytes(const fs::path& Path, const std::string& Bytes) {
   std::ofstream(Path, std::ios::binary) << Bytes;
@@ -88,7 +84,7 @@ protected:
     for (const fs::path& f : Files) conv.FileList.push_back(f.u16string());
     conv.Convert();
   }
-  std::string Log() const { return ReadBytes(fs::path(BatchLog()->FileName)); }
+  std::string Log() const { return ReadFile(fs::path(BatchLog()->FileName)); }
   bool Logged(const std::string& Line) const {
     return Log().find("\r\n" + Line + "\r\n") != std::string::npos;
   }
@@ -108,17 +104,17 @@ TEST_F(BatchConvert, InplaceWithBackupKeepsTheSourceUnderTheBackupName) {
   const fs::path a = dir / "a.sql";
   WriteBytes(a, GoodSql);
   RunFiles(bmInplaceWithBackup, u"qst", {a});
-  EXPECT_EQ(ReadBytes(dir / "a.qst"), GoodSql);
-  EXPECT_TRUE(IsFormatted(ReadBytes(a))) << ReadBytes(a);
+  EXPECT_EQ(ReadFile(dir / "a.qst"), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadFile(a))) << ReadFile(a);
   EXPECT_TRUE(Logged("Formatting file " + a.string()));
   EXPECT_FALSE(BatchLog()->Opened());  // closed at the end of the run
 
   // The second run removes the backup of the first one and says so.
-  const std::string first = ReadBytes(a);
+  const std::string first = ReadFile(a);
   RunFiles(bmInplaceWithBackup, u"qst", {a});
   EXPECT_TRUE(
       Logged("Output/backup file " + (dir / "a.qst").string() + " exists already. Deleted"));
-  EXPECT_EQ(ReadBytes(dir / "a.qst"), first);
+  EXPECT_EQ(ReadFile(dir / "a.qst"), first);
   EXPECT_EQ(Log().find("Formatting file " + a.string()),
             Log().rfind("Formatting file " + a.string()))
       << "the log holds only the last run";
@@ -129,11 +125,11 @@ TEST_F(BatchConvert, EmptyExtensionGivesBakAndOut) {
   WriteBytes(a, GoodSql);
   WriteBytes(b, GoodSql);
   RunFiles(bmSeparateOutput, u"", {a});
-  EXPECT_EQ(ReadBytes(a), GoodSql);
-  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "a.out")));
+  EXPECT_EQ(ReadFile(a), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadFile(dir / "a.out")));
   RunFiles(bmInplaceWithBackup, u"", {b});
-  EXPECT_EQ(ReadBytes(dir / "b.bak"), GoodSql);
-  EXPECT_TRUE(IsFormatted(ReadBytes(b)));
+  EXPECT_EQ(ReadFile(dir / "b.bak"), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadFile(b)));
 }
 
 TEST_F(BatchConvert, InPlaceModesFormatAndKeepThePermissions) {
@@ -144,10 +140,10 @@ TEST_F(BatchConvert, InPlaceModesFormatAndKeepThePermissions) {
     fs::permissions(f, mode);
   }
   RunFiles(bmOverwrite, u"", {a});
-  EXPECT_TRUE(IsFormatted(ReadBytes(a)));
+  EXPECT_TRUE(IsFormatted(ReadFile(a)));
   EXPECT_TRUE(TempFiles().empty());
   RunFiles(bmInplaceWithBackup, u"", {b});
-  EXPECT_TRUE(IsFormatted(ReadBytes(b)));
+  EXPECT_TRUE(IsFormatted(ReadFile(b)));
   for (const fs::path& f : {a, b}) EXPECT_EQ(fs::status(f).permissions(), mode) << f;
 }
 
@@ -158,15 +154,15 @@ TEST_F(BatchConvert, FailedFileIsRestoredAndTheRunGoesOn) {
   WriteBytes(bad, BadSql);
   WriteBytes(good, GoodSql);
   RunFiles(bmOverwrite, u"", {bad, good});
-  EXPECT_EQ(ReadBytes(bad), BadSql);
+  EXPECT_EQ(ReadFile(bad), BadSql);
   EXPECT_TRUE(TempFiles().empty());
   EXPECT_NE(Log().find("expected token:"), std::string::npos) << Log();
-  EXPECT_TRUE(IsFormatted(ReadBytes(good)));
+  EXPECT_TRUE(IsFormatted(ReadFile(good)));
 
   // With a backup: the source is restored and the backup stays.
   RunFiles(bmInplaceWithBackup, u"qst", {bad});
-  EXPECT_EQ(ReadBytes(bad), BadSql);
-  EXPECT_EQ(ReadBytes(dir / "bad.qst"), BadSql);
+  EXPECT_EQ(ReadFile(bad), BadSql);
+  EXPECT_EQ(ReadFile(dir / "bad.qst"), BadSql);
 }
 
 TEST_F(BatchConvert, TemporaryCopyStaysOnlyWhenTheSourceCannotComeBack) {
@@ -180,7 +176,7 @@ TEST_F(BatchConvert, TemporaryCopyStaysOnlyWhenTheSourceCannotComeBack) {
   });
   RunFiles(bmOverwrite, u"", {a});
   ASSERT_EQ(TempFiles().size(), 1u);
-  EXPECT_EQ(ReadBytes(TempFiles()[0]), GoodSql);
+  EXPECT_EQ(ReadFile(TempFiles()[0]), GoodSql);
   EXPECT_TRUE(Logged("ProcessFile: Failed to restore " + a.string() + " from " + TempFiles()[0] +
                      ", which is kept"))
       << Log();
@@ -196,17 +192,17 @@ TEST_F(BatchConvert, OutputThatLosesATokenIsNeverWritten) {
   const fs::path a = dir / "a.sql", b = dir / "b.sql", c = dir / "c.sql";
   for (const fs::path& f : {a, b, c}) WriteBytes(f, GoodSql);
   RunFiles(bmOverwrite, u"", {a});
-  EXPECT_EQ(ReadBytes(a), GoodSql);
+  EXPECT_EQ(ReadFile(a), GoodSql);
   EXPECT_TRUE(TempFiles().empty());
   // The line names the lost token by its place and text, e.g. "(1,11)b".
   const size_t line = Log().find("\r\nFormatted SQL is not the same as input: (1,");
   ASSERT_NE(line, std::string::npos) << Log();
   EXPECT_EQ(Log().find(")b\r\n", line), Log().find("\r\n", line + 2) - 2) << Log();
   RunFiles(bmInplaceWithBackup, u"qst", {b});
-  EXPECT_EQ(ReadBytes(b), GoodSql);
-  EXPECT_EQ(ReadBytes(dir / "b.qst"), GoodSql);
+  EXPECT_EQ(ReadFile(b), GoodSql);
+  EXPECT_EQ(ReadFile(dir / "b.qst"), GoodSql);
   RunFiles(bmSeparateOutput, u"", {c});
-  EXPECT_EQ(ReadBytes(c), GoodSql);
+  EXPECT_EQ(ReadFile(c), GoodSql);
   EXPECT_FALSE(fs::exists(dir / "c.out"));
   EXPECT_NE(Log().find("Formatted SQL is not the same as input"), std::string::npos);
 }
@@ -217,9 +213,9 @@ TEST_F(BatchConvert, InvalidBytesAreAnErrorAndTheFileIsKept) {
   const fs::path a = dir / "a.sql";
   WriteBytes(a, latin1);
   RunFiles(bmOverwrite, u"", {a});
-  EXPECT_EQ(ReadBytes(a), latin1);
+  EXPECT_EQ(ReadFile(a), latin1);
   RunFiles(bmInplaceWithBackup, u"qst", {a});
-  EXPECT_EQ(ReadBytes(a), latin1);
+  EXPECT_EQ(ReadFile(a), latin1);
 }
 
 TEST_F(BatchConvert, Utf16InputIsReadByItsMark) {
@@ -229,8 +225,8 @@ TEST_F(BatchConvert, Utf16InputIsReadByItsMark) {
   const fs::path a = dir / "a.sql";
   WriteBytes(a, utf16);
   RunFiles(bmInplaceWithBackup, u"qst", {a});
-  EXPECT_EQ(ReadBytes(dir / "a.qst"), utf16);
-  EXPECT_TRUE(IsFormatted(ReadBytes(a))) << ReadBytes(a);
+  EXPECT_EQ(ReadFile(dir / "a.qst"), utf16);
+  EXPECT_TRUE(IsFormatted(ReadFile(a))) << ReadFile(a);
 }
 
 TEST_F(BatchConvert, ReadOnlySourceIsSkippedUnlessTheOutputIsSeparate) {
@@ -239,12 +235,12 @@ TEST_F(BatchConvert, ReadOnlySourceIsSkippedUnlessTheOutputIsSeparate) {
   fs::permissions(a, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (uint8_t mode : {bmOverwrite, bmInplaceWithBackup}) {
     RunFiles(mode, u"qst", {a});
-    EXPECT_EQ(ReadBytes(a), GoodSql);
+    EXPECT_EQ(ReadFile(a), GoodSql);
     EXPECT_FALSE(fs::exists(dir / "a.qst"));
     EXPECT_TRUE(Logged("File: " + a.string() + " cannot be processed as it is read only"));
   }
   RunFiles(bmSeparateOutput, u"qst", {a});
-  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "a.qst")));
+  EXPECT_TRUE(IsFormatted(ReadFile(dir / "a.qst")));
 }
 
 TEST_F(BatchConvert, NamesThatGiveNoUsableTarget) {
@@ -258,8 +254,8 @@ TEST_F(BatchConvert, NamesThatGiveNoUsableTarget) {
     EXPECT_TRUE(Logged(ext.string() + ": No output/backup file specifed"));
     EXPECT_TRUE(
         Logged("File: " + same.string() + " skipped: output/backup name equals the source"));
-    EXPECT_EQ(ReadBytes(ext), GoodSql);
-    EXPECT_EQ(ReadBytes(same), GoodSql);
+    EXPECT_EQ(ReadFile(ext), GoodSql);
+    EXPECT_EQ(ReadFile(same), GoodSql);
   }
 }
 
@@ -269,7 +265,7 @@ TEST_F(BatchConvert, MissingAndEmptyNamesAreLoggedAndTheRunGoesOn) {
   RunFiles(bmOverwrite, u"", {dir / "nope.sql", fs::path(), good});
   EXPECT_TRUE(Logged("The file \"" + (dir / "nope.sql").string() + "\" does not exist"));
   EXPECT_TRUE(Logged("Empty file name"));
-  EXPECT_TRUE(IsFormatted(ReadBytes(good)));
+  EXPECT_TRUE(IsFormatted(ReadFile(good)));
 }
 
 TEST_F(BatchConvert, LogStartsWithTheDialectAndEndsWithTheTime) {
@@ -334,8 +330,8 @@ TEST_F(BatchConvert, DirectoryRunWithAllFilesTakesEveryRegularFile) {
   conv.OnYield = [&] { ++yields; };
   conv.Convert();
   for (const char* n : {"a", "b", "c"})
-    EXPECT_EQ(ReadBytes(dir / (std::string(n) + ".orig")), GoodSql);
-  EXPECT_TRUE(IsFormatted(ReadBytes(dir / "c")));
+    EXPECT_EQ(ReadFile(dir / (std::string(n) + ".orig")), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadFile(dir / "c")));
   EXPECT_EQ(yields, 3);
 }
 
@@ -356,12 +352,12 @@ TEST_F(BatchConvert, FilesOfOneStemKeepTheirOwnBackups) {
   conv.Convert();
 
   std::map<std::string, std::string> backups;
-  for (const char* n : {"a.qst", "a_1.qst", "a_2.qst"}) backups[n] = ReadBytes(dir / n);
+  for (const char* n : {"a.qst", "a_1.qst", "a_2.qst"}) backups[n] = ReadFile(dir / n);
   EXPECT_EQ(backups["a.qst"], originals.at("a.bak"));
   EXPECT_EQ(backups["a_1.qst"], originals.at("a.out"));
   EXPECT_EQ(backups["a_2.qst"], originals.at("a.sql"));
   for (const auto& [name, text] : originals)
-    EXPECT_EQ(ReadBytes(dir / name).rfind("SELECT ", 0), 0u) << name;
+    EXPECT_EQ(ReadFile(dir / name).rfind("SELECT ", 0), 0u) << name;
   const std::string qst = (dir / "a.qst").string();
   EXPECT_TRUE(Logged("Output/backup file " + qst + " exists already. Deleted"));
   EXPECT_EQ(Log().find("exists already"), Log().rfind("exists already")) << Log();

@@ -17,6 +17,7 @@
 #include "app/batchlog.h"
 #include "app/batchsettings.h"
 #include "batch_testfolder.h"
+#include "common/read_file.h"
 #include "nodes/fmtopt.h"
 #include "platform/apppaths.h"
 
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 class BatchDialog : public ::testing::Test {
 protected:
@@ -126,7 +122,7 @@ TEST_F(BatchDialog, StartRunsTheChosenFilesAndShowsTheLog) {
                     QString::fromStdString((dir / "src/b.txt").string())});
   EXPECT_TRUE(d.edfiles->toPlainText().contains(QLatin1Char('\n')));
   d.btnConvert->click();
-  EXPECT_EQ(ReadBytes(dir / "src/a.fmt").rfind("SELECT a,", 0), 0u);
+  EXPECT_EQ(ReadFile(dir / "src/a.fmt").rfind("SELECT a,", 0), 0u);
   EXPECT_TRUE(fs::exists(dir / "src/b.fmt"));
   EXPECT_EQ(BatchSettings()->LogPlace, logProgramFolder);
   EXPECT_EQ(BatchSettings()->OutputExtension, u"fmt");
@@ -155,7 +151,7 @@ TEST_F(BatchDialog, RunEndedByAnExceptionFreesTheButtonsAndKeepsTheNotice) {
   EXPECT_TRUE(d.btnClose->isEnabled());
   EXPECT_FALSE(d.Running());
   EXPECT_FALSE(d.Label3->isHidden());
-  EXPECT_EQ(ReadBytes(dir / "src/a.sql"), "select a,b from t;\n");
+  EXPECT_EQ(ReadFile(dir / "src/a.sql"), "select a,b from t;\n");
   EXPECT_EQ(shown, 0);
 }
 

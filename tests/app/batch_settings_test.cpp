@@ -9,6 +9,7 @@
 
 #include "app/batchlog.h"
 #include "app/batchsettings.h"
+#include "common/read_file.h"
 #include "platform/apppaths.h"
 #include "rtl/exceptions.h"
 
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 // "dd mmm yyyy hh:mm:ss": a two-digit day, a month name, a four-digit year, the time.
 bool IsTimeStamp(const std::string& Text) {
@@ -151,7 +147,7 @@ TEST(BatchLog, HeaderLinesAndTruncationAfterClose) {
   log.LogMessage(u"second");
   EXPECT_TRUE(log.Opened());
   // Each message is flushed at once: the file can be read while the log is open.
-  const std::string text = ReadBytes(name);
+  const std::string text = ReadFile(name);
   const std::string head = "Logging started at ";
   ASSERT_EQ(text.rfind(head, 0), 0u) << text;
   const size_t eol = text.find("\r\n");
@@ -162,7 +158,7 @@ TEST(BatchLog, HeaderLinesAndTruncationAfterClose) {
   EXPECT_FALSE(log.Opened());
   log.WriteMessage(u"next run", 0);
   log.Close();
-  const std::string again = ReadBytes(name);
+  const std::string again = ReadFile(name);
   EXPECT_EQ(again.find("first"), std::string::npos);
   EXPECT_NE(again.find("\r\nnext run\r\n"), std::string::npos);
   EXPECT_EQ(again.rfind("Logging started at ", 0), 0u);

@@ -33,6 +33,7 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
+#include "common/read_file.h"
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "platform/apppaths.h"
@@ -43,12 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 struct TMessage {
   QMessageBox::Icon Icon;
@@ -262,7 +258,7 @@ TEST_F(MainWindowTest, HtmlOutputEnablesThePreviewAndSqlOutputDisablesIt) {
   const fs::path page = folder_ / "~sqltohtml.html";
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(opened_[0].toStdString(), page.string());
-  const std::string bytes = ReadBytes(page);
+  const std::string bytes = ReadFile(page);
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n", 0), 0u);
   EXPECT_NE(bytes.find("<body>\r\n<pre"), std::string::npos);
   EXPECT_NE(bytes.find("</body>\r\n</html>\r\n"), std::string::npos);
@@ -422,7 +418,7 @@ TEST_F(MainWindowTest, ExportWritesTheColouredOutput) {
     c.Action->trigger();
     const fs::path written = folder_ / c.Written;
     ASSERT_TRUE(fs::exists(written)) << c.Written;
-    const std::string bytes = ReadBytes(written);
+    const std::string bytes = ReadFile(written);
     EXPECT_EQ(bytes.rfind(c.Start, 0), 0u) << c.Written;
     EXPECT_NE(bytes.find(c.Holds), std::string::npos) << c.Written << "\n" << bytes;
     ASSERT_EQ(messages_.size(), 1u);

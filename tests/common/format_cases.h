@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/grammar_support.h"
+#include "common/read_file.h"
 #include "nodes/fmtopt.h"
 #include "printer/printers.h"
 #include "statementstructure/statementmodel.h"
@@ -63,13 +64,6 @@ inline std::vector<std::u16string> WordsOf(const TSourceTokenList& Tokens) {
   return r;
 }
 
-inline std::string ReadFile(const std::filesystem::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The names of the cases in Dir (its .sql files without the extension), sorted.
 inline std::vector<std::string> CaseNames(const std::filesystem::path& Dir) {
   std::vector<std::string> names;
@@ -85,6 +79,37 @@ struct OptionTable {
   // Run after the options of a file are set, as the settings file does; may be nil.
   void (*Derive)() = nullptr;
 };
+
+using OptionSetters = std::map<std::string, void (*)(int)>;
+
+// The layout options of the settings file, by their names there, each stored as the settings
+// file stores it; Extra adds a test's own names. With Derive, the derived options follow as the
+// settings file sets them.
+inline OptionTable SettingsFileOptions(const OptionSetters& Extra = {}, bool Derive = true) {
+  OptionTable r{
+      {
+          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
+          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
+          {"functionnamecs",
+           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
+          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
+          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
+          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
+          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
+          {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
+          {"tabsize", [](int v) { GlobalFmtOpt->Settabsize(v); }},
+          {"compactmode", [](int v) { GlobalFmtOpt->Setcompactmode(static_cast<uint8_t>(v)); }},
+          {"maxlengthperline", [](int v) { GlobalFmtOpt->Setmaxlengthperline(v); }},
+      },
+      nullptr};
+  for (const auto& [name, set] : Extra) r.Setters[name] = set;
+  if (Derive)
+    r.Derive = [] {
+      GlobalFmtOpt->DeriveListStyles();
+      GlobalFmtOpt->DeriveAlignments();
+    };
+  return r;
+}
 
 // Sets the options named in an options file; an unknown name fails the case.
 inline void ApplyOptions(const std::string& Text, const OptionTable& Options) {

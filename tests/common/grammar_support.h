@@ -128,6 +128,24 @@ T* Item(TLz_List* List, int32_t I) {
   return List && I < List->Count() ? dynamic_cast<T*>(List->Items(I)) : nullptr;
 }
 
+// Runs Parser over Tokens as the facade's statements do, with every syntax-error report
+// recorded in Errors. An exception that ends the parse leaves its message in Failure and
+// makes the result 1.
+template <class ParserClass>
+int32_t RunParse(ParserClass& Parser, TSourceTokenList& Tokens, TDbVendor Vendor,
+                 std::vector<Report>& Errors, std::u16string& Failure) {
+  Parser.TokenList = &Tokens;
+  Parser.TokenCursor = 0;
+  Parser.DbVendor = Vendor;
+  RecordErrors(Parser, Errors);
+  try {
+    return Parser.Parse();
+  } catch (const Exception& e) {
+    Failure = e.Message();
+    return 1;
+  }
+}
+
 // One statement of a grammar that builds one tree per parse: its tokens, its parser and
 // what the parse reported. The parser is declared after the tokens so that it goes first
 // and takes its end token out of the list.
@@ -135,16 +153,7 @@ template <class Lexer, class ParserClass, TDbVendor Vendor>
 class ParsedStatement {
  public:
   explicit ParsedStatement(const std::u16string& Text) : Tokens(Prepare(Text)) {
-    Parser.TokenList = Tokens.get();
-    Parser.TokenCursor = 0;
-    Parser.DbVendor = Vendor;
-    RecordErrors(Parser, Errors);
-    try {
-      Result = Parser.Parse();
-    } catch (const Exception& e) {
-      Failure = e.Message();
-      Result = 1;
-    }
+    Result = RunParse(Parser, *Tokens, Vendor, Errors, Failure);
   }
 
   std::unique_ptr<TSourceTokenList> Tokens;

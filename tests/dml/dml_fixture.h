@@ -30,18 +30,9 @@ private:
   ModelGuard model_;
 };
 
-// The tokens of one source text and the nodes built over them; the nodes go first, as a
-// parser's node list goes before the facade's token list.
-struct Tree {
-  explicit Tree(const std::u16string& Source) : T(Source) {
-    // Every token gets a code other than end of input, as a lexer gives it.
-    for (TSourceToken* t : T.List)
-      if (t->TokenCode == 0) t->TokenCode = t->IsSolid() ? tkIdentifier : tkWhitespace;
-  }
-  Tokens T;
-  Nodes N;
-
-  TSourceToken* operator[](int n) const { return T[n]; }
+// A token tree with the builders of the DML tests.
+struct Tree : TokenTree {
+  using TokenTree::TokenTree;
 
   TLzCustomExpression* Col(int n) { return Name(N, T[n]); }
   // Left op Right over three consecutive solid tokens starting at n.

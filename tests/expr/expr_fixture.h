@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "parsenodes/parsenodes_fixture.h"
 #include "statementstructure/lzexpression.h"
@@ -16,6 +17,20 @@ public:
 
 private:
   TLzExpressionServices saved_;
+};
+
+// The tokens of one source text and the nodes built over them; the nodes go first, as a
+// parser's node list goes before the facade's token list. Every token gets a code other than
+// end of input, as a lexer gives it.
+struct TokenTree {
+  explicit TokenTree(const std::u16string& Source) : T(Source) {
+    for (TSourceToken* t : T.List)
+      if (t->TokenCode == 0) t->TokenCode = t->IsSolid() ? tkIdentifier : tkWhitespace;
+  }
+  Tokens T;
+  Nodes N;
+
+  TSourceToken* operator[](int n) const { return T[n]; }
 };
 
 inline TLzCustomExpression* Expr(Nodes& n, TLzOpType kind, TLz_Node* left = nullptr,

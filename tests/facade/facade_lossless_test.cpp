@@ -5,36 +5,10 @@
 #include <filesystem>
 #include <random>
 
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
-
-// Every solid or comment token of the facade's input appears in its output, in order, read
-// the way the input was read. Surplus output tokens are allowed here: this is about loss.
-::testing::AssertionResult EveryInputTokenReachesTheOutput(TVeldaParser& F) {
-  TVeldaParser out(F.DbVendor);
-  out.SqlText->Assign(*F.FormattedSqlText);
-  if (out.SqlText->Count() == 0) out.SqlText->Add(u"");
-  out.Parse();
-  auto layout = [](const TSourceToken* t) {
-    return t->TokenCode == 0 || t->TokenType == ttNewline || t->TokenType == ttWhitespace;
-  };
-  int32_t j = 0;
-  for (const TSourceToken* in : *F.SourceTokens) {
-    if (layout(in)) continue;
-    while (j < out.SourceTokens->Count() &&
-           (layout(out.SourceTokens->Items(j)) ||
-            SameTextIgnoringBlanks(in->Text, out.SourceTokens->Items(j)->Text) != 0))
-      ++j;
-    if (j == out.SourceTokens->Count())
-      return ::testing::AssertionFailure()
-             << "lost (" << in->LineNo << "," << in->ColumnNo << ") " << Narrow(in->Text)
-             << "\n---\n" << Narrow(F.FormattedSqlText->GetTextStr());
-    ++j;
-  }
-  return ::testing::AssertionSuccess();
-}
 
 const TDbVendor AllDialects[] = {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric, dbvSybase};
 
@@ -49,7 +23,7 @@ TEST(Lossless, EveryTokenOfMessyInputsReachesTheOutput) {
       TVeldaParser f(v);
       f.Sqlfilename = WideName(entry.path());
       f.PrettyPrint();
-      EXPECT_TRUE(EveryInputTokenReachesTheOutput(f));
+      EXPECT_TRUE(KeepsEveryToken(f));
     }
   }
   EXPECT_GT(files, 5);
@@ -86,7 +60,7 @@ TEST(Robustness, RandomInputsNeitherCrashNorHang) {
       EXPECT_GE(r, 0);
       EXPECT_LE(r, 100);
       // An empty output loses everything unless nothing could be read, which is an error.
-      EXPECT_TRUE(EveryInputTokenReachesTheOutput(*f));
+      EXPECT_TRUE(KeepsEveryToken(*f));
       if (f->FormattedSqlText->Count() == 0) {
         EXPECT_GT(f->ErrorCount, 0) << "empty output without an error";
       }

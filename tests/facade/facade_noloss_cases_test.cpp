@@ -116,7 +116,7 @@ TEST(NoLossLineBreaks, OutputFileKeepsTheSourceStyle) {
     f.Sqlfilename = WideName(in);
     f.FormattedSqlfilename = WideName(outFile);
     EXPECT_EQ(f.PrettyPrint(), 0);
-    const std::string bytes = TempDir::Read(outFile);
+    const std::string bytes = ReadFile(outFile);
     EXPECT_NE(bytes.find("'a" + b + "b'"), std::string::npos) << bytes;
     for (size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\r') {

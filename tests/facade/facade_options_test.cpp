@@ -3,7 +3,7 @@
 // alone on its line.
 #include <gtest/gtest.h>
 
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -114,23 +114,6 @@ TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
   }
 }
 
-// The words, symbols and comments of a text as the dialect's tokenizer reads it (lines not
-// joined), in lower case: two texts with the same sequence hold the same script.
-std::vector<std::u16string> TokenWords(TDbVendor Vendor, const std::u16string& Sql) {
-  const bool joined = GlobalFmtOpt->removelinebreakbeforeparse;
-  GlobalFmtOpt->removelinebreakbeforeparse = false;
-  auto f = FacadeOver(Vendor, Sql);
-  f->Parse();
-  GlobalFmtOpt->removelinebreakbeforeparse = joined;
-  std::vector<std::u16string> r;
-  for (int32_t i = 0; i < f->SourceTokens->Count(); ++i) {
-    const TSourceToken* t = f->SourceTokens->Items(i);
-    if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
-    r.push_back(UnicodeLowerCase(t->Text));
-  }
-  return r;
-}
-
 // Formatted with the lines joined, a line-bound command stays a line of its own, every token
 // of the script reaches the output and the output formats to itself.
 TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
@@ -159,7 +142,7 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
     auto f = FacadeOver(c.Vendor, c.Sql);
     f->PrettyPrint();
     const std::u16string out = Output(*f);
-    EXPECT_EQ(TokenWords(c.Vendor, out), TokenWords(c.Vendor, c.Sql)) << Narrow(out);
+    EXPECT_TRUE(KeepsEveryToken(*f));
     TTntStringList lines;
     lines.SetTextStr(out);
     for (const std::u16string& want : c.Lines) {

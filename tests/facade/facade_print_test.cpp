@@ -104,7 +104,7 @@ TEST(OutputFile, NoticeWhenTheTextChangedAndTheLocaleCodeSet) {
   f.FormattedSqlfilename = WideName(out);
   EXPECT_EQ(f.PrettyPrint(), 0);
   EXPECT_EQ(f.FormattedSqlText->Count(), 0);
-  const std::string bytes = TempDir::Read(out);
+  const std::string bytes = ReadFile(out);
   // Only layout and letter case changed, so there is no notice.
   EXPECT_EQ(bytes.rfind("/* Notice", 0), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("\xC3\xA9"), std::string::npos);
@@ -120,14 +120,14 @@ TEST(OutputFile, NoticeLineWhenTokensDiffer) {
   f.FormattedSqlfilename = WideName(out);
   // Stand in for a formatter that changes more than layout and case.
   EXPECT_EQ(f.WriteFormattedSql(u"select b from t"), 0);
-  EXPECT_EQ(TempDir::Read(out),
+  EXPECT_EQ(ReadFile(out),
             "/* Notice: Formatted SQL is not the same as input */\r\n\r\nselect b from t\r\n");
   EXPECT_EQ(f.WriteFormattedSql(u"SELECT  a\r\nFROM t"), 0);
-  EXPECT_EQ(TempDir::Read(out), "SELECT  a\r\nFROM t\r\n");
+  EXPECT_EQ(ReadFile(out), "SELECT  a\r\nFROM t\r\n");
   // A letter beyond A to Z in another case, as the case options write it, is no difference.
   f.SqlText->SetTextStr(u"select \u00e9 from t");
   EXPECT_EQ(f.WriteFormattedSql(u"SELECT \u00c9\r\nFROM t"), 0);
-  EXPECT_EQ(TempDir::Read(out).rfind("/* Notice", 0), std::string::npos);
+  EXPECT_EQ(ReadFile(out).rfind("/* Notice", 0), std::string::npos);
 }
 
 TEST(OutputFile, FailedWriteIsAnError) {

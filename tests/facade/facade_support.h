@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/read_file.h"
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
@@ -19,6 +20,8 @@
 #include "text/widestrings.h"
 
 namespace qs::facadetest {
+
+using testsupport::ReadFile;
 
 inline std::string Narrow(const std::u16string& s) {
   std::string r;
@@ -67,10 +70,6 @@ public:
     const auto p = Path / Name;
     std::ofstream(p, std::ios::binary) << Bytes;
     return p;
-  }
-  static std::string Read(const std::filesystem::path& P) {
-    std::ifstream in(P, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   std::filesystem::path Path;
 };

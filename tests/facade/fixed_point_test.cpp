@@ -1,8 +1,9 @@
 // Formatting formatted SQL changes nothing, and formatting loses nothing: every fixture under
 // tests/data is formatted in every dialect, its output formatted once more, and the second
-// output must equal the first byte for byte. On the same runs every solid token of the input
-// must reach the output in order; strings, quoted names and numbers exactly as written,
-// other words in any letter case (by the full mapping, beyond A to Z).
+// output must equal the first byte for byte. On the same runs every token of the input must
+// reach the output one for one, in order (a comment may move among the words); strings,
+// quoted names and numbers exactly as written, other words in any letter case
+// (by the full mapping, beyond A to Z).
 //
 // The default options run the whole matrix; each further option set runs a deterministic
 // share of it, a different share per set. QS_FIXED_POINT_ALL=1 in the environment runs the
@@ -15,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
-#include "nodes/lzhelpers.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -150,53 +150,6 @@ bool RunEverything() {
   return all && *all && *all != '0';
 }
 
-// Text for a one-line report: line breaks and tabs as escapes.
-std::string Shown(const std::u16string& Text) {
-  std::string r;
-  for (char c : Narrow(Text))
-    r += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n")
-         : c == '\t' ? std::string("\\t") : std::string(1, c);
-  return r;
-}
-
-// Quoted text and numbers are data: they must come back character for character.
-bool IsData(const TSourceToken* T) {
-  if (T->TokenCode == tkString || T->TokenCode == tkInteger || T->TokenCode == tkFloat) return true;
-  return T->TokenCode == tkIdentifier && !T->Text.empty() &&
-         (T->Text[0] == u'"' || T->Text[0] == u'[' || T->Text[0] == u'`');
-}
-
-// The first solid token of the input that does not come back in the output, in order; empty
-// when every one does.
-std::string FirstLostToken(TVeldaParser& F) {
-  // The output read as the facade reads an input, the lines as they stand.
-  TVeldaParser reader(F.DbVendor);
-  reader.SqlText->Assign(*F.FormattedSqlText);
-  const bool join = GlobalFmtOpt->removelinebreakbeforeparse;
-  GlobalFmtOpt->removelinebreakbeforeparse = false;
-  reader.Parse();
-  GlobalFmtOpt->removelinebreakbeforeparse = join;
-  const TSourceTokenList& out = *reader.SourceTokens;
-  int32_t j = 0;
-  for (const TSourceToken* in : *F.SourceTokens) {
-    if (in->TokenCode == 0 || !in->IsSolid()) continue;
-    const bool data = IsData(in);
-    bool found = false;
-    while (!found && j < out.Count()) {
-      const TSourceToken* o = out.Items(j++);
-      found = o->IsSolid() &&
-              (data ? o->Text == in->Text
-                    : SameTextIgnoringBlanks(in->Text, o->Text) == 0 ||
-                          SameTextIgnoringBlanks(LzUpperCase(in->Text), LzUpperCase(o->Text)) == 0 ||
-                          SameTextIgnoringBlanks(LzLowerCase(in->Text), LzLowerCase(o->Text)) == 0);
-    }
-    if (!found)
-      return "(" + std::to_string(in->LineNo) + "," + std::to_string(in->ColumnNo) + ") " +
-             Shown(in->Text);
-  }
-  return {};
-}
-
 // Where two texts part: the line number and both lines.
 std::string FirstDifference(const std::u16string& A, const std::u16string& B) {
   size_t i = 0;
@@ -220,8 +173,10 @@ std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   first.PrettyPrint();
   const std::u16string once = first.FormattedSqlText->GetTextStr();
   std::string problems;
-  if (const std::string lost = FirstLostToken(first); !lost.empty())
-    problems += "lost or changed " + lost + "; ";
+  if (const ::testing::AssertionResult kept = KeepsEveryToken(first, CommentPlace::MayMove); !kept) {
+    const std::string what = kept.message();
+    problems += "lost or changed " + what.substr(0, what.find('\n')) + "; ";
+  }
   TVeldaParser second(Vendor);
   second.SqlText->Assign(*first.FormattedSqlText);
   second.PrettyPrint();

@@ -11,17 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& P) {
-  std::ifstream in(P, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The input section of a "@@ options / @@ input / @@ expected" case file.
 std::string CaseInput(const std::string& Bytes) {
@@ -52,7 +47,7 @@ std::vector<Fixture> Fixtures() {
       if (e.is_regular_file() && e.path().extension() == Ext) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& p : files) {
-      std::string bytes = ReadBytes(p);
+      std::string bytes = ReadFile(p);
       if (Ext == ".case") bytes = CaseInput(bytes);
       r.push_back({Folder + "/" + p.filename().string(), W(bytes)});
     }
@@ -95,21 +90,6 @@ std::u16string WithComments(const std::u16string& Sql, uint32_t Seed, int Count)
   std::u16string r;
   for (size_t i = 0; i < tokens.size(); ++i) r += before[i] + tokens[i].first;
   return r + before[tokens.size()];
-}
-
-// The words of a text in order, blanks and letter case aside. Compact modes write a line
-// comment as a block comment around it, which counts as the same comment.
-std::vector<std::u16string> Words(const std::u16string& Sql) {
-  std::vector<std::u16string> r;
-  for (const auto& [text, solid] : Tokens(Sql)) {
-    std::u16string w;
-    for (char16_t c : text)
-      if (c > u' ') w += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-    if (w.empty()) continue;
-    if (w.size() >= 6 && w.starts_with(u"/*--") && w.ends_with(u"*/")) w = w.substr(2, w.size() - 4);
-    r.push_back(w);
-  }
-  return r;
 }
 
 struct Setting {
@@ -163,17 +143,13 @@ TEST(CommentFuzzMssql, EveryCommentIsKeptAndTheOutputIsStable) {
         auto f = FacadeOver(dbvMssql, sql);
         f->PrettyPrint();
         const std::u16string out = Output(*f);
-        std::u16string msg;
-        int32_t verified = f->VerifyFormatted(msg);
-        // Verification compares the texts as written, so a wrapped line comment fails it.
-        if (verified != 0 && GlobalFmtOpt->compactmode != cpmnone && Words(sql) == Words(out))
-          verified = 0;
-        EXPECT_EQ(verified, 0) << Narrow(msg) << "\n---\n" << Narrow(out);
+        const ::testing::AssertionResult kept = KeepsEveryToken(*f);
+        EXPECT_TRUE(kept);
         auto again = FacadeOver(dbvMssql, out);
         again->PrettyPrint();
         const std::u16string out2 = Output(*again);
         EXPECT_EQ(Narrow(out2), Narrow(out));
-        if (verified != 0 || out2 != out) ++failures;
+        if (!kept || out2 != out) ++failures;
         if (failures > 40) return;
       }
     }

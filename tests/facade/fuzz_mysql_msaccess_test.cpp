@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -38,10 +38,7 @@ std::vector<Fixture> Fixtures() {
       if (e.path().extension() == ".sql") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
-      std::ifstream in(p, std::ios::binary);
-      std::stringstream s;
-      s << in.rdbuf();
-      r.push_back({vendor, dir + "/" + p.filename().string(), Utf8ToWide(s.str())});
+      r.push_back({vendor, dir + "/" + p.filename().string(), Utf8ToWide(ReadFile(p))});
     }
   }
   return r;
@@ -96,38 +93,6 @@ std::u16string WithComments(TDbVendor Vendor, const std::u16string& Text, std::m
   return r;
 }
 
-std::u16string Folded(std::u16string s) {
-  std::u16string r;
-  for (char16_t c : s) {
-    if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') continue;
-    r += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-  }
-  return r;
-}
-
-// The solid tokens of a text in order, and its comments sorted.
-struct Words {
-  std::vector<std::u16string> Solid;
-  std::vector<std::u16string> Comments;
-};
-
-Words WordsOf(TDbVendor Vendor, const std::u16string& Text) {
-  auto f = FacadeOver(Vendor, Text);
-  f->Parse();
-  Words r;
-  for (const TSourceToken* t : *f->SourceTokens) {
-    if (t->TokenType == ttNewline || t->TokenType == ttWhitespace || t->Text.empty()) continue;
-    const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
-    std::u16string w = Folded(t->Text);
-    // Compact modes write a line comment as a block comment around it.
-    if (comment && w.size() >= 6 && w.starts_with(u"/*--") && w.ends_with(u"*/"))
-      w = w.substr(2, w.size() - 4);
-    (comment ? r.Comments : r.Solid).push_back(w);
-  }
-  std::sort(r.Comments.begin(), r.Comments.end());
-  return r;
-}
-
 struct OptionSet {
   const char* Name;
   std::function<void()> Apply;
@@ -167,15 +132,8 @@ TEST(CommentFuzzMysqlMsaccess, CommentsAtRandomBoundariesAreKeptAndOutputIsStabl
         auto f = FacadeOver(fx.Vendor, input);
         f->PrettyPrint();
         const std::u16string out = Output(*f);
-        std::u16string msg;
-        if (f->VerifyFormatted(msg) != 0) {
-          // A printer may move a comment; the solid tokens keep their order and no comment
-          // is lost or added.
-          const Words in = WordsOf(fx.Vendor, input);
-          const Words got = WordsOf(fx.Vendor, out);
-          EXPECT_TRUE(in.Solid == got.Solid && in.Comments == got.Comments)
-              << "token lost or changed near " << Narrow(msg) << "\n--- output\n" << Narrow(out);
-        }
+        // A printer may move a comment among the words; none is lost or added.
+        EXPECT_TRUE(KeepsEveryToken(*f, CommentPlace::MayMove));
         auto again = FacadeOver(fx.Vendor, out);
         again->PrettyPrint();
         EXPECT_EQ(Narrow(Output(*again)), Narrow(out)) << "formatting the output again changes it";

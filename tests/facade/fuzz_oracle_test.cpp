@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/format_cases.h"
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -23,22 +23,8 @@ fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "oracle"; }
 
 // The layout options a case's options file may set; the expected error count is not needed.
 const testsupport::OptionTable& CaseOptions() {
-  static const testsupport::OptionTable table = {
-      {
-          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-          {"functionnamecs",
-           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-          {"errors", [](int) {}},
-      },
-      [] {
-        GlobalFmtOpt->DeriveListStyles();
-        GlobalFmtOpt->DeriveAlignments();
-      }};
+  static const testsupport::OptionTable table =
+      testsupport::SettingsFileOptions({{"errors", [](int) {}}});
   return table;
 }
 
@@ -100,8 +86,9 @@ std::u16string WithComments(const std::u16string& Text, uint32_t Seed, int Count
 
 struct Result {
   std::u16string Text;
-  int32_t Verify = 0;
-  std::u16string VerifyMsg;
+  // A printer that rebuilds a statement from fixed words may write a comment at another
+  // place, but it must write it.
+  ::testing::AssertionResult Kept = ::testing::AssertionSuccess();
 };
 
 Result Format(const std::u16string& Input) {
@@ -110,39 +97,7 @@ Result Format(const std::u16string& Input) {
   f.PrettyPrint();
   Result r;
   r.Text = f.GetFormattedSqlText().GetTextStr();
-  r.Verify = f.VerifyFormatted(r.VerifyMsg);
-  return r;
-}
-
-// The solid tokens and comments of a text, lower case and without blanks outside strings and
-// comments, sorted: a printer that rebuilds a statement from fixed words may write a comment
-// at another place, but it must write it.
-std::vector<std::u16string> TokenBag(const std::u16string& Text) {
-  TVeldaParser f(dbvOracle);
-  f.SqlText->SetTextStr(Text);
-  f.Parse();
-  std::vector<std::u16string> r;
-  for (const TSourceToken* t : *f.SourceTokens) {
-    if (IsLayoutToken(t)) continue;
-    const bool verbatim = t->TokenCode == tkString || t->TokenCode == tkBlockComment ||
-                          t->TokenCode == tkLineComment;
-    std::u16string w;
-    for (char16_t c : t->Text) {
-      if (!verbatim && (c == u' ' || c == u'\t')) continue;
-      w += (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-    }
-    while (!w.empty() && (w.back() == u'\r' || w.back() == u'\n' || w.back() == u' ')) w.pop_back();
-    // Compact modes write a line comment as a block comment around it, with any "*/" in it
-    // (and "/*") broken apart so that it cannot end the comment early.
-    if (w.size() >= 8 && w.starts_with(u"/* --") && w.ends_with(u" */")) {
-      w = w.substr(3, w.size() - 6);
-      for (size_t at; (at = w.find(u"* /")) != std::u16string::npos;) w.replace(at, 3, u"*/");
-      for (size_t at; (at = w.find(u"/ *")) != std::u16string::npos;) w.replace(at, 3, u"/*");
-      while (!w.empty() && w.back() == u' ') w.pop_back();
-    }
-    r.push_back(w);
-  }
-  std::sort(r.begin(), r.end());
+  r.Kept = KeepsEveryToken(f, CommentPlace::MayMove);
   return r;
 }
 
@@ -173,8 +128,8 @@ TEST(FuzzOracle, CommentsAnywhereKeepEveryTokenAndStayStable) {
         const Result once = Format(variant);
         const std::string out = "\n--- output\n" + WideToUtf8(once.Text);
         bool ok = true;
-        if (once.Verify != 0 && TokenBag(once.Text) != TokenBag(variant)) {
-          ADD_FAILURE() << "a token is lost or changed near " << WideToUtf8(once.VerifyMsg) << out;
+        if (!once.Kept) {
+          ADD_FAILURE() << "a token is lost or changed: " << once.Kept.message();
           ok = false;
         }
         const Result twice = Format(once.Text);

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 #include "nodes/lzhelpers.h"
 
 namespace qs::facadetest {
@@ -17,17 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "plsql"; }
-
-std::string ReadFile(const fs::path& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool IsLayout(const TSourceToken* T) {
-  return T->TokenCode == 0 || T->TokenType == ttNewline || T->TokenType == ttWhitespace;
-}
 
 // A small portable generator, so that the variants are the same with every library.
 struct Rng {
@@ -59,27 +48,6 @@ std::u16string WithComments(const std::u16string& Text, uint32_t Seed) {
   return r;
 }
 
-std::vector<std::u16string> TokenTexts(const TVeldaParser& F) {
-  std::vector<std::u16string> r;
-  for (const TSourceToken* t : *F.SourceTokens)
-    if (!IsLayout(t)) r.push_back(t->Text);
-  return r;
-}
-
-// Tokens as a multiset, letter case and blanks inside a token aside. A line comment that
-// compact mode wrapped into a block comment counts as the line comment.
-std::multiset<std::u16string> Bag(const std::vector<std::u16string>& Tokens) {
-  std::multiset<std::u16string> r;
-  for (const std::u16string& t : Tokens) {
-    std::u16string k;
-    for (char16_t c : t)
-      if (c > u' ') k += (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-    if (k.size() >= 6 && k.starts_with(u"/*--") && k.ends_with(u"*/")) k = k.substr(2, k.size() - 4);
-    r.insert(k);
-  }
-  return r;
-}
-
 struct OptionSet {
   const char* Name;
   void (*Apply)(TLzFmtOpt&);
@@ -103,14 +71,9 @@ std::string Check(const std::u16string& Input, bool CheckStable) {
   f.SqlText->SetTextStr(Input);
   f.PrettyPrint();
   const std::u16string out = f.GetFormattedSqlText().GetTextStr();
-  std::u16string msg;
-  if (f.VerifyFormatted(msg) != 0) {
-    TVeldaParser o(dbvOracle);
-    o.SqlText->SetTextStr(out);
-    o.Parse();
-    if (Bag(TokenTexts(f)) != Bag(TokenTexts(o)))
-      return "tokens differ at " + Narrow(msg) + "\n--- output\n" + Narrow(out);
-  }
+  // A printer may move a comment among the words; none is lost or added.
+  if (const ::testing::AssertionResult kept = KeepsEveryToken(f, CommentPlace::MayMove); !kept)
+    return kept.message();
   if (!CheckStable) return {};
   TVeldaParser again(dbvOracle);
   again.SqlText->SetTextStr(out);

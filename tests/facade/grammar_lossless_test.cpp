@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
-#include "nodes/lzhelpers.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -110,15 +109,10 @@ const Case Cases[] = {
     {"msaccess_update_alias_list", dbvMsaccess, "UPDATE t x (p1) SET a = 1\n", ""},
 };
 
-struct Token {
-  TLzTokenType Type;
-  std::u16string Text;
-};
-
 struct Formatted {
   std::u16string Text;
   std::string Errors;
-  std::vector<Token> Tokens;  // solid and comment tokens of the input
+  ::testing::AssertionResult Kept = ::testing::AssertionSuccess();
 };
 
 Formatted Format(TDbVendor Vendor, const std::u16string& Input) {
@@ -131,32 +125,8 @@ Formatted Format(TDbVendor Vendor, const std::u16string& Input) {
     r.Errors += Narrow(e.TokenText) + "(" + std::to_string(e.Line) + "," +
                 std::to_string(e.Column) + ") " + Narrow(e.Hint) + "\n";
   }
-  for (const TSourceToken* t : *f->SourceTokens)
-    if (t->TokenCode != 0 && t->TokenType != ttNewline && t->TokenType != ttWhitespace)
-      r.Tokens.push_back({t->TokenType, t->Text});
+  r.Kept = KeepsEveryToken(*f);
   return r;
-}
-
-// Quoted text and numbers are data: they must come out exactly as written.
-bool IsData(TLzTokenType Type) {
-  return Type == ttString || Type == ttQuotedIdent || Type == ttBracketIdent || Type == ttNumber;
-}
-
-// The output holds the input's tokens one for one, in order: letter case aside, except for
-// quoted text and numbers.
-::testing::AssertionResult SameTokens(const std::vector<Token>& In, const std::vector<Token>& Out) {
-  const size_t n = std::min(In.size(), Out.size());
-  for (size_t i = 0; i < n; ++i) {
-    const bool same = IsData(In[i].Type) ? In[i].Text == Out[i].Text
-                                         : SameTextIgnoringBlanks(In[i].Text, Out[i].Text) == 0;
-    if (!same)
-      return ::testing::AssertionFailure() << "token " << i << ": input " << Narrow(In[i].Text)
-                                           << ", output " << Narrow(Out[i].Text);
-  }
-  if (In.size() != Out.size())
-    return ::testing::AssertionFailure() << In.size() << " input tokens, " << Out.size()
-                                         << " output tokens";
-  return ::testing::AssertionSuccess();
 }
 
 class GrammarLossless : public ::testing::TestWithParam<Case> {};
@@ -168,9 +138,9 @@ TEST_P(GrammarLossless, KeepsEveryTokenAndTheErrorsAndIsStable) {
   const Formatted out = Format(c.Vendor, W(c.Input));
   SCOPED_TRACE("output:\n" + Narrow(out.Text));
   EXPECT_EQ(out.Errors, c.Errors);
+  EXPECT_TRUE(out.Kept);
 
   const Formatted again = Format(c.Vendor, out.Text);
-  EXPECT_TRUE(SameTokens(out.Tokens, again.Tokens));
   EXPECT_EQ(Narrow(again.Text), Narrow(out.Text)) << "formatting the output again changes it";
 }
 

@@ -470,7 +470,7 @@ TEST(ProgramTextEndToEnd, VcTextCompilesAndBuildsTheSql) {
     ASSERT_EQ(std::system(compile.c_str()), 0) << WideToUtf8(r.Texts[0]);
     const auto output = dir.Path / (stem + ".out");
     ASSERT_EQ(std::system(("'" + binary.string() + "' > '" + output.string() + "'").c_str()), 0);
-    EXPECT_EQ(TempDir::Read(output), WideToUtf8(expected));
+    EXPECT_EQ(ReadFile(output), WideToUtf8(expected));
   }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/format_cases.h"
-#include "facade_support.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -39,24 +39,7 @@ std::vector<Case> Cases() {
 // The options a case may set, by their names in the settings file; the derived ones follow
 // as the settings file sets them.
 const testsupport::OptionTable& CaseOptions() {
-  static const testsupport::OptionTable table = {
-      {
-          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-          {"functionnamecs",
-           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-          {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
-          {"compactmode", [](int v) { GlobalFmtOpt->Setcompactmode(static_cast<uint8_t>(v)); }},
-          {"maxlengthperline", [](int v) { GlobalFmtOpt->Setmaxlengthperline(v); }},
-      },
-      [] {
-        GlobalFmtOpt->DeriveListStyles();
-        GlobalFmtOpt->DeriveAlignments();
-      }};
+  static const testsupport::OptionTable table = testsupport::SettingsFileOptions();
   return table;
 }
 
@@ -115,8 +98,7 @@ TEST_P(DialectFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
   const std::u16string out = Format(c.Vendor, input, f);
   EXPECT_EQ(WideToUtf8(Lf(out)), WideToUtf8(expected));
 
-  std::u16string msg;
-  EXPECT_EQ(f->VerifyFormatted(msg), 0) << "token lost or changed near " << WideToUtf8(msg);
+  EXPECT_TRUE(KeepsEveryToken(*f));
 
   // Each expected error is reported with its token, line and first column, and no other.
   const std::vector<ExpectedError> errors = ReadErrors(base.string() + ".errors");

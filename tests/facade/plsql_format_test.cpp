@@ -5,8 +5,7 @@
 // also keep every token of its input exactly once, in order, and format its own output
 // unchanged.
 #include "common/format_cases.h"
-#include "facade_support.h"
-#include "nodes/lzhelpers.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -27,7 +26,7 @@ void LoadOptions(const fs::path& Path) {
 struct Formatted {
   std::u16string Text;    // line breaks as LF
   std::u16string Errors;  // the error list, line breaks as LF
-  std::vector<std::u16string> Tokens;  // solid and comment tokens of the input
+  ::testing::AssertionResult Kept = ::testing::AssertionSuccess();
 };
 
 Formatted Format(const std::u16string& Input) {
@@ -40,26 +39,8 @@ Formatted Format(const std::u16string& Input) {
     f.GetErrorText(r.Errors);
     r.Errors = Lf(r.Errors);
   }
-  for (const TSourceToken* t : *f.SourceTokens)
-    if (t->TokenCode != 0 && t->TokenType != ttNewline && t->TokenType != ttWhitespace)
-      r.Tokens.push_back(t->Text);
+  r.Kept = KeepsEveryToken(f);
   return r;
-}
-
-// The two token sequences hold the same tokens in the same order: letter case and the
-// blanks inside a token (a wrapped comment) aside, nothing is lost, added or repeated.
-::testing::AssertionResult SameTokens(const std::vector<std::u16string>& In,
-                                      const std::vector<std::u16string>& Out) {
-  const size_t n = std::min(In.size(), Out.size());
-  for (size_t i = 0; i < n; ++i)
-    if (SameTextIgnoringBlanks(In[i], Out[i]) != 0 &&
-        SameTextIgnoringBlanks(u"/*" + In[i] + u"*/", Out[i]) != 0)  // wrapped in compact mode
-      return ::testing::AssertionFailure() << "token " << i << ": input " << Narrow(In[i])
-                                           << ", output " << Narrow(Out[i]);
-  if (In.size() != Out.size())
-    return ::testing::AssertionFailure() << In.size() << " input tokens, " << Out.size()
-                                         << " output tokens";
-  return ::testing::AssertionSuccess();
 }
 
 class PlsqlFormat : public ::testing::TestWithParam<std::string> {};
@@ -77,9 +58,9 @@ TEST_P(PlsqlFormat, MatchesExpectedKeepsEveryTokenAndIsStable) {
                                  ? Narrow(Lf(W(ReadFile(base.string() + ".errors"))))
                                  : std::string();
   EXPECT_EQ(Narrow(out.Errors), errors);
+  EXPECT_TRUE(out.Kept);
 
   const Formatted again = Format(out.Text);
-  EXPECT_TRUE(SameTokens(out.Tokens, again.Tokens)) << Narrow(out.Text);
   EXPECT_EQ(Narrow(again.Text), Narrow(out.Text)) << "formatting the output again changes it";
 }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
-#include "nodes/lzhelpers.h"
+#include "facade_noloss_support.h"
 
 namespace qs::facadetest {
 namespace {
@@ -16,31 +15,6 @@ std::u16string Format(const std::u16string& Text) {
   auto f = FacadeOver(dbvMssql, Text);
   f->PrettyPrint();
   return Output(*f);
-}
-
-// The solid and comment tokens of Text as the MSSQL facade reads it.
-std::vector<std::u16string> TokensOf(const std::u16string& Text) {
-  auto f = FacadeOver(dbvMssql, Text);
-  f->Parse();
-  std::vector<std::u16string> r;
-  for (const TSourceToken* t : *f->SourceTokens)
-    if (t->TokenCode != 0 && t->TokenType != ttNewline && t->TokenType != ttWhitespace)
-      r.push_back(t->Text);
-  return r;
-}
-
-std::string Joined(const std::vector<std::u16string>& Tokens) {
-  std::string r;
-  for (const auto& t : Tokens) r += Narrow(t) + "|";
-  return r;
-}
-
-// Equal token by token, letter case and blanks aside (the case options change keywords).
-bool SameTokens(const std::vector<std::u16string>& A, const std::vector<std::u16string>& B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (SameTextIgnoringBlanks(A[i], B[i]) != 0) return false;
-  return true;
 }
 
 TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
@@ -67,12 +41,10 @@ TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
   };
   for (const char* script : scripts) {
     SCOPED_TRACE(script);
-    const std::u16string input = W(script);
-    const std::u16string once = Format(input);
-    const auto in = TokensOf(input);
-    const auto out = TokensOf(once);
-    EXPECT_TRUE(SameTokens(in, out)) << "in:  " << Joined(in) << "\nout: " << Joined(out)
-                                     << "\n---\n" << Narrow(once);
+    auto f = FacadeOver(dbvMssql, W(script));
+    f->PrettyPrint();
+    const std::u16string once = Output(*f);
+    EXPECT_TRUE(KeepsEveryToken(*f));
     EXPECT_EQ(Narrow(Format(once)), Narrow(once));
   }
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/read_file.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "platform/apppaths.h"
@@ -64,10 +65,7 @@ protected:
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     out << bytes;
   }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  std::string ReadFile() const { return testsupport::ReadFile(path_); }
 
   fs::path dir_;
   fs::path path_;

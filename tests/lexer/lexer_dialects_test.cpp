@@ -100,6 +100,36 @@ TEST(LexerDialects, QuestionMark) {
   }
 }
 
+// A quoted, bracketed or backquoted name far longer than usual comes as one whole token.
+TEST(LexerDialects, LongNamesAreNotCut) {
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+    const char16_t* open;
+    const char16_t* close;
+    int32_t code;  // 0: not checked
+  };
+  const Case cases[] = {
+      {"mssql", Make<TLzLexerMssql>(), u"[", u"]", 0},
+      {"mssql", Make<TLzLexerMssql>(), u"\"", u"\"", 0},
+      {"mysql", Make<TLzLexerMySQL>(), u"`", u"`", tkIdentifier},
+      {"mysql", Make<TLzLexerMySQL>(), u"\"", u"\"", tkIdentifier},
+      {"mysql", Make<TLzLexerMySQL>(), u"[", u"]", tkIdentifier},
+      {"oracle", Make<TLzLexerOracle>(), u"\"", u"\"", tkIdentifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect) + " " + test::Narrow(c.open));
+    auto L = c.make();
+    const std::u16string name = c.open + std::u16string(300, u'n') + c.close;
+    auto toks = LexAll(*L, name + u" x");
+    ASSERT_EQ(toks.size(), 4u);
+    EXPECT_EQ(toks[0].Text, name);
+    if (c.code != 0) {
+      EXPECT_EQ(toks[0].Code, c.code);
+    }
+  }
+}
+
 TEST(LexerDialects, KeywordList) {
   // Each list is sorted as the search compares, has one code per word, and every word is
   // found in any letter case; words that only look like keywords are not found.

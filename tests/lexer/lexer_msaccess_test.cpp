@@ -12,18 +12,9 @@ namespace qs {
 namespace {
 
 using test::Dump;
+using test::Example;
+using test::ExpectTokens;
 using test::LexAll;
-
-struct Example {
-  const char16_t* in;
-  const char* tokens;  // blanks and line breaks left out
-};
-
-void ExpectTokens(const Example* first, const Example* last) {
-  TLzLexerMsaccess L;
-  for (const Example* e = first; e != last; ++e)
-    EXPECT_EQ(Dump(LexAll(L, e->in)), e->tokens) << "input: " << test::Narrow(e->in);
-}
 
 TEST(LexerMsaccess, DateLiteralsAndNumberSigns) {
   const Example cases[] = {
@@ -41,7 +32,7 @@ TEST(LexerMsaccess, DateLiteralsAndNumberSigns) {
       {u"/* from #1/1/2007# on */ x", "257 /* from #1/1/2007# on */ | 264 x"},
       {u"/* #1/1/2007#", "257 /* #1/1/2007#\\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMsaccess>(cases);
   TLzLexerMsaccess L;
   auto toks = LexAll(L, u"#2007-01-31#");
   ASSERT_EQ(toks.size(), 2u);
@@ -59,7 +50,7 @@ TEST(LexerMsaccess, BracketedAndQuotedNames) {
       {u"\"a\r\n\r\nb\"", "264 \"a\\r\\n\\r\\nb\""},
       {u"x [abc", "264 x | 264 [abc\\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMsaccess>(cases);
   TLzLexerMsaccess L;
   auto toks = LexAll(L, u"[a] \"b\"");
   ASSERT_EQ(toks.size(), 4u);
@@ -92,7 +83,7 @@ TEST(LexerMsaccess, VariablesOperatorsNumbersAndStrings) {
       {u"/* a /* b */ c */ -- d\ne", "257 /* a /* b */ c */ | 258 -- d | 264 e"},
       {u"lbl: b:c", "264 lbl | 58 : | 264 b | 266 :c"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMsaccess>(cases);
 }
 
 TEST(LexerMsaccess, KeywordsInText) {
@@ -101,7 +92,7 @@ TEST(LexerMsaccess, KeywordsInText) {
       {u"DistinctRow transform PIVOT", "305 DistinctRow | 381 transform | 360 PIVOT"},
       {u"integer1 integer4 float8", "324 integer1 | 326 integer4 | 310 float8"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMsaccess>(cases);
   // ADD has the code that MSSQL gives a label, and is a keyword here.
   TLzLexerMsaccess L;
   auto toks = LexAll(L, u"add");

@@ -14,20 +14,10 @@ namespace qs {
 namespace {
 
 using test::Dump;
+using test::Example;
+using test::ExpectTokens;
 using test::Joined;
 using test::LexAll;
-
-struct Example {
-  const char16_t* in;
-  const char* tokens;  // blanks and line breaks left out
-};
-
-void ExpectTokens(const Example* first, const Example* last, uint8_t LineMode = 0) {
-  TLzLexerMssql L;
-  L.LineMode = LineMode;
-  for (const Example* e = first; e != last; ++e)
-    EXPECT_EQ(Dump(LexAll(L, e->in)), e->tokens) << "input: " << test::Narrow(e->in);
-}
 
 TEST(LexerMssql, OperatorRuns) {
   const Example cases[] = {
@@ -56,7 +46,7 @@ TEST(LexerMssql, OperatorRuns) {
       {u"{ }", "123 { | 125 }"},
       {u"\\", "273 \\"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
 }
 
 TEST(LexerMssql, Numbers) {
@@ -73,7 +63,7 @@ TEST(LexerMssql, Numbers) {
       {u"0X1f", "261 0X1f"},
       {u"12abc", "263 12 | 264 abc"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
 }
 
 TEST(LexerMssql, CommentsStringsAndQuotedNames) {
@@ -99,7 +89,7 @@ TEST(LexerMssql, CommentsStringsAndQuotedNames) {
       {u"[\na\n\nb]", "264 [\\na\\n\\nb]"},
       {u"\"\r\n\"", "264 \"\\r\\n\""},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
 }
 
 TEST(LexerMssql, OpeningDelimitersInsideANameAreContent) {
@@ -113,7 +103,7 @@ TEST(LexerMssql, OpeningDelimitersInsideANameAreContent) {
       {u"\"[\"", "264 \"[\""},
       {u"\"n'\"", "264 \"n'\""},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
 }
 
 TEST(LexerMssql, WordsVariablesAndLabels) {
@@ -129,7 +119,7 @@ TEST(LexerMssql, WordsVariablesAndLabels) {
       {u":p1", "266 :p1"},
       {u"?", "264 ?"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
 }
 
 TEST(LexerMssql, LineMode) {
@@ -139,11 +129,11 @@ TEST(LexerMssql, LineMode) {
       {u"[abc\nz", "262 [abc | 264 z"},
       {u"'ok' x", "262 'ok' | 264 x"},
   };
-  ExpectTokens(std::begin(lineMode), std::end(lineMode), 1);
+  ExpectTokens<TLzLexerMssql>(lineMode, 1);
   const Example normal[] = {
       {u"'abc\r\nx'", "262 'abc\\r\\nx'"},
   };
-  ExpectTokens(std::begin(normal), std::end(normal), 0);
+  ExpectTokens<TLzLexerMssql>(normal, 0);
 
   // The line break after the cut string is its own token.
   TLzLexerMssql L;
@@ -163,22 +153,11 @@ TEST(LexerMssql, OpenLiteralAtTheEndIsDelivered) {
       {u"x /* abc", "264 x | 257 /* abc\\n"},
       {u"/* a /* b */", "257 /* a /* b */\\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMssql>(cases);
   TLzLexerMssql L;
   auto toks = LexAll(L, u"[abc");
   ASSERT_EQ(toks.size(), 1u);
   EXPECT_EQ(toks[0].Type, ttBracketIdent);
-}
-
-TEST(LexerMssql, LongNamesAreNotCut) {
-  TLzLexerMssql L;
-  for (std::u16string open : {u"[", u"\""}) {
-    std::u16string close = open == u"[" ? u"]" : u"\"";
-    std::u16string name = open + std::u16string(300, u'n') + close;
-    auto toks = LexAll(L, name + u" x");
-    ASSERT_EQ(toks.size(), 4u);
-    EXPECT_EQ(toks[0].Text, name);
-  }
 }
 
 TEST(LexerMssql, KeywordSearchClampsItsBounds) {

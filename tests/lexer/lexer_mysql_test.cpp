@@ -12,20 +12,9 @@ namespace qs {
 namespace {
 
 using test::Dump;
+using test::Example;
+using test::ExpectTokens;
 using test::LexAll;
-
-struct Example {
-  const char16_t* in;
-  const char* tokens;  // blanks and line breaks left out unless WithSpace
-};
-
-void ExpectTokens(const Example* first, const Example* last, bool WithSpace = false,
-                  uint8_t LineMode = 0) {
-  TLzLexerMySQL L;
-  L.LineMode = LineMode;
-  for (const Example* e = first; e != last; ++e)
-    EXPECT_EQ(Dump(LexAll(L, e->in), WithSpace), e->tokens) << "input: " << test::Narrow(e->in);
-}
 
 TEST(LexerMySQL, BackquotedIdentifiers) {
   const Example cases[] = {
@@ -38,7 +27,7 @@ TEST(LexerMySQL, BackquotedIdentifiers) {
       {u"'`' \"`\" [`]", "262 '`' | 264 \"`\" | 264 [`]"},
       {u"/* `x */", "257 /* `x */"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMySQL>(cases);
   TLzLexerMySQL L;
   auto toks = LexAll(L, u"`Order Details`");
   ASSERT_EQ(toks.size(), 2u);
@@ -59,20 +48,7 @@ TEST(LexerMySQL, LineBreakInsideBackquotesComesFirst) {
       {u"`N'\nb`", "260 \\n | 264 `N'b` | 260 \\n"},
   };
   // Line mode does not end a backquoted name.
-  for (uint8_t mode : {0, 1}) ExpectTokens(std::begin(cases), std::end(cases), true, mode);
-}
-
-TEST(LexerMySQL, LongNamesAreNotCut) {
-  TLzLexerMySQL L;
-  for (const char16_t* open : {u"`", u"\"", u"["}) {
-    const std::u16string o = open;
-    const std::u16string c = o == u"[" ? u"]" : o;
-    const std::u16string name = o + std::u16string(300, u'n') + c;
-    auto toks = LexAll(L, name + u" x");
-    ASSERT_EQ(toks.size(), 4u) << test::Narrow(o);
-    EXPECT_EQ(toks[0].Text, name);
-    EXPECT_EQ(toks[0].Code, tkIdentifier);
-  }
+  for (uint8_t mode : {0, 1}) ExpectTokens<TLzLexerMySQL>(cases, mode, true);
 }
 
 TEST(LexerMySQL, VariablesAndOperatorRuns) {
@@ -98,7 +74,7 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
       {u"# #tmp $x", "265 # | 264 #tmp | 264 $x"},
       {u"{ } \\", "273 { | 273 } | 273 \\"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMySQL>(cases);
   TLzLexerMySQL L;
   auto toks = LexAll(L, u"@p");
   ASSERT_EQ(toks.size(), 2u);
@@ -125,7 +101,7 @@ TEST(LexerMySQL, NumbersStringsAndComments) {
       {u"x 'abc", "264 x | 262 'abc\\n"},
       {u"x [abc", "264 x | 264 [abc\\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMySQL>(cases);
   TLzLexerMySQL L;
   auto toks = LexAll(L, u"[x] \"y\"");
   ASSERT_EQ(toks.size(), 4u);
@@ -139,7 +115,7 @@ TEST(LexerMySQL, KeywordsInText) {
       {u"max max_rows maxvalue auto_increment", "327 max | 879 max_rows | 645 maxvalue | 876 auto_increment"},
       {u"select@x", "264 select@x"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerMySQL>(cases);
 }
 
 }  // namespace

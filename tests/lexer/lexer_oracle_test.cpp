@@ -13,19 +13,9 @@ namespace qs {
 namespace {
 
 using test::Dump;
+using test::Example;
+using test::ExpectTokens;
 using test::LexAll;
-
-struct Example {
-  const char16_t* in;
-  const char* tokens;  // blanks and line breaks left out
-};
-
-void ExpectTokens(const Example* first, const Example* last, uint8_t LineMode = 0) {
-  TLzLexerOracle L;
-  L.LineMode = LineMode;
-  for (const Example* e = first; e != last; ++e)
-    EXPECT_EQ(Dump(LexAll(L, e->in)), e->tokens) << "input: " << test::Narrow(e->in);
-}
 
 TEST(LexerOracle, OuterJoinMarker) {
   const Example cases[] = {
@@ -37,7 +27,7 @@ TEST(LexerOracle, OuterJoinMarker) {
       // A line break inside is no blank: three tokens.
       {u"(+\n)", "40 ( | 43 + | 41 )"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerOracle>(cases);
   // The marker is a keyword-kind token.
   TLzLexerOracle L;
   auto toks = LexAll(L, u"(+)");
@@ -64,7 +54,7 @@ TEST(LexerOracle, SubstitutionBindAndAtSign) {
       {u"@", "64 @"},
       {u"@=", "64 @ | 61 ="},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerOracle>(cases);
 }
 
 TEST(LexerOracle, OperatorRunsNumbersAndSingleCharacters) {
@@ -86,7 +76,7 @@ TEST(LexerOracle, OperatorRunsNumbersAndSingleCharacters) {
       {u"lbl: b:c", "264 lbl | 58 : | 264 b | 266 :c"},
       {u"\\", "273 \\"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerOracle>(cases);
 }
 
 TEST(LexerOracle, StringsCommentsAndQuotedNames) {
@@ -107,22 +97,13 @@ TEST(LexerOracle, StringsCommentsAndQuotedNames) {
       {u"x \"abc", "264 x | 264 \"abc\\n"},
       {u"x /* abc", "264 x | 257 /* abc\\n"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerOracle>(cases);
   TLzLexerOracle L;
   auto toks = LexAll(L, u"\"Name\" [x]");
   ASSERT_EQ(toks.size(), 6u);
   EXPECT_EQ(toks[0].Type, ttQuotedIdent);
   EXPECT_EQ(toks[2].Type, ttLeftBracket);
   EXPECT_EQ(toks[3].Type, ttIdentifier);
-}
-
-TEST(LexerOracle, LongQuotedNameIsNotCut) {
-  TLzLexerOracle L;
-  const std::u16string name = u"\"" + std::u16string(300, u'q') + u"\"";
-  auto toks = LexAll(L, name + u" x");
-  ASSERT_EQ(toks.size(), 4u);
-  EXPECT_EQ(toks[0].Text, name);
-  EXPECT_EQ(toks[0].Code, tkIdentifier);
 }
 
 TEST(LexerOracle, LineModeEndsOpenLiteralsAtTheLineEnd) {
@@ -135,11 +116,11 @@ TEST(LexerOracle, LineModeEndsOpenLiteralsAtTheLineEnd) {
       {u"'\nx", "262 ' | 264 x"},
       {u"'ok' x", "262 'ok' | 264 x"},
   };
-  ExpectTokens(std::begin(lineMode), std::end(lineMode), 1);
+  ExpectTokens<TLzLexerOracle>(lineMode, 1);
   const Example normal[] = {
       {u"prompt it's here\r\nselect 1", "264 prompt | 264 it | 262 's here\\r\\nselect 1\\n"},
   };
-  ExpectTokens(std::begin(normal), std::end(normal), 0);
+  ExpectTokens<TLzLexerOracle>(normal, 0);
 
   // The line break after a cut literal is its own token, on the next line's number.
   TLzLexerOracle L;
@@ -204,7 +185,7 @@ TEST(LexerOracle, KeywordsInText) {
       {u"exception_init sqlerrm partition over", "313 exception_init | 362 sqlerrm | 339 partition | 880 over"},
       {u"select# sel$ect", "264 select# | 264 sel$ect"},
   };
-  ExpectTokens(std::begin(cases), std::end(cases));
+  ExpectTokens<TLzLexerOracle>(cases);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Helpers shared by the lexer tests: an input stream from text, a token dump, and the
-// concatenated text of a token stream.
+// Helpers shared by the lexer tests: an input stream from text, a token dump, the
+// concatenated text of a token stream, and a table of inputs with their expected dumps.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +81,20 @@ inline std::u16string Joined(const std::vector<Tok>& toks) {
   std::u16string r;
   for (const Tok& t : toks) r += t.Text;
   return r;
+}
+
+struct Example {
+  const char16_t* in;
+  const char* tokens;  // as Dump gives them
+};
+
+// Each input, read in turn by one lexer of type Lexer, gives its expected tokens.
+template <class Lexer, size_t N>
+void ExpectTokens(const Example (&Cases)[N], uint8_t LineMode = 0, bool WithSpace = false) {
+  Lexer L;
+  L.LineMode = LineMode;
+  for (const Example& e : Cases)
+    EXPECT_EQ(Dump(LexAll(L, e.in), WithSpace), e.tokens) << "input: " << Narrow(e.in);
 }
 
 }  // namespace qs::test

@@ -47,17 +47,8 @@ class Unit {
 public:
   explicit Unit(const std::u16string& Text) : Tokens(Tokenize(Text)), Owner(dbvOracle) {
     InitStatementModel();
-    Parser.TokenList = Tokens.get();
-    Parser.TokenCursor = 0;
     Parser.Statement = &Owner;
-    Parser.DbVendor = dbvOracle;
-    testsupport::RecordErrors(Parser, Errors);
-    try {
-      Result = Parser.Parse();
-    } catch (const Exception& e) {
-      Failure = e.Message();
-      Result = 1;
-    }
+    Result = testsupport::RunParse(Parser, *Tokens, dbvOracle, Errors, Failure);
   }
 
   std::unique_ptr<TSourceTokenList> Tokens;

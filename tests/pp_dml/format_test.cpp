@@ -21,20 +21,7 @@ fs::path MysqlCaseDir() { return CaseDir() / "mysql"; }
 
 // The options the cases set, and the derived ones set after them as the settings file does.
 const OptionTable& Options() {
-  static const OptionTable options = {
-      {
-          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-          {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
-          {"tabsize", [](int v) { GlobalFmtOpt->Settabsize(v); }},
-      },
-      [] {
-        GlobalFmtOpt->DeriveListStyles();
-        GlobalFmtOpt->DeriveAlignments();
-      }};
+  static const OptionTable options = testsupport::SettingsFileOptions();
   return options;
 }
 

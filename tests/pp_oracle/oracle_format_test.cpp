@@ -39,22 +39,8 @@ int ExpectedErrors = 0;
 // The options a case may set, set the way the settings file does (stored option, then the
 // derived ones).
 const testsupport::OptionTable& Options() {
-  static const testsupport::OptionTable table = {
-      {
-          {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-          {"identifiercs", [](int v) { GlobalFmtOpt->Setidentifiercs(static_cast<uint8_t>(v)); }},
-          {"functionnamecs",
-           [](int v) { GlobalFmtOpt->Setfunctionnamecs(static_cast<uint8_t>(v)); }},
-          {"lfc", [](int v) { GlobalFmtOpt->Setlfc(static_cast<uint8_t>(v)); }},
-          {"alignstyle", [](int v) { GlobalFmtOpt->Setalignstyle(static_cast<uint8_t>(v)); }},
-          {"alignoption", [](int v) { GlobalFmtOpt->Setalignoption(static_cast<uint8_t>(v)); }},
-          {"andorwhere", [](int v) { GlobalFmtOpt->Setandorwhere(v != 0); }},
-          {"errors", [](int v) { ExpectedErrors = v; }},
-      },
-      [] {
-        GlobalFmtOpt->DeriveListStyles();
-        GlobalFmtOpt->DeriveAlignments();
-      }};
+  static const testsupport::OptionTable table =
+      testsupport::SettingsFileOptions({{"errors", [](int v) { ExpectedErrors = v; }}});
   return table;
 }
 

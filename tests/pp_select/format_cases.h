@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/read_file.h"
 #include "nodes/fmtopt.h"
 #include "text/textconv.h"
 
@@ -29,13 +30,10 @@ inline std::vector<FormatCase> LoadFormatCases(const std::string& Folder) {
   std::sort(files.begin(), files.end());
   std::vector<FormatCase> cases;
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
     FormatCase c;
     c.Name = f.stem().string();
     std::string section, line, input, expected;
-    std::istringstream lines(ss.str());
+    std::istringstream lines(testsupport::ReadFile(f));
     while (std::getline(lines, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.rfind("@@ ", 0) == 0) {

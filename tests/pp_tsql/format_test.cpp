@@ -17,19 +17,20 @@ fs::path CaseDir() { return fs::path(QS_TEST_DATA) / "format" / "tsql"; }
 
 // The options the cases set.
 const OptionTable& Options() {
-  static const OptionTable options = {{
-      {"keywordcs", [](int v) { GlobalFmtOpt->Setkeywordcs(static_cast<uint8_t>(v)); }},
-      {"identifiercs", [](int v) { GlobalFmtOpt->identifiercs = static_cast<TLzCaseStyle>(v); }},
-      {"DeclListStyle", [](int v) { GlobalFmtOpt->SetDeclListStyle(static_cast<uint8_t>(v)); }},
-      {"DeclListLfc", [](int v) { GlobalFmtOpt->SetDeclListLfc(static_cast<uint8_t>(v)); }},
-      {"ParamDeclAlign", [](int v) { GlobalFmtOpt->SetParamDeclAlign(static_cast<uint8_t>(v)); }},
-      {"ColumnDefListStyle",
-       [](int v) { GlobalFmtOpt->SetColumnDefListStyle(static_cast<uint8_t>(v)); }},
-      {"ColumnDefLfc", [](int v) { GlobalFmtOpt->SetColumnDefLfc(static_cast<uint8_t>(v)); }},
-      {"ColumnDefAlign", [](int v) { GlobalFmtOpt->SetColumnDefAlign(static_cast<uint8_t>(v)); }},
-      {"usetab", [](int v) { GlobalFmtOpt->Setusetab(v != 0); }},
-      {"tabsize", [](int v) { GlobalFmtOpt->Settabsize(v); }},
-  }};
+  // The derived options are set by name and kept as the case gives them.
+  static const OptionTable options = testsupport::SettingsFileOptions(
+      {
+          {"DeclListStyle", [](int v) { GlobalFmtOpt->SetDeclListStyle(static_cast<uint8_t>(v)); }},
+          {"DeclListLfc", [](int v) { GlobalFmtOpt->SetDeclListLfc(static_cast<uint8_t>(v)); }},
+          {"ParamDeclAlign",
+           [](int v) { GlobalFmtOpt->SetParamDeclAlign(static_cast<uint8_t>(v)); }},
+          {"ColumnDefListStyle",
+           [](int v) { GlobalFmtOpt->SetColumnDefListStyle(static_cast<uint8_t>(v)); }},
+          {"ColumnDefLfc", [](int v) { GlobalFmtOpt->SetColumnDefLfc(static_cast<uint8_t>(v)); }},
+          {"ColumnDefAlign",
+           [](int v) { GlobalFmtOpt->SetColumnDefAlign(static_cast<uint8_t>(v)); }},
+      },
+      false);
   return options;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/read_file.h"
 #include "rtl/memorystream.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
@@ -395,10 +396,7 @@ protected:
   void Write(const fs::path& p, const std::string& bytes) const {
     std::ofstream(p, std::ios::binary) << bytes;
   }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string Read(const fs::path& p) { return testsupport::ReadFile(p); }
   // Files without a mark are read in the locale's code set; the expectations below are
   // written for a UTF-8 (or C) locale.
   static bool Utf8Locale() { return GetDefaultCodePage() == CP_UTF8; }

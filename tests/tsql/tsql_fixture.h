@@ -25,18 +25,9 @@ private:
   TLzMssqlServices saved_;
 };
 
-// The source tokens and the nodes of one test; the nodes go first, as a parser's node list
-// goes before the facade's token list.
-struct Tree {
-  // Every token gets a code other than end of input, as a lexer gives it.
-  explicit Tree(const std::u16string& Source) : T(Source) {
-    for (TSourceToken* t : T.List)
-      if (t->TokenCode == 0) t->TokenCode = t->IsSolid() ? tkIdentifier : tkWhitespace;
-  }
-  Tokens T;
-  Nodes N;
-
-  TSourceToken* operator[](int n) const { return T[n]; }
+// A token tree with the builders of the Transact-SQL tests.
+struct Tree : TokenTree {
+  using TokenTree::TokenTree;
 
   template <class T>
   T* Make(std::initializer_list<TSourceToken*> OwnTokens = {}) {
