@@ -520,8 +520,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     Msg = u"formatted sql text is empty";
     return -1;
   }
-  TSourceTokenList out(true);
-  RetokenizeForVerify(*this, formatted, out);
+  TRetokenizer out(*this, formatted);
 
   auto isLayout = [](const TSourceToken* t) {
     return t->TokenType == ttNewline || t->TokenType == ttWhitespace;
@@ -529,21 +528,25 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
   auto position = [](const TSourceToken* t) {
     return u"(" + Num(t->LineNo) + u"," + Num(t->ColumnNo) + u")" + t->Text;
   };
-  int32_t j = 0;
+  // The output's next token that is not layout, nullptr past its end.
+  auto nextSolid = [&]() -> const TSourceToken* {
+    const TSourceToken* t = out.Next();
+    while (t && isLayout(t)) t = out.Next();
+    return t;
+  };
+  static const std::u16string kNone;
   for (const TSourceToken* in : *SourceTokens) {
     if (in->TokenCode == 0 || isLayout(in)) continue;
-    while (j < out.Count() && isLayout(out.Items(j))) ++j;
-    std::u16string outText;
-    if (j < out.Count()) outText = out.Items(j++)->Text;
+    const TSourceToken* o = nextSolid();
+    const std::u16string& outText = o ? o->Text : kNone;
     if (SameTextIgnoringBlanks(in->Text, outText) != 0 && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;
     }
   }
   int32_t result = 0;
-  for (; j < out.Count(); ++j) {
-    if (isLayout(out.Items(j))) continue;
-    Msg = position(out.Items(j));
+  while (const TSourceToken* o = nextSolid()) {
+    Msg = position(o);
     result = -1;
   }
   return result;
