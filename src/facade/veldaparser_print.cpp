@@ -293,7 +293,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
-    out = lead + out;
+    out.insert(0, lead);
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
@@ -394,7 +394,10 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     std::u16string lead;
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
-    std::u16string out = lead + CollectedText;
+    // The collected text is not needed after this: taken over rather than copied.
+    std::u16string out = std::move(CollectedText);
+    CollectedText.clear();
+    out.insert(0, lead);
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
@@ -452,13 +455,14 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
 
 int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
   int32_t result = 0;
-  TTntStringList lines;
-  lines.SetTextStr(Text);
   FormattedSqlText->Clear();
   try {
     if (FormattedSqlfilename.empty()) {
-      FormattedSqlText->Assign(lines);
+      // Straight into the list: a copy through a second list would double the output.
+      FormattedSqlText->SetTextStr(Text);
     } else {
+      TTntStringList lines;
+      lines.SetTextStr(Text);
       if (SameTextIgnoringBlanks(Text, SqlText->GetTextStr()) != 0)
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
