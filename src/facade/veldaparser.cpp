@@ -216,6 +216,9 @@ int32_t TCustomVeldaParser::Parse() {
     return -1;
   }
   inputRead_ = true;
+  // Every token has its own text now: the stream's copy of the input is given back
+  // rather than held to the end of the request.
+  *InputStream = TMemoryStream();
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
@@ -362,15 +365,14 @@ void TCustomVeldaParser::Tokenize() {
 }
 
 TSourceToken* TCustomVeldaParser::NextToken() {
-  std::unique_ptr<TSourceToken> token(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
-  token->Status = 0;
-  token->NoParserEvent = 0;
+  std::unique_ptr<TSourceToken> token(new TSourceToken(nullptr));
   Lexer->OpenAtEnd = false;
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  auto* sqlLexer = dynamic_cast<TLzSqlLexer*>(Lexer.get());
-  if (token->TokenCode == tkNewline && sqlLexer && sqlLexer->InsideLiteral()) {
+  const auto* sqlLexer =
+      token->TokenCode == tkNewline ? dynamic_cast<const TLzSqlLexer*>(Lexer.get()) : nullptr;
+  if (sqlLexer && sqlLexer->InsideLiteral()) {
     innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
   } else if (!innerBreaks_.empty()) {
     for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
