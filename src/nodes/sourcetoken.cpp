@@ -75,13 +75,15 @@ class TokenPool {
 public:
   void* Take() {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++live_;
     if (free_) {
       Slot* s = free_;
       free_ = s->Next;
+      ++live_;
       return s;
     }
+    // Counted only once there is a slot: a failed block must not keep the pool alive.
     if (used_ == capacity_) NewBlock();
+    ++live_;
     return &current_[used_++];
   }
 
