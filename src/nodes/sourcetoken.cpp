@@ -1,5 +1,6 @@
 #include "nodes/sourcetoken.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -73,6 +74,9 @@ namespace {
 // needs no more), blocks are huge pages where the system offers them.
 class TokenPool {
 public:
+  // Bytes of the blocks mapped outside the heap, for the benchmarks.
+  static inline std::atomic<size_t> MappedBytes{0};
+
   void* Take() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (free_) {
@@ -117,7 +121,7 @@ private:
     if (!blocks_.empty()) b = MapHugeBlock();
     if (!b.Memory) {
       b.Bytes = (blocks_.empty() ? kFirstBlockSlots : kHugePage / sizeof(Slot)) * sizeof(Slot);
-      b.Memory = ::operator new(b.Bytes, std::align_val_t(alignof(Slot)));
+      b.Memory = ::operator new(b.Bytes);
     }
     try {
       blocks_.push_back(b);
@@ -143,13 +147,19 @@ private:
     const size_t tail = kHugePage - (aligned - start);
     if (tail > 0) munmap(reinterpret_cast<void*>(aligned + bytes), tail);
     madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    MappedBytes.fetch_add(bytes, std::memory_order_relaxed);
     return {reinterpret_cast<void*>(aligned), bytes, true};
   }
 
   static void FreeBlock(const Block& B) noexcept {
-    if (B.Mapped) munmap(B.Memory, B.Bytes);
-    else ::operator delete(B.Memory, std::align_val_t(alignof(Slot)));
+    if (B.Mapped) {
+      munmap(B.Memory, B.Bytes);
+      MappedBytes.fetch_sub(B.Bytes, std::memory_order_relaxed);
+    } else {
+      ::operator delete(B.Memory);
+    }
   }
+
 
   void ReleaseBlocks() noexcept {
     for (const Block& b : blocks_) FreeBlock(b);
@@ -180,6 +190,8 @@ TokenPool& Pool() {
 }
 
 }  // namespace
+
+size_t TokenPoolMappedBytes() noexcept { return TokenPool::MappedBytes.load(std::memory_order_relaxed); }
 
 void* TSourceToken::operator new(size_t Size) {
   if (!kPooled || Size != sizeof(TSourceToken)) return ::operator new(Size);
