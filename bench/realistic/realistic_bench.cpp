@@ -1,8 +1,9 @@
 // A whole request through the facade, as qs-format makes it, on a generated script of
 // realistic statements: about 700 KB per dialect (the size bench/compare.sh hands to the
 // other formatters too), and 8 MB for the memory per input byte. Besides the speed each
-// benchmark reports the heap's peak during one request, counted by the replaced global
-// operator new and delete below, in MiB and in bytes per input byte.
+// benchmark reports the memory's peak during one request, counted by the replaced global
+// operator new and delete below plus the blocks the token pool maps outside the heap, in
+// MiB and in bytes per input byte.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -16,6 +17,7 @@
 #include "gen/vendor.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
+#include "nodes/sourcetoken.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
 
@@ -29,7 +31,9 @@ void* Allocate(size_t Size) {
   void* p = std::malloc(Size ? Size : 1);
   if (!p) throw std::bad_alloc();
   heapInUse += malloc_usable_size(p);
-  if (heapInUse > heapPeak) heapPeak = heapInUse;
+  // The token pool's large blocks are mapped outside the heap.
+  const size_t total = heapInUse + qs::TokenPoolMappedBytes();
+  if (total > heapPeak) heapPeak = total;
   return p;
 }
 

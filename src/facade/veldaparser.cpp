@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -215,6 +216,9 @@ int32_t TCustomVeldaParser::Parse() {
     return -1;
   }
   inputRead_ = true;
+  // Every token has its own text now: the stream's copy of the input is given back
+  // rather than held to the end of the request.
+  *InputStream = TMemoryStream();
   if (protectBreaks_) ProtectLineBreaks();
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
@@ -370,15 +374,14 @@ void TCustomVeldaParser::Tokenize() {
 }
 
 TSourceToken* TCustomVeldaParser::NextToken() {
-  std::unique_ptr<TSourceToken> token(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
-  token->Status = 0;
-  token->NoParserEvent = 0;
+  std::unique_ptr<TSourceToken> token(new TSourceToken(nullptr));
   Lexer->OpenAtEnd = false;
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  auto* sqlLexer = dynamic_cast<TLzSqlLexer*>(Lexer.get());
-  if (token->TokenCode == tkNewline && sqlLexer && sqlLexer->InsideLiteral()) {
+  const auto* sqlLexer =
+      token->TokenCode == tkNewline ? dynamic_cast<const TLzSqlLexer*>(Lexer.get()) : nullptr;
+  if (sqlLexer && sqlLexer->InsideLiteral()) {
     innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
   } else if (!innerBreaks_.empty()) {
     for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
@@ -405,12 +408,15 @@ struct SqlplusLineRules {
   bool InCommand = false, StatementStart = true, SlashPending = false;
   bool SemicolonSeen = false, DashSeen = false;
   TSourceToken* SlashToken = nullptr;
+  // The kind of the token taken before, ttUnknown before the first.
+  TLzTokenType PrevType = ttUnknown;
 
-  // Token has just been appended to List at Index. RecodeSlash: a terminating "/" gets
-  // the command code.
+  // The next token of the text. RecodeSlash: a terminating "/" gets the command code
+  // (T must then live as long as the rules).
   template <class IsCommand>
-  void Take(TSourceToken* T, const TSourceTokenList& List, int32_t Index, TLzCustomLexer& Lexer,
-            bool RecodeSlash, IsCommand isCommand) {
+  void Take(TSourceToken* T, TLzCustomLexer& Lexer, bool RecodeSlash, IsCommand isCommand) {
+    const bool afterLineBreak = PrevType == ttNewline;
+    PrevType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
       if (InCommand) T->InSqlplusCmd = 1;
@@ -442,8 +448,7 @@ struct SqlplusLineRules {
       DashSeen = T->Text == u"-";
     } else {
       SemicolonSeen = T->TokenType == ttSemicolon;
-      if (T->TokenType == ttSlash &&
-          (StatementStart || (Index > 0 && List.Items(Index - 1)->TokenType == ttNewline))) {
+      if (T->TokenType == ttSlash && (StatementStart || afterLineBreak)) {
         SlashToken = T;
         SlashPending = true;
       }
@@ -465,8 +470,8 @@ void TCustomVeldaParser::TokenizeOracle() {
   SqlplusLineRules rules;
   auto isCommand = [this](const std::u16string& Text) { return IsSqlplusCmd(Text); };
   while (TSourceToken* token = NextToken()) {
-    const int32_t index = SourceTokens->Add(token);
-    rules.Take(token, *SourceTokens, index, *Lexer, true, isCommand);
+    SourceTokens->Add(token);
+    rules.Take(token, *Lexer, true, isCommand);
   }
 }
 
@@ -500,9 +505,7 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // The lines are read the way the input will be, so that a string the tokenizer ends at
   // a SQL*Plus line end counts as ended here too. Where the lexer gives up, the rest of
   // the line ends count as kept.
-  TSourceTokenList tokens(true);
-  std::vector<bool> openLiteral;
-  RetokenizeForVerify(*this, Lines, tokens, &openLiteral);
+  TRetokenizer tokens(*this, Lines);
   std::set<int32_t> result;
   // Per line: the solid words on it, or "*" for a line some token runs across.
   std::vector<std::u16string> words(static_cast<size_t>(Lines.Count()) + 2);
@@ -514,11 +517,10 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   };
   int32_t line = 1;
   bool inLineComment = false;
-  for (int32_t i = 0; i < tokens.Count(); ++i) {
-    const TSourceToken* t = tokens.Items(i);
+  while (const TSourceToken* t = tokens.Next()) {
     // A lexer may deliver a line break inside a name that is still open as a token of its
     // own (MySQL backquotes): that break is the name's.
-    const bool insideLiteral = i < static_cast<int32_t>(openLiteral.size()) && openLiteral[i];
+    const bool insideLiteral = tokens.OpenAfter();
     const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !insideLiteral;
     const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
                          t->TokenCode == tkBlockComment || t->TokenCode == tkLineComment;
@@ -566,31 +568,54 @@ void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std
   }
 }
 
-// Re-tokenizes Text the way the input was read, into Tokens (owning); used by the
-// verification of the formatted text. Stops quietly at a lexer failure.
-void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList& Lines,
-                         TSourceTokenList& Tokens, std::vector<bool>* OpenAfter) {
+struct TRetokenizer::State {
+  std::unique_ptr<LexerRun> Run;
+  SqlplusLineRules Rules;
+  TSourceToken Token;
+  bool Oracle = false;
+  bool Done = false;
+  std::function<bool(const std::u16string&)> IsCommand;
+};
+
+TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines)
+    : state_(std::make_unique<State>()) {
+  state_->Oracle = Facade.DbVendor == dbvOracle;
+  state_->IsCommand = [&Facade](const std::u16string& Text) { return Facade.IsSqlplusCmd(Text); };
   try {
-    LexerRun run(*Facade.ParserFactory, Lines);
-    SqlplusLineRules rules;
-    auto isCommand = [&Facade](const std::u16string& Text) { return Facade.IsSqlplusCmd(Text); };
-    for (;;) {
-      auto token = std::unique_ptr<TSourceToken>(NewSourceToken(nullptr, u"", ttUnknown, 0, 0, -1, -1));
-      token->TokenCode = run.Lexer->GetToken(*token);
-      if (token->TokenCode == 0) break;
-      TSourceToken* t = token.release();
-      const int32_t index = Tokens.Add(t);
-      t->OwnerList = &Tokens;
-      t->PosInList = index;
-      if (OpenAfter) {
-        const int32_t condition = run.Lexer->GetStartCondition();
-        OpenAfter->push_back(condition != 0 && condition != scNormal);
-      }
-      if (Facade.DbVendor == dbvOracle) rules.Take(t, Tokens, index, *run.Lexer, false, isCommand);
+    state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines);
+  } catch (...) {
+    // No tokens at all: the comparison sees an empty text.
+    state_->Done = true;
+  }
+}
+
+TRetokenizer::~TRetokenizer() = default;
+
+const TSourceToken* TRetokenizer::Next() {
+  State& s = *state_;
+  if (s.Done) return nullptr;
+  TSourceToken& t = s.Token;
+  // The lexer sets only what the token's kind needs; the rest must not carry over.
+  t.TokenType = ttUnknown;
+  t.Category = TLzTokenCategory(0);
+  t.CommentKind = 0;
+  t.InSqlplusCmd = 0;
+  t.Text.clear();
+  try {
+    t.TokenCode = s.Run->Lexer->GetToken(t);
+    if (t.TokenCode == 0) {
+      s.Done = true;
+      return nullptr;
     }
+    const int32_t condition = s.Run->Lexer->GetStartCondition();
+    openAfter_ = condition != 0 && condition != scNormal;
+    if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
   } catch (...) {
     // The comparison uses the tokens read so far.
+    s.Done = true;
+    return nullptr;
   }
+  return &t;
 }
 
 // ---------------------------------------------------------------------------------

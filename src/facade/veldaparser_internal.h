@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace qs {
 
 class TCustomVeldaParser;
+class TSourceToken;
 class TSourceTokenList;
 class TTntStringList;
 
@@ -28,9 +30,25 @@ inline std::u16string WhatText(const std::exception& E) { return Utf8ToWide(E.wh
 }  // namespace facade_detail
 
 // Re-reads Lines the way the facade read its input (for Oracle with the SQL*Plus line
-// rules) into Tokens, which owns them. Stops quietly where the lexer fails. OpenAfter, when
-// given, gets for each token whether the lexer was still inside a literal after it.
-void RetokenizeForVerify(const TCustomVeldaParser& Facade, const TTntStringList& Lines,
-                         TSourceTokenList& Tokens, std::vector<bool>* OpenAfter = nullptr);
+// rules), one token at a time into a single scratch token: the check of the output needs
+// the tokens' texts in order, not a second token list. Stops quietly where the lexer fails.
+class TRetokenizer {
+public:
+  TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines);
+  ~TRetokenizer();
+  TRetokenizer(const TRetokenizer&) = delete;
+  TRetokenizer& operator=(const TRetokenizer&) = delete;
+
+  // The next token (valid until the next call), or nullptr at the end of the text or
+  // where the lexer failed.
+  const TSourceToken* Next();
+  // Whether the lexer was still inside a literal after the token Next gave last.
+  bool OpenAfter() const noexcept { return openAfter_; }
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+  bool openAfter_ = false;
+};
 
 }  // namespace qs

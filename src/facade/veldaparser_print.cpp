@@ -313,7 +313,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
-    out = lead + out;
+    out.insert(0, lead);
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
@@ -414,7 +414,10 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     std::u16string lead;
     GetLeadingText(lead);
     lead = TrimTrailingBlanks(lead);
-    std::u16string out = lead + CollectedText;
+    // The collected text is not needed after this: taken over rather than copied.
+    std::u16string out = std::move(CollectedText);
+    CollectedText.clear();
+    out.insert(0, lead);
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
@@ -475,13 +478,14 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
 
 int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
   int32_t result = 0;
-  TTntStringList lines;
-  lines.SetTextStr(Text);
   FormattedSqlText->Clear();
   try {
     if (FormattedSqlfilename.empty()) {
-      FormattedSqlText->Assign(lines);
+      // Straight into the list: a copy through a second list would double the output.
+      FormattedSqlText->SetTextStr(Text);
     } else {
+      TTntStringList lines;
+      lines.SetTextStr(Text);
       if (!SameTextInAnyCase(Text, SqlText->GetTextStr()))
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
@@ -543,8 +547,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     Msg = u"formatted sql text is empty";
     return -1;
   }
-  TSourceTokenList out(true);
-  RetokenizeForVerify(*this, formatted, out);
+  TRetokenizer out(*this, formatted);
 
   auto isLayout = [](const TSourceToken* t) {
     return t->TokenType == ttNewline || t->TokenType == ttWhitespace;
@@ -552,21 +555,25 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
   auto position = [](const TSourceToken* t) {
     return u"(" + Num(t->LineNo) + u"," + Num(t->ColumnNo) + u")" + t->Text;
   };
-  int32_t j = 0;
+  // The output's next token that is not layout, nullptr past its end.
+  auto nextSolid = [&]() -> const TSourceToken* {
+    const TSourceToken* t = out.Next();
+    while (t && isLayout(t)) t = out.Next();
+    return t;
+  };
+  static const std::u16string kNone;
   for (const TSourceToken* in : *SourceTokens) {
     if (in->TokenCode == 0 || isLayout(in)) continue;
-    while (j < out.Count() && isLayout(out.Items(j))) ++j;
-    std::u16string outText;
-    if (j < out.Count()) outText = out.Items(j++)->Text;
+    const TSourceToken* o = nextSolid();
+    const std::u16string& outText = o ? o->Text : kNone;
     if (!SameTextInAnyCase(in->Text, outText) && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;
     }
   }
   int32_t result = 0;
-  for (; j < out.Count(); ++j) {
-    if (isLayout(out.Items(j))) continue;
-    Msg = position(out.Items(j));
+  while (const TSourceToken* o = nextSolid()) {
+    Msg = position(o);
     result = -1;
   }
   return result;

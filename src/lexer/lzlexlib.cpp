@@ -1,5 +1,6 @@
 #include "lexer/lzlexlib.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "nodes/lzhelpers.h"
@@ -36,6 +37,19 @@ int32_t LzSearchKeywordList(const TRWord* List, int32_t Count, int32_t Low, int3
     // A failing comparison finds nothing.
   }
   return -1;
+}
+
+// --- TLzDenseTransitions ------------------------------------------------------------------
+
+TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
+    : next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1) {
+  for (int32_t s = 0; s < T.StateCount; ++s)
+    for (int32_t c = 0; c < 256; ++c)
+      for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
+        if (T.Transitions[i].Holds(static_cast<uint8_t>(c))) {
+          next_[static_cast<size_t>(s) * 256 + static_cast<size_t>(c)] = T.Transitions[i].NextState;
+          break;
+        }
 }
 
 // --- TCharArray ---------------------------------------------------------------------------
@@ -234,7 +248,7 @@ void TLzCustomLexer::Fatal(const std::u16string& Message) {
   throw ELzLexerError(Message);
 }
 
-int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T) {
+int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T, const TLzDenseTransitions* Dense) {
   if (StopPending_) {
     Reset();
     return 0;
@@ -250,11 +264,15 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T) {
       ScanChar();
       ClassifyChar();
       int32_t next = -1;
-      for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
-        if (T.Transitions[i].Holds(CharClass)) {
-          next = T.Transitions[i].NextState;
-          break;
-        }
+      if (Dense) {
+        next = Dense->Next(s, CharClass);
+      } else {
+        for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
+          if (T.Transitions[i].Holds(CharClass)) {
+            next = T.Transitions[i].NextState;
+            break;
+          }
+      }
       if (next < 0) break;
       ScanState = next;
     }

@@ -59,6 +59,20 @@ struct TLzLexTables {
   const int32_t* TransHigh;
 };
 
+// For every state and character class, the state the first transition that holds the
+// class leads to (-1 for none). A dialect makes it once from its tables, so that the scan
+// loop looks a character up instead of searching the state's transitions.
+class TLzDenseTransitions {
+public:
+  explicit TLzDenseTransitions(const TLzLexTables& Tables);
+  int32_t Next(int32_t State, uint8_t Class) const noexcept {
+    return next_[static_cast<size_t>(State) * 256 + Class];
+  }
+
+private:
+  std::vector<int32_t> next_;
+};
+
 // The comparison a keyword list is sorted by (LzCompareText or LzWideCompareText).
 using TLzKeywordCompare = int32_t (*)(std::u16string_view, std::u16string_view);
 
@@ -136,7 +150,8 @@ public:
 
 protected:
   // The scan loop over a dialect's automaton; calls RuleAction for the matched rule.
-  int32_t ScanWithTables(const TLzLexTables& Tables);
+  // Dense, when given, is made from Tables.
+  int32_t ScanWithTables(const TLzLexTables& Tables, const TLzDenseTransitions* Dense = nullptr);
   // The action of a rule (generated from the dialect's rule table).
   virtual void RuleAction(int32_t Rule);
   // Called when the input ends; a dialect delivers a literal or comment still open there

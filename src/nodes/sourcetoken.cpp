@@ -1,8 +1,12 @@
 #include "nodes/sourcetoken.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
@@ -64,21 +68,27 @@ namespace {
 // Slots of one token's size cut from large blocks, with a free list for reuse; the blocks
 // go back to the system when the last token is freed, so an idle program holds none.
 // The sanitizer build allocates every token on its own, so that it sees each one.
+//
+// A script has a token for every few characters, so the first touch of the blocks' pages
+// is a large part of reading it: after a first block of ordinary pages (a short text
+// needs no more), blocks are huge pages where the system offers them.
 class TokenPool {
 public:
+  // Bytes of the blocks mapped outside the heap, for the benchmarks.
+  static inline std::atomic<size_t> MappedBytes{0};
+
   void* Take() {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++live_;
     if (free_) {
       Slot* s = free_;
       free_ = s->Next;
+      ++live_;
       return s;
     }
-    if (blocks_.empty() || used_ == kSlotsPerBlock) {
-      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kSlotsPerBlock));
-      used_ = 0;
-    }
-    return &blocks_.back()[used_++];
+    // Counted only once there is a slot: a failed block must not keep the pool alive.
+    if (used_ == capacity_) NewBlock();
+    ++live_;
+    return &current_[used_++];
   }
 
   void Give(void* P) noexcept {
@@ -88,8 +98,7 @@ public:
     free_ = s;
     if (--live_ == 0) {
       free_ = nullptr;
-      blocks_.clear();
-      used_ = 0;
+      ReleaseBlocks();
     }
   }
 
@@ -98,10 +107,71 @@ private:
     Slot* Next;
     alignas(TSourceToken) unsigned char Bytes[sizeof(TSourceToken)];
   };
-  static constexpr size_t kSlotsPerBlock = 4096;
+  struct Block {
+    void* Memory;
+    size_t Bytes;
+    bool Mapped;  // from mmap, else from operator new
+  };
+  static constexpr size_t kFirstBlockSlots = 1024;
+  static constexpr size_t kHugePage = size_t{2} << 20;
+  static constexpr size_t kHugeBlockPages = 4;
+
+  void NewBlock() {
+    Block b{nullptr, 0, false};
+    if (!blocks_.empty()) b = MapHugeBlock();
+    if (!b.Memory) {
+      b.Bytes = (blocks_.empty() ? kFirstBlockSlots : kHugePage / sizeof(Slot)) * sizeof(Slot);
+      b.Memory = ::operator new(b.Bytes);
+    }
+    try {
+      blocks_.push_back(b);
+    } catch (...) {
+      FreeBlock(b);
+      throw;
+    }
+    current_ = static_cast<Slot*>(b.Memory);
+    capacity_ = b.Bytes / sizeof(Slot);
+    used_ = 0;
+  }
+
+  // A block aligned to the huge-page size, so that the system can back it with huge
+  // pages; none (Memory null) when the mapping fails.
+  static Block MapHugeBlock() noexcept {
+    const size_t bytes = kHugePage * kHugeBlockPages;
+    void* p = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return {nullptr, 0, false};
+    // Trim the unaligned head and the rest of the tail.
+    const auto start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t aligned = (start + kHugePage - 1) & ~(uintptr_t{kHugePage} - 1);
+    if (aligned > start) munmap(p, aligned - start);
+    const size_t tail = kHugePage - (aligned - start);
+    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    MappedBytes.fetch_add(bytes, std::memory_order_relaxed);
+    return {reinterpret_cast<void*>(aligned), bytes, true};
+  }
+
+  static void FreeBlock(const Block& B) noexcept {
+    if (B.Mapped) {
+      munmap(B.Memory, B.Bytes);
+      MappedBytes.fetch_sub(B.Bytes, std::memory_order_relaxed);
+    } else {
+      ::operator delete(B.Memory);
+    }
+  }
+
+
+  void ReleaseBlocks() noexcept {
+    for (const Block& b : blocks_) FreeBlock(b);
+    blocks_.clear();
+    current_ = nullptr;
+    capacity_ = used_ = 0;
+  }
 
   std::mutex mutex_;
-  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  std::vector<Block> blocks_;
+  Slot* current_ = nullptr;
+  size_t capacity_ = 0;
   size_t used_ = 0;
   size_t live_ = 0;
   Slot* free_ = nullptr;
@@ -120,6 +190,8 @@ TokenPool& Pool() {
 }
 
 }  // namespace
+
+size_t TokenPoolMappedBytes() noexcept { return TokenPool::MappedBytes.load(std::memory_order_relaxed); }
 
 void* TSourceToken::operator new(size_t Size) {
   if (!kPooled || Size != sizeof(TSourceToken)) return ::operator new(Size);

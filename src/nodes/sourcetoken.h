@@ -150,6 +150,10 @@ public:
   static void operator delete(void* P, size_t Size) noexcept;
 };
 
+// Bytes the token pool has mapped outside the heap (its large blocks); what a count of
+// the heap alone misses.
+size_t TokenPoolMappedBytes() noexcept;
+
 TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
                              TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
                              int32_t ALineNo, int32_t AColumnNo);

@@ -501,7 +501,80 @@ std::u16string TTntStringList::Get(int32_t Index) const {
   return Entries[static_cast<size_t>(Index)].Text;
 }
 
+const std::u16string& TTntStringList::LineAt(int32_t Index) const {
+  CheckIndex(Index);
+  return Entries[static_cast<size_t>(Index)].Text;
+}
+
 int32_t TTntStringList::GetCapacity() const { return Capacity; }
+
+std::u16string TTntStringList::GetTextStr() const {
+  size_t size = 0;
+  for (const TEntry& e : Entries) size += e.Text.size() + 2;
+  std::u16string text;
+  text.reserve(size);
+  for (const TEntry& e : Entries) {
+    text += e.Text;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void TTntStringList::SetTextStr(const std::u16string& Text) {
+  // A sorted list places every line as it comes.
+  if (sorted_) return TTntStrings::SetTextStr(Text);
+  UpdateScope update(*this);
+  Clear();
+  // Cut as SplitTextLines cuts, straight into the entries: the text of a large script
+  // is copied once, and the entry array is made once at its size.
+  const size_t n = Text.size();
+  auto isBreak = [](char16_t c) { return c == CR || c == LF || c == LineSeparator; };
+  auto scan = [&](auto&& take) {
+    size_t i = 0;
+    while (i < n && Text[i] != u'\0') {
+      const size_t start = i;
+      while (i < n && Text[i] != u'\0' && !isBreak(Text[i])) ++i;
+      take(start, i - start);
+      if (i < n && Text[i] == CR) ++i;
+      if (i < n && Text[i] == LF) ++i;
+      if (i < n && Text[i] == LineSeparator) ++i;
+    }
+  };
+  size_t count = 0;
+  scan([&](size_t, size_t) { ++count; });
+  if (count > static_cast<size_t>(INT32_MAX)) Error(u"List capacity out of bounds (%d)", INT32_MAX);
+  SetCapacity(static_cast<int32_t>(count));
+  scan([&](size_t Start, size_t Length) { Entries.push_back(TEntry{Text.substr(Start, Length), nullptr}); });
+}
+
+void TTntStringList::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
+  // Written in pieces: a whole UTF-16 copy of a large script and its bytes would double
+  // the memory the script takes.
+  size_t units = WithBOM ? 1 : 0;
+  for (const TEntry& e : Entries) units += e.Text.size() + 2;
+  const int64_t start = Stream.Position();
+  const int64_t end = start + static_cast<int64_t>(units * 2);
+  if (end > Stream.Size()) Stream.SetSize(end);
+  Stream.SetPosition(start);
+  std::string bytes;
+  constexpr size_t kChunk = 64 * 1024;
+  bytes.reserve(kChunk + 4);
+  auto put = [&](char16_t c) {
+    bytes += static_cast<char>(c & 0xFF);
+    bytes += static_cast<char>(c >> 8);
+    if (bytes.size() >= kChunk) {
+      Stream.Write(bytes.data(), bytes.size());
+      bytes.clear();
+    }
+  };
+  if (WithBOM) put(u'\xFEFF');
+  for (const TEntry& e : Entries) {
+    for (char16_t c : e.Text) put(c);
+    put(u'\r');
+    put(u'\n');
+  }
+  Stream.Write(bytes.data(), bytes.size());
+}
 
 int32_t TTntStringList::GetCount() const { return static_cast<int32_t>(Entries.size()); }
 

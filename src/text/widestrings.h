@@ -170,7 +170,12 @@ public:
   virtual void CustomSort(const TStringListSortCompare& Compare);
 
   std::u16string Get(int32_t Index) const override;
+  // The line itself, without a copy; Index must be valid.
+  const std::u16string& LineAt(int32_t Index) const;
   int32_t GetCapacity() const override;
+  std::u16string GetTextStr() const override;
+  void SetTextStr(const std::u16string& Text) override;
+  void SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) override;
   int32_t GetCount() const override;
   void* GetObject(int32_t Index) const override;
   void Put(int32_t Index, const std::u16string& S) override;

@@ -34,13 +34,51 @@ bool DialectOf(std::string_view Name, TDbVendor& Vendor) {
   return true;
 }
 
-std::string Narrow(const std::u16string& Text) {
-  try {
-    return WideToUtf8(Text);
-  } catch (const Exception&) {
-    std::string r;
-    for (char16_t c : Text) r += c < 0x80 ? static_cast<char>(c) : '?';
-    return r;
+std::string Narrow(const std::u16string& Text, bool Ascii = false) {
+  if (!Ascii) {
+    try {
+      return WideToUtf8(Text);
+    } catch (const Exception&) {
+    }
+  }
+  std::string r;
+  for (char16_t c : Text) r += c < 0x80 ? static_cast<char>(c) : '?';
+  return r;
+}
+
+bool HasUnpairedSurrogate(const std::u16string& Text) {
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c < 0xD800 || c > 0xDFFF) continue;
+    if (c <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF) ++i;
+    else return true;
+  }
+  return false;
+}
+
+// Writes the lines as UTF-8, each ended with the line break Style, a piece at a time: one
+// copy of a large output is enough. Text that UTF-8 cannot hold (an unpaired surrogate)
+// is written as ASCII with '?' for every other unit, the whole text alike.
+void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
+  bool ascii = false;
+  for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
+  std::string buffer;
+  std::u16string line;
+  for (int32_t i = 0; i < Lines.Count(); ++i) {
+    line = Lines.LineAt(i);
+    line += u"\r\n";
+    line = ConvertLineBreaks(line, Style);
+    buffer += Narrow(line, ascii);
+    // The text ends at a NUL, as a C string would.
+    const size_t nul = buffer.find('\0');
+    if (nul != std::string::npos) {
+      std::fwrite(buffer.data(), 1, nul, Out);
+      return;
+    }
+    if (buffer.size() >= 64 * 1024 || i + 1 == Lines.Count()) {
+      std::fwrite(buffer.data(), 1, buffer.size(), Out);
+      buffer.clear();
+    }
   }
 }
 
@@ -81,7 +119,7 @@ int Run(int argc, char** argv) {
   facade.Sqlfilename = Utf8ToWide(file);
   const int32_t errors = facade.PrettyPrint();
   const TTntStringList& out = facade.GetFormattedSqlText();
-  std::fputs(Narrow(ConvertLineBreaks(out.GetTextStr(), facade.SourceLineBreak)).c_str(), stdout);
+  WriteLines(out, facade.SourceLineBreak, stdout);
   int rc = errors > 0 ? 1 : 0;
   if (errors > 0) {
     std::u16string text;

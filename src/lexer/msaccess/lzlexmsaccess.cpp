@@ -11,7 +11,10 @@ const TRWord MsaccessKeywords[MsaccessKeywordCount] = {
 #include "lexer/msaccess/lzlexmsaccess_keywords.def"
 };
 
-int32_t TLzLexerMsaccess::ScanToken() { return ScanWithTables(LzMsaccessTables); }
+int32_t TLzLexerMsaccess::ScanToken() {
+  static const TLzDenseTransitions dense(LzMsaccessTables);
+  return ScanWithTables(LzMsaccessTables, &dense);
+}
 
 int32_t TLzLexerMsaccess::GetToken(TSourceToken& Token) {
   return FillToken(Token, ScanToken(), /*BracketIdent=*/true, /*SqlVar=*/true);

@@ -16,7 +16,10 @@ const TRWord MssqlSystemVariables[MssqlSystemVariableCount] = {
 #include "lexer/mssql/lzlexmssql_keywords.def"
 };
 
-int32_t TLzLexerMssql::ScanToken() { return ScanWithTables(LzMssqlTables); }
+int32_t TLzLexerMssql::ScanToken() {
+  static const TLzDenseTransitions dense(LzMssqlTables);
+  return ScanWithTables(LzMssqlTables, &dense);
+}
 
 int32_t TLzLexerMssql::GetToken(TSourceToken& Token) {
   return FillToken(Token, ScanToken(), /*BracketIdent=*/true, /*SqlVar=*/true);

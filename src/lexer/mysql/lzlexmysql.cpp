@@ -11,7 +11,10 @@ const TRWord MySQLKeywords[MySQLKeywordCount] = {
 #include "lexer/mysql/lzlexmysql_keywords.def"
 };
 
-int32_t TLzLexerMySQL::ScanToken() { return ScanWithTables(LzMySQLTables); }
+int32_t TLzLexerMySQL::ScanToken() {
+  static const TLzDenseTransitions dense(LzMySQLTables);
+  return ScanWithTables(LzMySQLTables, &dense);
+}
 
 int32_t TLzLexerMySQL::GetToken(TSourceToken& Token) {
   return FillToken(Token, ScanToken(), /*BracketIdent=*/true, /*SqlVar=*/true);

@@ -20,7 +20,10 @@ bool LookupOracleKeyword(const std::u16string& Text, int32_t& Code) {
   return false;
 }
 
-int32_t TLzLexerOracle::ScanToken() { return ScanWithTables(LzOracleTables); }
+int32_t TLzLexerOracle::ScanToken() {
+  static const TLzDenseTransitions dense(LzOracleTables);
+  return ScanWithTables(LzOracleTables, &dense);
+}
 
 int32_t TLzLexerOracle::GetToken(TSourceToken& Token) {
   // No bracketed identifiers and no at-sign variables in Oracle.
