@@ -480,12 +480,9 @@ bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
 }
 
 void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
-  TSourceTokenList tokens(true);
-  std::vector<bool> openLiteral;
-  RetokenizeForVerify(*this, Lines, tokens, &openLiteral);
+  TRetokenizer tokens(*this, Lines);
   int32_t line = 1;
-  for (int32_t i = 0; i < tokens.Count(); ++i) {
-    const TSourceToken* t = tokens.Items(i);
+  while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
     if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count()) {
       std::u16string text = t->Text;
