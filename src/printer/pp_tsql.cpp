@@ -143,7 +143,7 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   const TSourceToken* go = OwnTok(s->GetRootNode(), 0);
   const bool wrapsComments = GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
-  if (!wrapsComments || s->ArgumentToken || !go || !go->OwnerList) {
+  if (!wrapsComments || s->ArgumentToken || !go || !go->OwnerList || go->PosInList < 0) {
     Text = TokenText(go);
     if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
     return;
@@ -153,7 +153,7 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
   Text = CasedTokenText(go);
   std::u16string comments;
   const TSourceTokenList& tokens = *go->OwnerList;
-  for (int32_t i = go->PosInList + 1; i >= 1 && i < tokens.Count(); ++i) {
+  for (int32_t i = go->PosInList + 1; i < tokens.Count(); ++i) {
     const TSourceToken* t = tokens.Items(i);
     if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
     if (t->TokenType != ttLineComment && t->TokenType != ttBlockComment) break;
