@@ -304,7 +304,13 @@ int32_t TCustomVeldaParser::ReadInput() {
       auto layout = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
       std::u16string joined;
       for (int32_t i = 0; i < SqlText->Count(); ++i) {
-        const std::u16string line = SqlText->Get(i);
+        std::u16string line = SqlText->Get(i);
+        // A line of blanks alone that a joined line break starts or ends is layout through
+        // and through (no literal can start or end on it). Joined, its blanks would move the
+        // next line's words right, or stand before a line break that stays.
+        if ((joinable.count(i) || joinable.count(i + 1)) &&
+            line.find_first_not_of(u" \t") == std::u16string::npos)
+          line.clear();
         // An empty line, or one after a kept break, needs no blank: it would only stand at
         // the end or the start of a line, and the next run would format it differently. Nor
         // do words that a blank already keeps apart: text kept as written would keep both,

@@ -56,6 +56,11 @@ TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
       // Words a blank or tab already keeps apart get no second blank.
       {dbvMssql, u"select a \r\nfrom t\r\n  where b = 1\t\r\nand c = 2",
        u"select a from t  where b = 1\tand c = 2\r\n"},
+      // A line of blanks alone adds none of them; inside a string it is the string's.
+      {dbvOracle, u"begin null; -- c\r\n  \r\n  null;\r\nend;", u"begin null; -- c\r\n  null; end;\r\n"},
+      {dbvOracle, u"begin\r\n  x := 1; /*c*/\r\n  \r\n  exit;\r\nend;",
+       u"begin  x := 1; /*c*/\r\n  exit;\r\nend;\r\n"},
+      {dbvMssql, u"select 'a\r\n  \r\nb'\r\n  \r\nfrom t", u"select 'a\r\n  \r\nb' from t\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.Sql));
@@ -84,6 +89,29 @@ TEST(RemovedLineBreaks, KeptTextAtALineEndDoesNotGrow) {
         EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
       }
     }
+  }
+}
+
+// Formatted with the lines joined, a block whose statements end in line comments keeps its
+// lines; the empty lines the layout writes indented between statements must not move the
+// statement after them, nor a kept statement's later lines, on the next run.
+TEST(RemovedLineBreaks, IndentedEmptyLinesDoNotMoveTheNextLine) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const char16_t* sql =
+      u"begin -- c\r\n  for r in (select a from t) loop -- c\r\n    null; -- c\r\n"
+      u"  end loop; -- c\r\n  select a into v from t -- c\r\n      for update skip locked; -- c\r\n"
+      u"end; -- c\r\n/\r\n";
+  auto f = FacadeOver(dbvOracle, sql);
+  f->PrettyPrint();
+  std::u16string out = Output(*f);
+  EXPECT_NE(out.find(u"\r\n      FOR UPDATE skip locked"), std::u16string::npos) << Narrow(out);
+  for (int pass = 2; pass <= 3; ++pass) {
+    SCOPED_TRACE(pass);
+    auto again = FacadeOver(dbvOracle, out);
+    again->PrettyPrint();
+    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+    out = Output(*again);
   }
 }
 
