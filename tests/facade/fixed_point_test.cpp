@@ -103,12 +103,8 @@ struct KnownFault {
   const char* Dialect;
   const char* Fixture;
 };
-const KnownFault KnownFaults[] = {
-    // Joined lines in compact mode 2: the DELETE's kept second FROM.
-    {"removelinebreakbeforeparse=1 compactmode=2", "mssql", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1 compactmode=2", "msaccess", "format/dml/delete_second_from*"},
-    {"removelinebreakbeforeparse=1 compactmode=2", "generic", "format/dml/delete_second_from*"},
-};
+// Empty while every run is stable; a new fault found later goes here until it is mended.
+const std::vector<KnownFault> KnownFaults = {};
 
 bool Matches(const std::string& Pattern, const std::string& Text) {
   if (!Pattern.empty() && Pattern.back() == '*')
