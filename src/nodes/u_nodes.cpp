@@ -21,8 +21,8 @@ TSourceToken* FirstOrLastToken(TLz_Node* Node, bool First) {
 // The separator written before a later list item: SeparatorToken of a node, LinkToken of
 // a token; none when the item has none.
 TSourceToken* OwnSeparator(TLzVisitedAbs* Item) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->LinkToken;
+  if (auto* node = NodeOf(Item)) return node->SeparatorToken;
+  if (auto* token = TokenOf(Item)) return token->LinkToken;
   return nullptr;
 }
 
@@ -30,7 +30,7 @@ TSourceToken* OwnSeparator(TLzVisitedAbs* Item) {
 // and the list's own comma for a token item.
 TSourceToken* WalkSeparator(TLz_List* List, TLzVisitedAbs* Item) {
   if (TSourceToken* sep = OwnSeparator(Item)) return sep;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->CommaToken;
+  if (auto* node = NodeOf(Item)) return node->CommaToken;
   return List->CommaToken;
 }
 
@@ -47,9 +47,9 @@ void IterateItems(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
 // The printed text of an item: formatted for a node, the printed token text for a token.
 std::u16string ItemPrettyText(TLzVisitedAbs* Item) {
   std::u16string s;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+  if (auto* node = NodeOf(Item))
     node->PrettyText(s);
-  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+  else if (auto* token = TokenOf(Item))
     token->AsText(s);
   return s;
 }
@@ -60,7 +60,7 @@ std::u16string ItemPrettyText(TLzVisitedAbs* Item) {
 std::u16string PrintedSeparator(TLzVisitedAbs* Item, bool UseNodeComma) {
   TSourceToken* sep = OwnSeparator(Item);
   if (!sep && UseNodeComma) {
-    if (auto* node = dynamic_cast<TLz_Node*>(Item)) sep = node->CommaToken;
+    if (auto* node = NodeOf(Item)) sep = node->CommaToken;
   }
   if (!sep) return u",";
   std::u16string s;
@@ -83,12 +83,19 @@ void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------
+// TLzSyntheticToken
+
+void TLzSyntheticToken::Make() const {
+  token_ = NewSourceToken(owner_, text_, ttUnknown, 0, 0, -1, -1);
+  set_ = true;
+}
+
+// ---------------------------------------------------------------------------------
 // TLz_Node
 
 TLz_Node::TLz_Node(TComponent* AOwner)
     : TLzVisitedAbs(AOwner), Tokens(std::make_unique<TSourceTokenList>(false)) {
-  CommaToken = NewSourceToken(this, u",", ttUnknown, 0, 0, -1, -1);
-  PeriodToken = NewSourceToken(this, u".", ttUnknown, 0, 0, -1, -1);
+  VisitedKinds |= vkNode;
   // The printer is attached by CreateNodeByClass once the whole object exists.
 }
 
@@ -275,9 +282,9 @@ bool TLzAsTextVisitor::IsTarget() {
 }
 
 void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (!Obj || dynamic_cast<TSourceToken*>(Obj)) return;
+  if (!Obj || TokenOf(Obj)) return;
   if (Ignoring(Obj)) return;
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = NodeOf(Obj);
   if (!node) {
     // Not a node (a constraint list): it and everything under it add nothing.
     ignored_ = Obj;
@@ -298,7 +305,7 @@ void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
   if (Ignoring(Obj)) return;
   // A node that keeps the base Iterate is handed to Visit too; it sits on the stack at
   // this depth and must stay there. Only a token finds stale entries at its own depth.
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = TokenOf(Obj);
   if (!token) return;
   DropEntriesFrom(Depth);
   if (IsTarget()) {
@@ -308,13 +315,13 @@ void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (!Obj || dynamic_cast<TSourceToken*>(Obj)) return;
+  if (!Obj || TokenOf(Obj)) return;
   if (ignored_ == Obj && Depth == ignoredDepth_) {
     ignored_ = nullptr;
     return;
   }
   if (Ignoring(Obj)) return;
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = NodeOf(Obj);
   if (!node) return;
   DropEntriesFrom(Depth + 1);
   if (NodeStack.Count() > 0) {

@@ -274,6 +274,41 @@ enum TLzOpType : uint8_t {
   Expr_NotSupported = 42,
 };
 
+class TLz_Node;
+
+// A node's synthetic token (a "," or "." written where the source has none), made on first
+// use and from then on owned by the node like any component. Most nodes never walk or
+// print theirs, and the tokens made with every node were a large part of a tree's memory
+// and time. A grammar action may point it at a source token instead (or at none); it is
+// read like a token pointer.
+class TLzSyntheticToken {
+public:
+  // Text is a literal: it outlives the node.
+  TLzSyntheticToken(TLz_Node* Owner, const char16_t* Text) noexcept : owner_(Owner), text_(Text) {}
+  TLzSyntheticToken(const TLzSyntheticToken&) = delete;
+  TLzSyntheticToken& operator=(const TLzSyntheticToken&) = delete;
+
+  TLzSyntheticToken& operator=(TSourceToken* Token) noexcept {
+    token_ = Token;
+    set_ = true;
+    return *this;
+  }
+  TSourceToken* Get() const {
+    if (!set_) Make();
+    return token_;
+  }
+  operator TSourceToken*() const { return Get(); }
+  TSourceToken* operator->() const { return Get(); }
+
+private:
+  void Make() const;
+
+  TLz_Node* owner_;
+  mutable TSourceToken* token_ = nullptr;
+  const char16_t* text_;
+  mutable bool set_ = false;
+};
+
 class TLz_Node : public TLzVisitedAbs {
 public:
   explicit TLz_Node(TComponent* AOwner = nullptr);
@@ -302,8 +337,8 @@ public:
   TLz_Node* SourceNode = nullptr;
   // Synthetic "," and "." owned by the node; a grammar action may point them at source
   // tokens instead, and the node's own tokens stay owned by it.
-  TSourceToken* CommaToken = nullptr;
-  TSourceToken* PeriodToken = nullptr;
+  TLzSyntheticToken CommaToken{this, u","};
+  TLzSyntheticToken PeriodToken{this, u"."};
   // Walk depth at which the object visitor put a table into its scope.
   int32_t ScopeDepth = 0;
 
@@ -331,6 +366,17 @@ public:
   void SetDbVendor(TDbVendor Value) noexcept { DbVendor = Value; }
   void SetParenIndent(int32_t Value) noexcept { ParenIndent = Value; }
 };
+
+// Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
+// they meet, and nodes are never cast to find out that they are no token.
+inline TLz_Node* NodeOf(TLzVisitedAbs* Obj) noexcept {
+  return Obj && (Obj->VisitedKinds & TLzVisitedAbs::vkNode) ? static_cast<TLz_Node*>(Obj)
+                                                            : nullptr;
+}
+inline TSourceToken* TokenOf(TLzVisitedAbs* Obj) noexcept {
+  return Obj && !(Obj->VisitedKinds & TLzVisitedAbs::vkNode) ? dynamic_cast<TSourceToken*>(Obj)
+                                                             : nullptr;
+}
 
 // A node class reference: makes a node of one class with no owner.
 using TLzNodeClass = TLz_Node* (*)();

@@ -59,7 +59,10 @@ TSourceToken* TLz_DummyNode::TokenSlot(int Number) const noexcept {
 // ---------------------------------------------------------------------------------
 // TLz_Attr
 
-TLz_Attr::TLz_Attr(TComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkAttr; }
+TLz_Attr::TLz_Attr(TComponent* AOwner) : TLz_Node(AOwner) {
+  NodeKind = nkAttr;
+  VisitedKinds |= vkAttr;
+}
 
 void TLz_Attr::CreatePrinter() {
   if (!Printer && LzNodeServices.NewAttrPrinter) Printer = LzNodeServices.NewAttrPrinter(this);
@@ -487,7 +490,7 @@ void TLz_SelectDistinct::PrettyText(std::u16string& Text) {
 // TLz_AliasClause
 
 TLz_AliasClause::TLz_AliasClause(TComponent* AOwner)
-    : TLz_Node(AOwner), AsToken(NewSyntheticToken(this, u"as")) {
+    : TLz_Node(AOwner) {
   NodeKind = nkAliasClause;
 }
 

@@ -237,7 +237,7 @@ public:
   TSourceToken* AliasToken = nullptr;
   TLz_List* AliasParts = nullptr;
   // Synthetic "as" until the grammar action puts the source's AS token here.
-  TSourceToken* AsToken;
+  TLzSyntheticToken AsToken{this, u"as"};
   uint8_t HasAs = 0;
 
   void AliasText(std::u16string& Text);

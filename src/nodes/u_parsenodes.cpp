@@ -143,7 +143,10 @@ void TLz_A_Const::PrettyText(std::u16string& Text) {
 // ---------------------------------------------------------------------------------
 // TLz_Ident
 
-TLz_Ident::TLz_Ident(TComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkIdent; }
+TLz_Ident::TLz_Ident(TComponent* AOwner) : TLz_Node(AOwner) {
+  NodeKind = nkIdent;
+  VisitedKinds |= vkIdent;
+}
 
 bool TLz_Ident::IsFieldRef() const noexcept { return Token && Token->DBObjType == dotField; }
 

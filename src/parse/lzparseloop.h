@@ -13,7 +13,7 @@
 //   - an override of NextTokenCode where its reader differs from the loop's two readers.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -184,10 +184,13 @@ int32_t TLzLalrParser<V>::Parse() {
   enum TStep : uint8_t { stPush, stRead, stDecide, stReduce, stRepair, stRecover };
   enum TLast : uint8_t { lsNone, lsShift, lsReduce };
 
-  std::array<int32_t, MaxStackDepth + 1> states{};
-  std::array<V, MaxStackDepth + 1> values{};
+  // The stacks grow with the parse up to MaxStackDepth + 1 entries: most statements need a
+  // few dozen, and making and clearing the full depth for each cost more than its parse.
+  size_t capacity = 64;
+  std::vector<int32_t> states(capacity);
+  std::vector<V> values(capacity);
   // The last token index each stack entry covers; the start state covers none.
-  std::array<int32_t, MaxStackDepth + 1> ends{};
+  std::vector<int32_t> ends(capacity);
   int32_t depth = 0;
   int32_t state = 0;
   int32_t rule = 0;
@@ -226,6 +229,12 @@ int32_t TLzLalrParser<V>::Parse() {
           }
           Report(u"yyparse stack overflow", u"error 1010");
           return abort();
+        }
+        if (static_cast<size_t>(depth) >= capacity) {
+          capacity = std::min<size_t>(capacity * 2, MaxStackDepth + 1);
+          states.resize(capacity);
+          values.resize(capacity);
+          ends.resize(capacity);
         }
         states[static_cast<size_t>(depth)] = state;
         values[static_cast<size_t>(depth)] = yyval;

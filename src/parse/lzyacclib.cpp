@@ -126,10 +126,10 @@ TLz_Node* TLzCustomParser::WrapRawSelect(TLz_Node* Node) {
 TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, TLz_List* MoreItems, bool WrapSelect) {
   auto* list = CreateNode<TLz_List>(true);
   QS_LZ_ASSERT(Item != nullptr, u"obj is null(010)");
-  if (dynamic_cast<TSourceToken*>(Item)) {
+  if (TokenOf(Item)) {
     list->Add(Item);
   } else {
-    auto* node = dynamic_cast<TLz_Node*>(Item);
+    auto* node = NodeOf(Item);
     if (node && WrapSelect && node->NodeKind == nkSelectStmt)
       list->Add(WrapRawSelect(node));
     else

@@ -102,6 +102,11 @@ public:
 
   // Set and read by the plain-text visitor on nodes; other visitors ignore it.
   uint8_t UseTokenText = 1;
+  // What the object is, one bit per class named, set by that class's constructor (so a
+  // subclass has its bases' bits). The walks test these instead of casting every visited
+  // object: a failed cast cost more than the visit itself.
+  enum : uint8_t { vkNode = 1, vkAttr = 2, vkIdent = 4, vkSelect = 8, vkExpression = 16 };
+  uint8_t VisitedKinds = 0;
 
   // A leaf hands itself to PreVisit, Visit and PostVisit. Compound objects override this
   // with IterateCompound and walk their children in source order.

@@ -21,9 +21,9 @@ TSourceToken* NewSynthetic(TLz_Node* Owner, const char16_t* Text) {
 // LinkToken, else Fallback (the expression's own comma).
 TSourceToken* SeparatorOf(TLzVisitedAbs* Item, TSourceToken* Fallback) {
   TSourceToken* sep = nullptr;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+  if (auto* node = NodeOf(Item))
     sep = node->SeparatorToken;
-  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+  else if (auto* token = TokenOf(Item))
     sep = token->LinkToken;
   return sep ? sep : Fallback;
 }
@@ -131,9 +131,7 @@ bool IsOperatorForm(TLzOpType Kind) {
 
 TLzCustomExpression::TLzCustomExpression(TComponent* AOwner) : TLz_Node(AOwner) {
   NodeKind = nkExpression;
-  LParenToken = NewSynthetic(this, u"(");
-  RParenToken = NewSynthetic(this, u")");
-  SetsToken = NewSynthetic(this, u"sets");
+  VisitedKinds |= vkExpression;
 }
 
 // The private facade goes first, while the node it parsed for still stands.
@@ -249,7 +247,7 @@ void TLzCustomExpression::IterateOperatorRest(TLzVisitorAbs *Visitor) {
 }
 
 TLzCustomExpression *TLzCustomExpression::ChainedLeftOperand() const {
-  if (!IsOperatorForm(ExprType) || !Operand ||
+  if (!IsOperatorForm(ExprType) || !Operand || !(Operand->VisitedKinds & vkExpression) ||
       typeid(*Operand) != typeid(TLzCustomExpression))
     return nullptr;
   auto *left = static_cast<TLzCustomExpression *>(Operand);

@@ -50,9 +50,9 @@ public:
   // The private facade made by SetText; the adopted operands belong to its parse.
   std::unique_ptr<TComponent> ProbeParser;
   // Owned by the node; walked where the source's tokens are absent.
-  TSourceToken* LParenToken;
-  TSourceToken* RParenToken;
-  TSourceToken* SetsToken;
+  TLzSyntheticToken LParenToken{this, u"("};
+  TLzSyntheticToken RParenToken{this, u")"};
+  TLzSyntheticToken SetsToken{this, u"sets"};
 
   void CreatePrinter() override;
   void Iterate(TLzVisitorAbs* Visitor) override;

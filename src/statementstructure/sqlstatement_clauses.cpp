@@ -636,9 +636,7 @@ TLzDBObjType TableNameObjectKind(const std::u16string& NameText, TLzTableList* T
 
 TLzJoin::TLzJoin(TComponent* AOwner)
     : TLz_Node(AOwner),
-      JoinItems(std::make_unique<TLzJoinItemList>(false)),
-      OpenParenToken(NewSyntheticToken(this, u"(")),
-      CloseParenToken(NewSyntheticToken(this, u")")) {}
+      JoinItems(std::make_unique<TLzJoinItemList>(false)) {}
 
 TLzJoin::~TLzJoin() = default;
 
@@ -691,11 +689,7 @@ void TLzJoin::Iterate(TLzVisitorAbs* Visitor) {
 // TLzJoinItem
 
 TLzJoinItem::TLzJoinItem(TComponent* AOwner)
-    : TLz_Node(AOwner),
-      UsingToken(NewSyntheticToken(this, u"using")),
-      OnToken(NewSyntheticToken(this, u"on")),
-      OpenParenToken(NewSyntheticToken(this, u"(")),
-      CloseParenToken(NewSyntheticToken(this, u")")) {}
+    : TLz_Node(AOwner) {}
 
 TLzJoinItem::~TLzJoinItem() = default;
 
@@ -983,8 +977,6 @@ void NodeListPrettyText(TLz_List* List, std::u16string& Text) {
 
 TLzOrderBy::TLzOrderBy(TComponent* AOwner)
     : TLz_Node(AOwner),
-      AscToken(NewSyntheticToken(this, u"asc")),
-      DescToken(NewSyntheticToken(this, u"desc")),
       NullsHolder(new TLz_DummyNode(this)) {}
 
 TLzOrderBy::~TLzOrderBy() = default;

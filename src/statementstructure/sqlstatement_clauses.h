@@ -225,8 +225,8 @@ public:
   int32_t ParenCount = 0;
   TLz_AliasClause* AliasClause = nullptr;
   // Owned by the join; used when it has no tokens of its own.
-  TSourceToken* OpenParenToken;
-  TSourceToken* CloseParenToken;
+  TLzSyntheticToken OpenParenToken{this, u"("};
+  TLzSyntheticToken CloseParenToken{this, u")"};
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   void CreatePrinter() override;
@@ -261,10 +261,10 @@ public:
   uint8_t QualKind = 0;  // 0 none, 1 USING, 2 ON
   uint8_t JoinType = jtNone;
   // Owned by the item; used when the condition has no raw qualification.
-  TSourceToken* UsingToken;
-  TSourceToken* OnToken;
-  TSourceToken* OpenParenToken;
-  TSourceToken* CloseParenToken;
+  TLzSyntheticToken UsingToken{this, u"using"};
+  TLzSyntheticToken OnToken{this, u"on"};
+  TLzSyntheticToken OpenParenToken{this, u"("};
+  TLzSyntheticToken CloseParenToken{this, u")"};
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   void CreatePrinter() override;
@@ -358,8 +358,8 @@ public:
   TSelectSqlStatement* sortSubquery = nullptr;
   TLzSortNulls SortNulls = srnNone;
   // Owned by the item; written when it has no source node.
-  TSourceToken* AscToken;
-  TSourceToken* DescToken;
+  TLzSyntheticToken AscToken{this, u"asc"};
+  TLzSyntheticToken DescToken{this, u"desc"};
   TLz_DummyNode* NullsHolder;
 
   void Iterate(TLzVisitorAbs* Visitor) override;

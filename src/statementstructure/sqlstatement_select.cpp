@@ -111,6 +111,7 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor ADbVendor)
   JoinList = ownJoinList_.get();
   SqlStatementType = sstSelect;
   NodeKind = nkSelect;
+  VisitedKinds |= vkSelect;
   CreatePrinter();
 }
 

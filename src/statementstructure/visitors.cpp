@@ -52,7 +52,7 @@ int32_t TLzGetTextVisitor::Execute() {
 }
 
 bool TLzGetTextVisitor::IsTarget() {
-  auto* token = dynamic_cast<TSourceToken*>(Current);
+  auto* token = TokenOf(Current);
   return token && IsSolidTokenType(token->TokenType);
 }
 
@@ -103,16 +103,20 @@ int32_t TLzFldInExprVisitor::Execute() {
   return 0;
 }
 
-bool TLzFldInExprVisitor::IsTarget() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+bool TLzFldInExprVisitor::IsTarget() { return TokenOf(Current) != nullptr; }
 
 void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (auto* select = dynamic_cast<TSelectSqlStatement*>(Obj)) {
+  // Most objects walked are tokens and plain nodes: the kind bits pass them without a cast.
+  const uint8_t kinds = Obj ? Obj->VisitedKinds : 0;
+  if (kinds & TLzVisitedAbs::vkSelect) {
+    auto* select = static_cast<TSelectSqlStatement*>(Obj);
     if (Mode != fmBind) return;
     select->SetParentStatement(SelectStack.Count() > 0 ? SelectStack.Last() : Statement);
     SelectStack.Add(select);
     return;
   }
-  if (auto* attr = dynamic_cast<TLz_Attr*>(Obj)) {
+  if (kinds & TLzVisitedAbs::vkAttr) {
+    auto* attr = static_cast<TLz_Attr*>(Obj);
     CurrentName = attr;
     // A function's name is no column; its tokens are still visited.
     if (attr->IsFunctionName) return;
@@ -125,7 +129,8 @@ void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
     }
     return;
   }
-  if (auto* ident = dynamic_cast<TLz_Ident*>(Obj)) {
+  if (kinds & TLzVisitedAbs::vkIdent) {
+    auto* ident = static_cast<TLz_Ident*>(Obj);
     CurrentName = ident;
     if (Mode == fmBind) {
       ident->MarkObjectKinds(Statement);
@@ -140,7 +145,7 @@ void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
 void TLzFldInExprVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   if (Mode != fmBind || !Statement) return;
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = TokenOf(Obj);
   if (!token) return;
   TCustomSqlStatement* scope = SelectStack.Count() > 0 ? SelectStack.Last() : Statement;
   TComponent* sender = CurrentName ? static_cast<TComponent*>(CurrentName) : token;
@@ -159,9 +164,10 @@ void TLzFldInExprVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzFldInExprVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (dynamic_cast<TSelectSqlStatement*>(Obj)) {
+  const uint8_t kinds = Obj ? Obj->VisitedKinds : 0;
+  if (kinds & TLzVisitedAbs::vkSelect) {
     if (SelectStack.Count() > 0) SelectStack.Delete(SelectStack.Count() - 1);
-  } else if (dynamic_cast<TLz_Attr*>(Obj) || dynamic_cast<TLz_Ident*>(Obj)) {
+  } else if (kinds & (TLzVisitedAbs::vkAttr | TLzVisitedAbs::vkIdent)) {
     CurrentName = nullptr;
   }
 }
@@ -259,7 +265,7 @@ TLzInspectDBObj* TLzInspectDBObjVisitor::FindObject(TSourceToken* Token, std::u1
 
 void TLzInspectDBObjVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = TokenOf(Obj);
   if (!token) return;
   const TLzDBObjType kind = token->DBObjType;
   if (kind != dotTable && kind != dotField && kind != dotFunction) return;
@@ -298,12 +304,12 @@ void TLzInspectDBObjVisitor::Visit(TLzVisitedAbs* Obj) {
 TLzPPTextWithExprVisitor::TLzPPTextWithExprVisitor() = default;
 
 bool TLzPPTextWithExprVisitor::IsTarget() {
-  return dynamic_cast<TSourceToken*>(Current) != nullptr;
+  return TokenOf(Current) != nullptr;
 }
 
 void TLzPPTextWithExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
   // The expression prints itself whole in PostVisit; nothing inside it is visited.
-  if (dynamic_cast<TLzCustomExpression*>(Obj)) Enabled = 0;
+  if (Obj && (Obj->VisitedKinds & TLzVisitedAbs::vkExpression)) Enabled = 0;
 }
 
 void TLzPPTextWithExprVisitor::Visit(TLzVisitedAbs* Obj) {
@@ -319,11 +325,11 @@ void TLzPPTextWithExprVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzPPTextWithExprVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (!Obj || dynamic_cast<TSourceToken*>(Obj)) return;
+  if (!Obj || TokenOf(Obj)) return;
   // Enabled again before anything that may fail, so that the rest of the walk goes on.
   Enabled = 1;
-  auto* expr = dynamic_cast<TLzCustomExpression*>(Obj);
-  if (!expr) return;
+  if (!(Obj->VisitedKinds & TLzVisitedAbs::vkExpression)) return;
+  auto* expr = static_cast<TLzCustomExpression*>(Obj);
   const int32_t column = LastLineLength(Text);
   std::u16string pretty;
   expr->PrettyText(pretty);

@@ -378,6 +378,7 @@ TEST(TokenList, TokensWithAComponentOwner) {
   TSourceTokenList holder(false);
   {
     TLz_Node owner;
+    const int made = owner.ComponentCount();  // what the node made for itself
     TSourceToken* a = NewSourceToken(&owner, u"a", ttIdentifier, tcIdentifier, 0, 3, 4);
     TSourceToken* b = NewSourceToken(&owner, u"b", ttIdentifier, 0, 0, -1, -1);
     EXPECT_EQ(a->GetOwner(), &owner);
@@ -390,8 +391,8 @@ TEST(TokenList, TokensWithAComponentOwner) {
     holder.Add(a);
     delete b;  // freed early: it leaves its owner, which must not free it again
     holder.Clear();
-    EXPECT_EQ(owner.ComponentCount(), 4);  // the node's comma and period, a and c
-    EXPECT_EQ(owner.Components(3), c);
+    EXPECT_EQ(owner.ComponentCount(), made + 2);  // a and c
+    EXPECT_EQ(owner.Components(made + 1), c);
   }  // the owner frees a and c
 }
 
