@@ -514,6 +514,8 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   std::vector<std::u16string> words(static_cast<size_t>(Lines.Count()) + 2);
   // Per line: it holds a SQL*Plus command, which runs to the end of its line.
   std::vector<bool> sqlplusLine(words.size(), false);
+  // Per line: a comment starts on it.
+  std::vector<bool> commentLine(words.size(), false);
   auto note = [&words](int32_t Line, const std::u16string& Word) {
     if (Line < 0 || static_cast<size_t>(Line) >= words.size()) return;
     words[Line] += words[Line].empty() ? Word : u" " + Word;
@@ -529,6 +531,7 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
                          t->TokenCode == tkBlockComment || t->TokenCode == tkLineComment;
     if (t->TokenCode == tkLineComment || t->TokenType == ttLineComment) inLineComment = true;
     if (!layout && !comment) note(line, LzUpperCase(t->Text));
+    if (comment && line >= 0 && static_cast<size_t>(line) < commentLine.size()) commentLine[line] = true;
     if (!layout && (t->TokenCode == tkSqlplusCmd || t->InSqlplusCmd) && line >= 0 &&
         static_cast<size_t>(line) < sqlplusLine.size())
       sqlplusLine[line] = true;
@@ -554,6 +557,14 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);
     result.erase(static_cast<int32_t>(i));
+    // Comments before the command are printed on lines of their own after the statement
+    // before it, and the next run would join those lines to that statement: so the lines
+    // of comments alone before the command, and the blank lines among them, keep their
+    // breaks as well.
+    size_t first = i;
+    for (size_t j = i - 1; j >= 1 && words[j].empty(); --j)
+      if (commentLine[j]) first = j;
+    for (size_t j = first; j < i; ++j) result.erase(static_cast<int32_t>(j) - 1);
   }
   return result;
 }

@@ -129,6 +129,9 @@ public:
     return false;
   }
 
+  // Whether the text fed so far ends inside a string or a quoted name.
+  bool InQuotes() const { return state_ != kCode && state_ != kBlock; }
+
 private:
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
   bool backquotes_;
@@ -332,14 +335,25 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   const bool goDialect = GlobalFmtOpt->database == dbvMssql || GlobalFmtOpt->database == dbvGeneric;
   for (int32_t i = 0; i < count; ++i) {
     const std::u16string raw = Lines.Get(i);
-    // Units at most 32 go from both ends (the blank is one of them).
-    const std::u16string line = TrimQuotedChar(raw, u' ');
+    // Line breaks inside a token come here as marks, so a line that ends inside quotes
+    // holds text that runs to its line end (a SQL*Plus command's): its blanks are the
+    // quoted text's, and a line joined onto it would become part of it. Such lines are
+    // kept as they stand, and so is every line after them that the quotes seem to cover.
+    const bool quotedBefore = comments.InQuotes();
     const bool inComment = comments.Feed(raw);
+    const bool quotedAfter = comments.InQuotes();
+    // Units up to the blank go from both ends, outside quotes.
+    size_t b = 0, e = raw.size();
+    if (!quotedBefore)
+      while (b < e && raw[b] <= u' ') ++b;
+    if (!quotedAfter)
+      while (e > b && raw[e - 1] <= u' ') --e;
+    const std::u16string line = raw.substr(b, e - b);
     // An empty line adds nothing: joined as a blank it would leave a second blank (or a
     // trailing one) that the next run trims away, so the output would not be stable.
-    if (line.empty()) continue;
+    if (line.empty() && !quotedBefore) continue;
     const bool alone = line == u"/" || (goDialect && IsGoLine(line));
-    if (!out.empty() && !lastInComment && !lastAlone && !alone &&
+    if (!out.empty() && !lastInComment && !lastAlone && !alone && !quotedBefore && !quotedAfter &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {
       out.back() += SpaceChar;
       out.back() += line;

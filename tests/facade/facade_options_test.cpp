@@ -162,6 +162,11 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
                   u"create or replace procedure q is\r\nbegin\r\n  null;\r\nend;\r\n/\r\n",
        {u"/"}},
       {dbvMssql, u"select a\r\nfrom t\r\nGO\r\nselect b -- note\r\nfrom t", {u"GO"}},
+      // Comments before the command, on its line or on lines of their own: the output
+      // puts them on lines of their own, which the next run must not join to the statement.
+      {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */ /\r\nselect 1\r\nfrom dual;", {u"/"}},
+      {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */\r\n\r\n/* d */\r\n/", {u"/"}},
+      {dbvMssql, u"select 1\r\n/* c */ GO\r\nselect 2", {u"GO"}},
       {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", {}},
       {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", {}},
   };
@@ -186,6 +191,44 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
     auto again = FacadeOver(c.Vendor, out);
     again->PrettyPrint();
     EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+  }
+}
+
+// In the folding compact mode a SQL*Plus line whose quote runs to the line end keeps the
+// blanks and tabs at its end: they are the quoted text's. The output formats to itself.
+TEST(CompactModes, QuotesRunningToTheLineEndKeepTheirBlanks) {
+  FmtOptGuard guard;
+  const struct {
+    const char16_t* Sql;
+    std::vector<std::u16string> Lines;  // each a whole line of the output
+  } cases[] = {
+      {u"PROMPT 'abc  \r\nselect a from t;\r\nPROMPT 'x\t\r\nselect b\r\nfrom u;\r\n",
+       {u"PROMPT 'abc  ", u"PROMPT 'x\t"}},
+      {u"/* note */\r\nPROMPT 'abc \t \r\nselect a\r\nfrom t;", {u"PROMPT 'abc \t "}},
+      {u"select a from t;\r\n-- note\r\nprompt \"it  \r\nselect 1 from dual;", {u"prompt \"it  "}},
+  };
+  for (int32_t length : {1, 30, 80}) {
+    *GlobalFmtOpt = TLzFmtOpt();
+    GlobalFmtOpt->Setdatabase(dbvOracle);
+    GlobalFmtOpt->compactmode = cpmugly;
+    GlobalFmtOpt->maxlengthperline = length;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "length " << length << "\n" << Narrow(c.Sql));
+      auto f = FacadeOver(dbvOracle, c.Sql);
+      f->PrettyPrint();
+      const std::u16string out = Output(*f);
+      EXPECT_TRUE(KeepsEveryToken(*f));
+      TTntStringList lines;
+      lines.SetTextStr(out);
+      for (const std::u16string& want : c.Lines) {
+        bool found = false;
+        for (int32_t i = 0; i < lines.Count(); ++i) found = found || lines.Get(i) == want;
+        EXPECT_TRUE(found) << Narrow(want) << " not a line of\n" << Narrow(out);
+      }
+      auto again = FacadeOver(dbvOracle, out);
+      again->PrettyPrint();
+      EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+    }
   }
 }
 
