@@ -8,6 +8,30 @@
 namespace qs::facadetest {
 namespace {
 
+// Formatting the output again gives the same text.
+void ExpectFormatsToItself(TDbVendor Vendor, const std::u16string& Out) {
+  auto again = FacadeOver(Vendor, Out);
+  again->PrettyPrint();
+  EXPECT_EQ(Narrow(Output(*again)), Narrow(Out));
+}
+
+// Whether Text has a line that is Want; with AroundBlanks, blanks before and after it count
+// for nothing.
+bool HasLine(const std::u16string& Text, const std::u16string& Want, bool AroundBlanks) {
+  TTntStringList lines;
+  lines.SetTextStr(Text);
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    std::u16string line = lines.Get(i);
+    if (AroundBlanks) {
+      const size_t from = line.find_first_not_of(u' ');
+      line = from == std::u16string::npos ? std::u16string()
+                                           : line.substr(from, line.find_last_not_of(u' ') - from + 1);
+    }
+    if (line == Want) return true;
+  }
+  return false;
+}
+
 // What Parse makes of the input lines once line breaks are removed.
 std::u16string JoinedInput(TDbVendor Vendor, const std::u16string& Sql) {
   auto f = FacadeOver(Vendor, Sql);
@@ -84,9 +108,7 @@ TEST(RemovedLineBreaks, KeptTextAtALineEndDoesNotGrow) {
         f->PrettyPrint();
         const std::u16string out = Output(*f);
         EXPECT_NE(out.find(u"u.a\r\nWHERE"), std::u16string::npos) << Narrow(out);
-        auto again = FacadeOver(vendor, out);
-        again->PrettyPrint();
-        EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+        ExpectFormatsToItself(vendor, out);
       }
     }
   }
@@ -104,15 +126,9 @@ TEST(RemovedLineBreaks, IndentedEmptyLinesDoNotMoveTheNextLine) {
       u"end; -- c\r\n/\r\n";
   auto f = FacadeOver(dbvOracle, sql);
   f->PrettyPrint();
-  std::u16string out = Output(*f);
+  const std::u16string out = Output(*f);
   EXPECT_NE(out.find(u"\r\n      FOR UPDATE skip locked"), std::u16string::npos) << Narrow(out);
-  for (int pass = 2; pass <= 3; ++pass) {
-    SCOPED_TRACE(pass);
-    auto again = FacadeOver(dbvOracle, out);
-    again->PrettyPrint();
-    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
-    out = Output(*again);
-  }
+  ExpectFormatsToItself(dbvOracle, out);
 }
 
 // Formatted with the lines joined, a multi-line literal comes out as written and the output
@@ -136,9 +152,7 @@ TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
     EXPECT_EQ(f->PrettyPrint(), 0);
     const std::u16string out = Output(*f);
     EXPECT_NE(out.find(c.Literal), std::u16string::npos) << Narrow(out);
-    auto again = FacadeOver(c.Vendor, out);
-    again->PrettyPrint();
-    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+    ExpectFormatsToItself(c.Vendor, out);
   }
 }
 
@@ -176,21 +190,9 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
     f->PrettyPrint();
     const std::u16string out = Output(*f);
     EXPECT_TRUE(KeepsEveryToken(*f));
-    TTntStringList lines;
-    lines.SetTextStr(out);
-    for (const std::u16string& want : c.Lines) {
-      bool found = false;
-      for (int32_t i = 0; i < lines.Count(); ++i) {
-        const std::u16string line = lines.Get(i);
-        const size_t from = line.find_first_not_of(u' ');
-        const size_t to = line.find_last_not_of(u' ');
-        if (from != std::u16string::npos && line.substr(from, to - from + 1) == want) found = true;
-      }
-      EXPECT_TRUE(found) << Narrow(want) << " not alone on a line of\n" << Narrow(out);
-    }
-    auto again = FacadeOver(c.Vendor, out);
-    again->PrettyPrint();
-    EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+    for (const std::u16string& want : c.Lines)
+      EXPECT_TRUE(HasLine(out, want, true)) << Narrow(want) << " not alone on a line of\n" << Narrow(out);
+    ExpectFormatsToItself(c.Vendor, out);
   }
 }
 
@@ -218,16 +220,9 @@ TEST(CompactModes, QuotesRunningToTheLineEndKeepTheirBlanks) {
       f->PrettyPrint();
       const std::u16string out = Output(*f);
       EXPECT_TRUE(KeepsEveryToken(*f));
-      TTntStringList lines;
-      lines.SetTextStr(out);
-      for (const std::u16string& want : c.Lines) {
-        bool found = false;
-        for (int32_t i = 0; i < lines.Count(); ++i) found = found || lines.Get(i) == want;
-        EXPECT_TRUE(found) << Narrow(want) << " not a line of\n" << Narrow(out);
-      }
-      auto again = FacadeOver(dbvOracle, out);
-      again->PrettyPrint();
-      EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+      for (const std::u16string& want : c.Lines)
+        EXPECT_TRUE(HasLine(out, want, false)) << Narrow(want) << " not a line of\n" << Narrow(out);
+      ExpectFormatsToItself(dbvOracle, out);
     }
   }
 }
@@ -299,9 +294,7 @@ TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
           f->PrettyPrint();
           const std::u16string out = Output(*f);
           EXPECT_EQ(goLines(out, mode != cpmnone), goLines(sql, false)) << Narrow(out);
-          auto again = FacadeOver(dbvMssql, out);
-          again->PrettyPrint();
-          EXPECT_EQ(Narrow(Output(*again)), Narrow(out));
+          ExpectFormatsToItself(dbvMssql, out);
         }
       }
     }
