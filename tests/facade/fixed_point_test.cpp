@@ -320,7 +320,9 @@ TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWrite
       GlobalFmtOpt->maxlengthperline = 30;
       auto once = FacadeOver(c.Vendor, c.Input);
       once->PrettyPrint();
-      if (c.Output) EXPECT_EQ(Shown(Output(*once)), Shown(c.Output));
+      if (c.Output) {
+        EXPECT_EQ(Shown(Output(*once)), Shown(c.Output));
+      }
       auto twice = FacadeOver(c.Vendor, Output(*once));
       twice->PrettyPrint();
       EXPECT_EQ(Shown(Output(*twice)), Shown(Output(*once)));
