@@ -403,6 +403,7 @@ void TPlsqlStatement::PrettyText(std::u16string& Text) {
 int32_t TPlsqlStatement::Parse() {
   int32_t result = -1;
   Reset();
+  EnsureParsers();
   if (!PlsqlParser) {
     AddMessageError(u"PLSQL is not supported in this module");
     return GetErrorCount();

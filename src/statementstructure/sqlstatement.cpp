@@ -1,11 +1,13 @@
 #include "statementstructure/sqlstatement.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "printer/custompp.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/sqlstatement_clauses.h"
 #include "text/textconv.h"
@@ -68,16 +70,7 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor ADbVendor)
       SqlVars(std::make_unique<TLzValueList>(true)),
       ownTokenOwner_(std::make_unique<TComponent>(nullptr)) {
   DbVendor = ADbVendor;
-  const TLzStatementServices& services = LzStatementServices;
-  if (services.CreateSqlParser) Parser.reset(services.CreateSqlParser(DbVendor));
-  if (DbVendor == dbvOracle && services.CreatePlsqlParser)
-    PlsqlParser.reset(services.CreatePlsqlParser(DbVendor));
-  auto handler = [this](uint8_t ErrorType, const std::u16string& Hint,
-                        const std::u16string& TokenText, int32_t Line, int32_t Column) {
-    return ParserError(ErrorType, Hint, TokenText, Line, Column);
-  };
-  if (Parser) Parser->OnSyntaxError = handler;
-  if (PlsqlParser) PlsqlParser->OnSyntaxError = handler;
+  EnsureParsers();
   Printer = nullptr;
   CreatePrinter();
 }
@@ -98,12 +91,36 @@ TCustomSqlStatement::~TCustomSqlStatement() {
   DBObjects.Clear();
 }
 
+void TCustomSqlStatement::EnsureParsers() {
+  const TLzStatementServices& services = LzStatementServices;
+  auto handler = [this](uint8_t ErrorType, const std::u16string& Hint,
+                        const std::u16string& TokenText, int32_t Line, int32_t Column) {
+    return ParserError(ErrorType, Hint, TokenText, Line, Column);
+  };
+  if (!Parser && services.CreateSqlParser) {
+    Parser.reset(services.CreateSqlParser(DbVendor));
+    if (Parser) {
+      Parser->OnSyntaxError = handler;
+      // Handlers set before ReleaseTree freed the previous parser.
+      if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+      if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+      if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
+      if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar);
+    }
+  }
+  if (!PlsqlParser && DbVendor == dbvOracle && services.CreatePlsqlParser) {
+    PlsqlParser.reset(services.CreatePlsqlParser(DbVendor));
+    if (PlsqlParser) PlsqlParser->OnSyntaxError = handler;
+  }
+}
+
 // ---------------------------------------------------------------------------------
 // Parsing and analysis
 
 int32_t TCustomSqlStatement::Parse() {
   Reset();
   try {
+    EnsureParsers();
     if (SourceTokens->Count() == 0 && !SqlText.empty()) {
       // Tokens of an earlier parse stay alive with the statement, but are not read twice.
       OwnTokens->Clear();
@@ -192,6 +209,23 @@ void TCustomSqlStatement::ReleaseTree() {
     p->StatementNodes.Clear();
     p->NodeList.Clear();
   }
+  // The lists Reset emptied held the fields, tables, joins and the like the analysis made
+  // as components of the statement; nothing reads them any more. Last made goes first.
+  if (analysisMark_ >= 0) {
+    for (int i = ComponentCount() - 1; i >= analysisMark_; i = std::min(i - 1, ComponentCount() - 1)) {
+      TComponent* c = Components(i);
+      if (c != Printer) delete c;
+    }
+    analysisMark_ = -1;
+  }
+  // A parser holds a large stack; a new parse makes the parsers again.
+  Parser.reset();
+  PlsqlParser.reset();
+}
+
+int32_t TCustomSqlStatement::RunAnalysis() {
+  if (analysisMark_ < 0) analysisMark_ = ComponentCount();
+  return Analyze();
 }
 
 void TCustomSqlStatement::BindFieldsInExpr(TLz_Node* Expr) {
@@ -212,7 +246,7 @@ int32_t TCustomSqlStatement::ParseAndAnalyze(bool OnlyAnalyze) {
     const int32_t parsed = DoParse();
     if (parsed != 0 || !RootNode) return parsed;
   }
-  const int32_t result = Analyze();
+  const int32_t result = RunAnalysis();
   if (result == 0) Analyzed = true;
   return result;
 }

@@ -128,10 +128,12 @@ public:
   virtual void Reset();
   // Builds the model from RootNode: 0 success, -1 failure. Base: Reset, 0.
   virtual int32_t Analyze();
-  // Frees the parse tree and what the analysis built on it, once the statement has been
-  // printed: a script's trees need not all live at once. The statement keeps its tokens
-  // and errors and reads as not analysed; a new parse builds the tree again.
+  // Frees the parse tree, what the analysis built on it and the parsers, once the statement
+  // has been printed: a script's trees need not all live at once. The statement keeps its
+  // tokens and errors and reads as not analysed; a new parse builds the tree again.
   void ReleaseTree();
+  // Analyze, remembering which components it makes so that ReleaseTree can free them.
+  int32_t RunAnalysis();
 
   int32_t DoParse() { return Parse(); }
   int32_t ParseAndAnalyze(bool OnlyAnalyze);
@@ -207,7 +209,14 @@ public:
   void AsText(std::u16string& Text) override;
   void SetText(const std::u16string& Text) override { SetSqlText(Text); }
 
+protected:
+  // Makes the parsers again after ReleaseTree freed them.
+  void EnsureParsers();
+
 private:
+  // The component count before the first analysis since construction or ReleaseTree; the
+  // components from here on are the analysis's objects. -1 while none ran.
+  int32_t analysisMark_ = -1;
   // Owns the tokens that Parse makes from SqlText; they live as long as the statement,
   // because recorded variable values keep pointing at them.
   const std::unique_ptr<TComponent> ownTokenOwner_;

@@ -1,6 +1,10 @@
 // Parse, ParseAndAnalyze and Reset of the statement base, driven through a scripted parser.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "stmt_fixture.h"
 
 namespace qs::stmttest {
@@ -279,6 +283,75 @@ TEST_F(ParseTest, VariablesTheParserMeetsAreRecordedAndOwnedByTheStatement) {
   ASSERT_EQ(s.Parse(), 0);
   EXPECT_EQ(s.BindVars->Count(), 2);
   EXPECT_EQ(s.SqlVars->Count(), 1);
+}
+
+// A component with the statement as owner, as the fields and tables an analysis makes.
+class OwnedProbe : public TComponent {
+public:
+  OwnedProbe(TComponent* Owner, bool* Freed) : TComponent(Owner), freed_(Freed) {}
+  ~OwnedProbe() override { *freed_ = true; }
+
+private:
+  bool* freed_;
+};
+
+// Each analysis makes one owned probe.
+class ProbingStatement : public ParsedStatement {
+public:
+  using ParsedStatement::ParsedStatement;
+  int32_t Analyze() override {
+    Freed.push_back(false);
+    new OwnedProbe(this, &Freed.back());
+    return ParsedStatement::Analyze();
+  }
+  std::deque<bool> Freed;
+};
+
+TEST_F(ParseTest, ReleaseTreeFreesWhatTheAnalysesMadeAndTheParsersButKeepsTheRest) {
+  ProbingStatement s(dbvOracle);
+  bool earlierFreed = false;
+  new OwnedProbe(&s, &earlierFreed);  // made before any analysis, as a statement's own parts
+  tokens.Fill(s, {u"select", u" ", u"a"});
+  ASSERT_EQ(s.ParseAndAnalyze(false), 0);
+  ASSERT_EQ(s.ParseAndAnalyze(false), 0);
+  ASSERT_EQ(s.SourceTokens->Count(), 4);  // with the parse's end token
+  s.ReleaseTree();
+  EXPECT_EQ(s.Freed, (std::deque<bool>{true, true}));
+  EXPECT_FALSE(earlierFreed);
+  EXPECT_FALSE(s.Analyzed);
+  EXPECT_EQ(s.RootNode, nullptr);
+  EXPECT_FALSE(s.Parser);
+  EXPECT_FALSE(s.PlsqlParser);
+  EXPECT_EQ(s.SourceTokens->Count(), 3);  // the end token went with its parser
+  s.ReleaseTree();  // twice is harmless
+  EXPECT_FALSE(earlierFreed);
+}
+
+TEST_F(ParseTest, AParseAfterReleaseTreeMakesTheParsersAgainWithTheEventsSetBefore) {
+  ProbingStatement s(dbvOracle);
+  tokens.Fill(s, {u"select", u" ", u":id"});
+  std::vector<std::u16string> names;
+  s.SetOnBindVar([&](TComponent*, const std::u16string& name, std::u16string&) { names.push_back(name); });
+  ASSERT_EQ(s.ParseAndAnalyze(false), 0);
+  s.ReleaseTree();
+
+  ASSERT_EQ(s.ParseAndAnalyze(false), 0);
+  EXPECT_TRUE(s.Analyzed);
+  ASSERT_TRUE(s.Parser);
+  ASSERT_TRUE(s.PlsqlParser);
+  EXPECT_EQ(s.Parser->Statement, &s);
+  EXPECT_TRUE(s.Parser->OnBindVar);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"id", u"id"}));
+  EXPECT_EQ(s.Freed, (std::deque<bool>{true, false}));
+  s.ReleaseTree();
+
+  // Syntax errors of the new parsers reach the statement's list.
+  Script.Result = 1;
+  Script.Errors = {{u"IDENT ", u"from", 1, 8}};
+  EXPECT_EQ(s.ParseAndAnalyze(false), 1);
+  EXPECT_EQ(s.ErrorCount, 1);
+  s.PlsqlParser->OnSyntaxError(stySyntax, u"h", u"abc", 3, 5);
+  EXPECT_EQ(s.ErrorCount, 2);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ int32_t _TMssqlStmt::Analyze() {
     s->SetOnStatementTable(OnStatementTable);
     s->SetOnTableToken(OnTableToken);
     s->SetOnFieldToken(OnFieldToken);
-    if (s->Analyze() == 0) s->Analyzed = true;
+    if (s->RunAnalysis() == 0) s->Analyzed = true;
   } catch (...) {
     // The wrapper keeps whatever statement was made; it stays without its Analyzed flag.
   }
