@@ -199,18 +199,29 @@ int32_t LocaleCompare(const std::u16string& s1, const std::u16string& s2, bool c
 
 }  // namespace
 
-std::vector<std::u16string> SplitTextLines(const std::u16string& Text) {
-  std::vector<std::u16string> lines;
+namespace {
+
+// Calls Take(start, length) for each line of Text: CR, LF, CR LF and U+2028 end a line (a CR
+// LF followed by U+2028 is one break), a final break adds no line, and a NUL ends the text.
+template <typename F>
+void ForEachTextLine(const std::u16string& Text, F&& Take) {
   const size_t n = Text.size();
   size_t i = 0;
   while (i < n && Text[i] != u'\0') {
     const size_t start = i;
     while (i < n && Text[i] != u'\0' && Text[i] != CR && Text[i] != LF && Text[i] != LineSeparator) ++i;
-    lines.emplace_back(Text, start, i - start);
+    Take(start, i - start);
     if (i < n && Text[i] == CR) ++i;
     if (i < n && Text[i] == LF) ++i;
     if (i < n && Text[i] == LineSeparator) ++i;
   }
+}
+
+}  // namespace
+
+std::vector<std::u16string> SplitTextLines(const std::u16string& Text) {
+  std::vector<std::u16string> lines;
+  ForEachTextLine(Text, [&](size_t Start, size_t Length) { lines.emplace_back(Text, Start, Length); });
   return lines;
 }
 
@@ -525,26 +536,15 @@ void TTntStringList::SetTextStr(const std::u16string& Text) {
   if (sorted_) return TTntStrings::SetTextStr(Text);
   UpdateScope update(*this);
   Clear();
-  // Cut as SplitTextLines cuts, straight into the entries: the text of a large script
-  // is copied once, and the entry array is made once at its size.
-  const size_t n = Text.size();
-  auto isBreak = [](char16_t c) { return c == CR || c == LF || c == LineSeparator; };
-  auto scan = [&](auto&& take) {
-    size_t i = 0;
-    while (i < n && Text[i] != u'\0') {
-      const size_t start = i;
-      while (i < n && Text[i] != u'\0' && !isBreak(Text[i])) ++i;
-      take(start, i - start);
-      if (i < n && Text[i] == CR) ++i;
-      if (i < n && Text[i] == LF) ++i;
-      if (i < n && Text[i] == LineSeparator) ++i;
-    }
-  };
+  // Cut straight into the entries: the text of a large script is copied once, and the
+  // entry array is made once at its size.
   size_t count = 0;
-  scan([&](size_t, size_t) { ++count; });
+  ForEachTextLine(Text, [&](size_t, size_t) { ++count; });
   if (count > static_cast<size_t>(INT32_MAX)) Error(u"List capacity out of bounds (%d)", INT32_MAX);
   SetCapacity(static_cast<int32_t>(count));
-  scan([&](size_t Start, size_t Length) { Entries.push_back(TEntry{Text.substr(Start, Length), nullptr}); });
+  ForEachTextLine(Text, [&](size_t Start, size_t Length) {
+    Entries.push_back(TEntry{Text.substr(Start, Length), nullptr});
+  });
 }
 
 void TTntStringList::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
