@@ -38,3 +38,20 @@ function(qs_test name)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# qs_program_allocator(target): a program (not the library) allocates through jemalloc where it is
+# installed, with the options in src/programs/allocator_options.cpp. The sanitized builds keep the
+# system allocator, which the sanitizers replace.
+option(QS_JEMALLOC "Link the programs with jemalloc where it is installed" ON)
+function(qs_program_allocator target)
+  if(QS_SANITIZE OR NOT QS_JEMALLOC)
+    return()
+  endif()
+  find_library(QS_JEMALLOC_LIBRARY NAMES jemalloc)
+  if(NOT QS_JEMALLOC_LIBRARY)
+    message(STATUS "jemalloc not found: ${target} uses the system allocator")
+    return()
+  endif()
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/programs/allocator_options.cpp)
+  target_link_libraries(${target} PRIVATE ${QS_JEMALLOC_LIBRARY})
+endfunction()
