@@ -9,6 +9,8 @@
 # when missing), RUNS (default 5), SQLF_DIR (a folder where `npm install sql-formatter`
 # was run; default /tmp/sqlf, installed there when missing), PYTHON (default
 # /usr/bin/python3, with Debian's python3-sqlparse).
+# qs-format links jemalloc where libjemalloc-dev is installed (as ./run installs it); without
+# it the figures are those of the system allocator.
 set -euo pipefail
 
 dialect=${1:-oracle}
