@@ -177,10 +177,26 @@ uint32_t LzDefaultCodePage() { return GetDefaultCodePage(); }
 // ---------------------------------------------------------------------------------
 
 std::u16string IndentText(const std::u16string& Text, int32_t Indent) {
-  std::u16string result = Text;
-  if (Indent > 0)
-    result = LzStringReplace(Text, CrLf, CrLf + std::u16string(static_cast<size_t>(Indent), u' '),
-                             rfReplaceAll, false);
+  std::u16string result;
+  if (Indent > 0) {
+    // Every CR LF gets the indent after it, built in one pass into one buffer: printers
+    // indent almost every piece of text they nest.
+    constexpr std::u16string_view crlf = u"\r\n";
+    const size_t indent = static_cast<size_t>(Indent);
+    size_t breaks = 0;
+    for (size_t pos = Text.find(crlf); pos != std::u16string::npos; pos = Text.find(crlf, pos + 2))
+      ++breaks;
+    result.reserve(Text.size() + breaks * indent);
+    size_t rest = 0;
+    for (size_t pos = Text.find(crlf); pos != std::u16string::npos; pos = Text.find(crlf, rest)) {
+      result.append(Text, rest, pos + 2 - rest);
+      result.append(indent, u' ');
+      rest = pos + 2;
+    }
+    result.append(Text, rest, std::u16string::npos);
+  } else {
+    result = Text;
+  }
   if (GlobalFmtOpt->usetab) {
     // SpacesToTabs drops a final line break. The text keeps it, as it does without tabs:
     // a line comment at its end would otherwise swallow whatever the caller writes next.

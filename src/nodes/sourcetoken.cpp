@@ -207,7 +207,7 @@ void TSourceToken::operator delete(void* P, size_t Size) noexcept {
 // ---------------------------------------------------------------------------------
 // TSourceToken
 
-TSourceToken::TSourceToken(TComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+TSourceToken::TSourceToken(TComponent* AOwner) : TLzVisitedAbs(AOwner) { VisitedKinds |= vkToken; }
 TSourceToken::~TSourceToken() = default;
 
 void TSourceToken::AsText(std::u16string& AText) const {

@@ -1,5 +1,7 @@
 #include "nodes/u_nodes.h"
 
+#include <utility>
+
 #include "nodes/lzhelpers.h"
 #include "printer/custompp.h"
 #include "process/lzvisitors.h"
@@ -94,7 +96,7 @@ void TLzSyntheticToken::Make() const {
 // TLz_Node
 
 TLz_Node::TLz_Node(TComponent* AOwner)
-    : TLzVisitedAbs(AOwner), Tokens(std::make_unique<TSourceTokenList>(false)) {
+    : TLzVisitedAbs(AOwner) {
   VisitedKinds |= vkNode;
   // The printer is attached by CreateNodeByClass once the whole object exists.
 }
@@ -112,7 +114,7 @@ void TLz_Node::AsText(std::u16string& Text) {
   visitor.Execute();
   // A text with parts left out must not pass for the node's source text.
   if (visitor.DepthExceeded) throw EWalkTooDeep(u"Parse tree nested too deeply");
-  Text = visitor.Text;
+  Text = std::move(visitor.Text);
 }
 
 void TLz_Node::SetText(const std::u16string& Text) { OverrideText = Text; }
@@ -173,9 +175,9 @@ void TLz_List::PrettyTextCommaSeparated(std::u16string& Text) {
 void TLz_List::AsTextCommaSeparated(std::u16string& Text) { qs::AsTextCommaSeparated(this, Text); }
 
 void SetItemSeparator(TLzVisitedAbs* Item, TSourceToken* Separator) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+  if (auto* node = NodeOf(Item))
     node->SeparatorToken = Separator;
-  else if (auto* token = dynamic_cast<TSourceToken*>(Item))
+  else if (auto* token = TokenOf(Item))
     token->LinkToken = Separator;
 }
 
@@ -207,9 +209,9 @@ void AsTextCommaSeparated(TLz_List* List, std::u16string& Text) {
     if (!item) continue;
     if (i > 0) Text += u",";
     std::u16string s;
-    if (auto* node = dynamic_cast<TLz_Node*>(item))
+    if (auto* node = NodeOf(item))
       node->AsText(s);
-    else if (auto* token = dynamic_cast<TSourceToken*>(item))
+    else if (auto* token = TokenOf(item))
       token->AsText(s);
     Text += s;
   }
@@ -249,6 +251,7 @@ TLzAsTextVisitor::~TLzAsTextVisitor() = default;
 void TLzAsTextVisitor::Execute() {
   if (!Root) return;
   Text.clear();
+  if (stackDepths_.capacity() == 0) stackDepths_.reserve(4);
   Root->Iterate(this);
 }
 
@@ -278,7 +281,7 @@ bool TLzAsTextVisitor::Ignoring(TLzVisitedAbs* Obj) {
 }
 
 bool TLzAsTextVisitor::IsTarget() {
-  return dynamic_cast<TSourceToken*>(Current) != nullptr && Collecting != 0;
+  return TokenOf(Current) != nullptr && Collecting != 0;
 }
 
 void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {

@@ -309,6 +309,19 @@ private:
   mutable bool set_ = false;
 };
 
+// A node's own token list, held inside the node: a list made apart for every node was an
+// allocation per node. Read like a pointer to the list.
+class TLzNodeTokens {
+public:
+  TLzNodeTokens() : list_(false) {}
+  TSourceTokenList* get() const noexcept { return &list_; }
+  TSourceTokenList* operator->() const noexcept { return &list_; }
+  TSourceTokenList& operator*() const noexcept { return list_; }
+
+private:
+  mutable TSourceTokenList list_;
+};
+
 class TLz_Node : public TLzVisitedAbs {
 public:
   explicit TLz_Node(TComponent* AOwner = nullptr);
@@ -330,7 +343,7 @@ public:
   // 1 while a printer prints the node.
   uint8_t PrettyPrinting = 0;
   // The node's own tokens; they belong to the facade's token list, not to the node.
-  const std::unique_ptr<TSourceTokenList> Tokens;
+  const TLzNodeTokens Tokens;
   // Separator written before this node where it stands as a list item after the first.
   TSourceToken* SeparatorToken = nullptr;
   // The raw parse node a model object was built from.
@@ -374,7 +387,7 @@ inline TLz_Node* NodeOf(TLzVisitedAbs* Obj) noexcept {
                                                             : nullptr;
 }
 inline TSourceToken* TokenOf(TLzVisitedAbs* Obj) noexcept {
-  return Obj && !(Obj->VisitedKinds & TLzVisitedAbs::vkNode) ? dynamic_cast<TSourceToken*>(Obj)
+  return Obj && (Obj->VisitedKinds & TLzVisitedAbs::vkToken) ? static_cast<TSourceToken*>(Obj)
                                                              : nullptr;
 }
 

@@ -27,12 +27,12 @@ TLzDBObjType TableKindOf(TCustomSqlStatement* Statement, const std::u16string& N
 
 TSourceToken* PartToken(TLz_List* Parts, int32_t Index) {
   if (!Parts || Index < 0 || Index >= Parts->Count()) return nullptr;
-  return dynamic_cast<TSourceToken*>(Parts->Items(Index));
+  return TokenOf(Parts->Items(Index));
 }
 
 std::u16string ItemPretty(TLzVisitedAbs* Item) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return NodePretty(node);
-  return Printed(dynamic_cast<TSourceToken*>(Item));
+  if (auto* node = NodeOf(Item)) return NodePretty(node);
+  return Printed(TokenOf(Item));
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ namespace {
 // An array suffix is the brackets and size the grammar kept in the value node's Tokens;
 // without them it is rebuilt around the size token.
 void SuffixText(TLzVisitedAbs* Item, bool PrintedText, std::u16string& Text) {
-  auto* value = dynamic_cast<TLz_Node*>(Item);
+  auto* value = NodeOf(Item);
   if (!value) return;
   if (value->Tokens->Count() > 0) {
     for (int32_t i = 0; i < value->Tokens->Count(); ++i)
@@ -266,7 +266,7 @@ void SuffixText(TLzVisitedAbs* Item, bool PrintedText, std::u16string& Text) {
 }
 
 void IterateSuffix(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  auto* value = dynamic_cast<TLz_Node*>(Item);
+  auto* value = NodeOf(Item);
   if (!value) return;
   if (value->Tokens->Count() > 0) {
     for (int32_t i = 0; i < value->Tokens->Count(); ++i)

@@ -49,9 +49,9 @@ inline std::u16string NodePlain(TLz_Node* Node) {
 // The separator before a later item of a list: a node's SeparatorToken, else its own
 // CommaToken; a token's LinkToken, else Fallback.
 inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item, TSourceToken* Fallback) {
-  if (auto* node = dynamic_cast<TLz_Node*>(Item))
+  if (auto* node = NodeOf(Item))
     return node->SeparatorToken ? node->SeparatorToken : node->CommaToken;
-  if (auto* token = dynamic_cast<TSourceToken*>(Item))
+  if (auto* token = TokenOf(Item))
     return token->LinkToken ? token->LinkToken : Fallback;
   return Fallback;
 }
@@ -61,9 +61,9 @@ inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item, TSourceToken* Fallback) 
 // a period, sort items to the comma of the node that lists them).
 inline TSourceToken* PartSeparator(TLzVisitedAbs* Item, TSourceToken* Fallback) {
   TSourceToken* sep = nullptr;
-  if (auto* token = dynamic_cast<TSourceToken*>(Item))
+  if (auto* token = TokenOf(Item))
     sep = token->LinkToken;
-  else if (auto* node = dynamic_cast<TLz_Node*>(Item))
+  else if (auto* node = NodeOf(Item))
     sep = node->SeparatorToken;
   return sep ? sep : Fallback;
 }

@@ -284,7 +284,7 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
   if (ByList) {
     std::u16string by;
     for (int32_t i = 0; i < ByList->Count(); ++i) {
-      auto* item = dynamic_cast<TLz_Node*>(ByList->Items(i));
+      auto* item = NodeOf(ByList->Items(i));
       if (i > 0) by += PrintedText ? SeparatorText(item, true) : u",";
       // Items are nodes: their formatted text in both texts, as for an aggregate's argument.
       by += IndentText(NodePretty(item), LastLineLength(by));

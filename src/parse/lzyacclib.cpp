@@ -123,18 +123,18 @@ TLz_Node* TLzCustomParser::WrapRawSelect(TLz_Node* Node) {
   return stmt;
 }
 
+void TLzCustomParser::AddListItem(TLz_List* List, TLzVisitedAbs* Item, bool WrapSelect) {
+  QS_LZ_ASSERT(Item != nullptr, u"obj is null(010)");
+  auto* node = NodeOf(Item);
+  if (node && WrapSelect && node->NodeKind == nkSelectStmt)
+    List->Add(WrapRawSelect(node));
+  else
+    List->Add(Item);
+}
+
 TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, TLz_List* MoreItems, bool WrapSelect) {
   auto* list = CreateNode<TLz_List>(true);
-  QS_LZ_ASSERT(Item != nullptr, u"obj is null(010)");
-  if (TokenOf(Item)) {
-    list->Add(Item);
-  } else {
-    auto* node = NodeOf(Item);
-    if (node && WrapSelect && node->NodeKind == nkSelectStmt)
-      list->Add(WrapRawSelect(node));
-    else
-      list->Add(Item);
-  }
+  AddListItem(list, Item, WrapSelect);
   if (MoreItems) {
     for (TLzVisitedAbs* i : *MoreItems) list->Add(i);
     MoreItems->Clear();
@@ -147,7 +147,11 @@ TLz_List* TLzCustomParser::MakeList(TLzVisitedAbs* Item, bool WrapSelect) {
 }
 
 TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool WrapSelect) {
-  return ConcatLists(List, MakeList(Item, WrapSelect));
+  if (!List) return MakeList(Item, WrapSelect);
+  // Straight into the list: a one-item list per item appended was a node for every
+  // item of every list, kept with the tree.
+  AddListItem(List, Item, WrapSelect);
+  return List;
 }
 
 TLz_List* TLzCustomParser::ConcatLists(TLz_List* List, TLz_List* More) {

@@ -154,6 +154,8 @@ public:
   TLz_List* MakeList(TLzVisitedAbs* Item, bool WrapSelect);
   TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool WrapSelect);
   TLz_List* ConcatLists(TLz_List* List, TLz_List* More);
+  // Adds Item (never null) to List; with WrapSelect a raw select becomes a select statement.
+  void AddListItem(TLz_List* List, TLzVisitedAbs* Item, bool WrapSelect);
   TLz_Node* MakeExpression(TLzOpType OpType, TSourceToken* OperatorToken, TLz_Node* Left,
                            TLz_Node* Right);
   TLz_SelectStmt* MakeSetOperation(TLzSetOpType SetOpType, TSourceToken* OperatorToken,

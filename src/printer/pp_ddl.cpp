@@ -196,7 +196,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
     if (mysql) {
       if (raw->TableOptions && !raw->ElementList) {
         for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
-          auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));
+          auto* option = NodeOf(raw->TableOptions->Items(i));
           if (!option) continue;
           if (i > 0) {
             if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
@@ -258,7 +258,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   if (mysql && hasElements && raw && raw->TableOptions) {
     t = EnsureLineBreak(t);
     for (int32_t i = 0; i < raw->TableOptions->Count(); ++i) {
-      auto* option = dynamic_cast<TLz_Node*>(raw->TableOptions->Items(i));
+      auto* option = NodeOf(raw->TableOptions->Items(i));
       if (!option) continue;
       if (i > 0) {
         if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
@@ -302,7 +302,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
           switch (item->IntSlot1) {
             case 0:
               for (int32_t j = 0; j < (item->Items ? item->Items->Count() : 0); ++j)
-                line(NodePrettyText(dynamic_cast<TLz_Node*>(item->Items->Items(j))));
+                line(NodePrettyText(NodeOf(item->Items->Items(j))));
               break;
             case 632:  // LOGGING
             case 673:  // NOLOGGING

@@ -176,7 +176,7 @@ void TLzCustomExpressionPP::ListText(TLz_List* List, std::u16string& Text) {
   for (int32_t i = 0; i < n; ++i) {
     TLzVisitedAbs* item = List->Items(i);
     std::u16string t;
-    if (auto* node = dynamic_cast<TLz_Node*>(item))
+    if (auto* node = NodeOf(item))
       t = OperandText(node);
     else
       t = ItemPrettyText(item);
@@ -240,7 +240,7 @@ void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16
     for (int32_t i = 0; i < n; ++i) {
       if (i > 0) Text += SeparatorText(items->Items(i));
       TLzVisitedAbs* item = items->Items(i);
-      auto* node = dynamic_cast<TLz_Node*>(item);
+      auto* node = NodeOf(item);
       Text += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(Text));
     }
   }
@@ -259,7 +259,7 @@ void TLzCustomExpressionPP::GroupingSetsText(TLzCustomExpression* Expr, std::u16
       // One set per line.
       if (i > 0) sets += EnsureLineBreak(SeparatorText(items->Items(i)));
       TLzVisitedAbs* item = items->Items(i);
-      auto* node = dynamic_cast<TLz_Node*>(item);
+      auto* node = NodeOf(item);
       sets += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(sets));
     }
   }

@@ -189,7 +189,7 @@ void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPar
     w = nameLength(Params->Items(0));
     a = lfc == lfcBeforeComma ? 1 : lfc == lfcBeforeCommaWithSpace ? 2 : 0;
     for (int32_t i = 1; i < Params->Count(); ++i) {
-      auto* node = dynamic_cast<TLz_Node*>(Params->Items(i));
+      auto* node = NodeOf(Params->Items(i));
       if (node && node->NodeKind == nkPlsqlParameterDecl && nameLength(node) + a > w)
         w = nameLength(node) + a;
     }
@@ -199,7 +199,7 @@ void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPar
   const int32_t n = Params->Count();
   for (int32_t i = 0; i < n; ++i) {
     TLzVisitedAbs* item = Params->Items(i);
-    if (auto* node = dynamic_cast<TLz_Node*>(item)) SetNameWidth(node, i == 0 ? w : w - a);
+    if (auto* node = NodeOf(item)) SetNameWidth(node, i == 0 ? w : w - a);
     p += Indent(ItemPrettyText(item), Col(p));
     if (i == n - 1) continue;
     const std::u16string sep = SeparatorText(Params->Items(i + 1));
@@ -245,7 +245,7 @@ void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
     // One width for every declaration, from the names of the variable-like ones.
     int32_t w = 0;
     for (TLzVisitedAbs* item : *proc->Declarations) {
-      auto* node = dynamic_cast<TLz_Node*>(item);
+      auto* node = NodeOf(item);
       if (!node || node->NodeKind != nkPlsqlVarDecl) continue;
       if (auto* decl = dynamic_cast<TLzPlsql_VarDecl*>(node)) {
         std::u16string name;
@@ -257,7 +257,7 @@ void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
     const int32_t n = proc->Declarations->Count();
     for (int32_t i = 0; i < n; ++i) {
       TLzVisitedAbs* item = proc->Declarations->Items(i);
-      if (auto* node = dynamic_cast<TLz_Node*>(item)) SetNameWidth(node, w);
+      if (auto* node = NodeOf(item)) SetNameWidth(node, w);
       d += ItemPrettyText(item);
       if (i < n - 1) d = Break(d);
     }

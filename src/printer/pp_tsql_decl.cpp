@@ -71,7 +71,7 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
     }
     std::u16string v;
     for (int32_t i = 0; i < n; ++i) {
-      auto* item = dynamic_cast<TLz_Node*>(vars->Items(i));
+      auto* item = NodeOf(vars->Items(i));
       std::u16string x;
       if (item) {
         item->CreatePrinter();

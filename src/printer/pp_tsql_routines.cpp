@@ -57,13 +57,13 @@ std::u16string ParameterBlock(TLz_List* Params) {
     m = static_cast<int32_t>(RawNameLength(Params->Items(0)));
     d = CommaPrefixWidth(GlobalFmtOpt->DeclListLfc);
     for (int32_t i = 1; i < n; ++i) {
-      auto* node = dynamic_cast<TLz_Node*>(Params->Items(i));
+      auto* node = NodeOf(Params->Items(i));
       if (node && node->NodeKind == nkMssqlParameterDecl)
         m = std::max(m, static_cast<int32_t>(RawNameLength(node)) + d);
     }
   }
   for (int32_t i = 0; i < n; ++i) {
-    auto* item = dynamic_cast<TLz_Node*>(Params->Items(i));
+    auto* item = NodeOf(Params->Items(i));
     std::u16string t;
     if (item) {
       item->CreatePrinter();

@@ -45,7 +45,7 @@ inline std::u16string JoinOwnTokens(const TLz_Node* Node) {
 // The separator written before a later list item: its own, else the node's comma, else ",".
 inline std::u16string SeparatorText(TLzVisitedAbs* Item) {
   TSourceToken* sep = ItemSeparator(Item);
-  auto* node = dynamic_cast<TLz_Node*>(Item);
+  auto* node = NodeOf(Item);
   if (!sep && node) sep = node->CommaToken;
   return sep ? TokenText(sep) : std::u16string(u",");
 }

@@ -155,13 +155,13 @@ std::u16string NodePrettyText(TLz_Node* Node) {
 }
 
 std::u16string ItemPrettyText(TLzVisitedAbs* Item) {
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return TokenText(token);
-  return NodePrettyText(dynamic_cast<TLz_Node*>(Item));
+  if (auto* token = TokenOf(Item)) return TokenText(token);
+  return NodePrettyText(NodeOf(Item));
 }
 
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->LinkToken;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
+  if (auto* token = TokenOf(Item)) return token->LinkToken;
+  if (auto* node = NodeOf(Item)) return node->SeparatorToken;
   return nullptr;
 }
 

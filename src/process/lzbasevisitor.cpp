@@ -23,31 +23,54 @@ void LzAssertionFailure(const std::u16string& Message, const char* File, int Lin
 // ---------------------------------------------------------------------------------
 // TComponent
 
+TComponent::TComponentBlock* TComponent::TComponentBlock::Make(uint32_t Capacity) {
+  static_assert(sizeof(TComponentBlock) % alignof(TComponent*) == 0);
+  const size_t bytes = sizeof(TComponentBlock) + sizeof(TComponent*) * Capacity;
+  auto* block = static_cast<TComponentBlock*>(::operator new(bytes));
+  block->Count = 0;
+  block->Capacity = Capacity;
+  return block;
+}
+
+void TComponent::TComponentBlock::Free(TComponentBlock* Block) noexcept {
+  ::operator delete(static_cast<void*>(Block));
+}
+
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
   // Owned components go first, last made first; each leaves without touching this list.
-  while (components_ && !components_->empty()) {
-    TComponent* c = components_->back();
-    components_->pop_back();
+  while (components_ && components_->Count > 0) {
+    TComponent* c = components_->Items()[--components_->Count];
     c->owner_ = nullptr;
     delete c;
   }
+  TComponentBlock::Free(components_);
+  components_ = nullptr;
   if (owner_) owner_->RemoveComponent(this);
 }
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) ThrowListIndexError(Index);
-  return (*components_)[static_cast<size_t>(Index)];
+  return components_->Items()[static_cast<size_t>(Index)];
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ == this) return;
   if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
-  if (!components_) components_ = std::make_unique<std::vector<TComponent*>>();
-  components_->push_back(AComponent);
+  if (!components_) {
+    // Most owners keep a handful: a node its printer and a synthetic token or two.
+    components_ = TComponentBlock::Make(4);
+  } else if (components_->Count == components_->Capacity) {
+    TComponentBlock* grown = TComponentBlock::Make(components_->Capacity * 2);
+    std::copy_n(components_->Items(), components_->Count, grown->Items());
+    grown->Count = components_->Count;
+    TComponentBlock::Free(components_);
+    components_ = grown;
+  }
+  components_->Items()[components_->Count++] = AComponent;
   AComponent->owner_ = this;
 }
 
@@ -55,8 +78,13 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
   // From the back: the component made last is usually the one that goes first.
   if (components_) {
-    auto it = std::find(components_->rbegin(), components_->rend(), AComponent);
-    if (it != components_->rend()) components_->erase(std::next(it).base());
+    TComponent** items = components_->Items();
+    for (uint32_t i = components_->Count; i-- > 0;) {
+      if (items[i] != AComponent) continue;
+      std::copy(items + i + 1, items + components_->Count, items + i);
+      --components_->Count;
+      break;
+    }
   }
   AComponent->owner_ = nullptr;
 }

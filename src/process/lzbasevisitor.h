@@ -38,7 +38,7 @@ public:
 
   TComponent* GetOwner() const noexcept { return owner_; }
   int ComponentCount() const noexcept {
-    return components_ ? static_cast<int>(components_->size()) : 0;
+    return components_ ? static_cast<int>(components_->Count) : 0;
   }
   TComponent* Components(int Index) const;
 
@@ -46,9 +46,22 @@ public:
   void RemoveComponent(TComponent* AComponent);
 
 private:
+  // The owned components: one block, count and capacity in front of the pointers, so that
+  // an owner costs one allocation (a tree has an owner for every node and printer).
+  struct TComponentBlock {
+    uint32_t Count;
+    uint32_t Capacity;
+    // The pointers follow the header.
+    TComponent** Items() noexcept {
+      return reinterpret_cast<TComponent**>(reinterpret_cast<char*>(this) + sizeof(TComponentBlock));
+    }
+    static TComponentBlock* Make(uint32_t Capacity);
+    static void Free(TComponentBlock* Block) noexcept;
+  };
+
   TComponent* owner_ = nullptr;
   // Made with the first owned component: most objects (every token) own none.
-  std::unique_ptr<std::vector<TComponent*>> components_;
+  TComponentBlock* components_ = nullptr;
 };
 
 class TLzVisitedAbs;
@@ -105,7 +118,9 @@ public:
   // What the object is, one bit per class named, set by that class's constructor (so a
   // subclass has its bases' bits). The walks test these instead of casting every visited
   // object: a failed cast cost more than the visit itself.
-  enum : uint8_t { vkNode = 1, vkAttr = 2, vkIdent = 4, vkSelect = 8, vkExpression = 16 };
+  enum : uint8_t {
+    vkNode = 1, vkAttr = 2, vkIdent = 4, vkSelect = 8, vkExpression = 16, vkToken = 32
+  };
   uint8_t VisitedKinds = 0;
 
   // A leaf hands itself to PreVisit, Visit and PostVisit. Compound objects override this

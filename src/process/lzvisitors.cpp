@@ -17,7 +17,7 @@ bool TLzGetTokenVisitor::IsTarget() { return false; }
 
 void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = TokenOf(Obj);
   if (!token) return;
   if (!Token) Token = token;
   if (Mode == gtmFirst)

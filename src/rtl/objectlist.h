@@ -35,6 +35,9 @@ public:
   T* Last() const { return Items(Count() - 1); }
 
   int Add(T* item) {
+    // Most lists (a node's tokens, a clause's items) stay short: start with room for a
+    // few rather than growing one, two, four.
+    if (items_.capacity() == 0) items_.reserve(4);
     items_.push_back(item);
     return Count() - 1;
   }

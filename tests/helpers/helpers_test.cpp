@@ -141,6 +141,8 @@ TEST_F(WithOptions, IndentTextWithoutTabs) {
       {u"a\r\nb", 4, u"a\r\n    b"},
       {u"a\r\n", 2, u"a\r\n  "},
       {u"a\r\n\r\nb", 1, u"a\r\n \r\n b"},
+      {u"a\r\nb\r\nc", 2, u"a\r\n  b\r\n  c"},
+      {u"\r\r\n\n\r\n", 1, u"\r\r\n \n\r\n "},
       {u"a\nb\rc", 3, u"a\nb\rc"},  // lone CR and LF are not indented
       {u"a\r\nb", 0, u"a\r\nb"},
       {u"a\r\nb", -2, u"a\r\nb"},

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "nodes/lzhelpers.h"
 #include "nodes_fixture.h"
 #include "printer/custompp.h"
@@ -338,6 +342,71 @@ TEST(NodeOwnership, PrettyTextWithoutPrinterIsThePlainText) {
   n->PrettyText(text);
   EXPECT_EQ(text, u"plain");
   EXPECT_EQ(n->Printer, nullptr);
+}
+
+// A component that writes its name into a log when it is destroyed.
+class TLoggedComponent : public TComponent {
+public:
+  TLoggedComponent(TComponent* AOwner, char AName, std::string& ALog)
+      : TComponent(AOwner), name_(AName), log_(ALog) {}
+  ~TLoggedComponent() override { log_ += name_; }
+
+private:
+  char name_;
+  std::string& log_;
+};
+
+TEST(NodeOwnership, OwnerKeepsOrderThroughGrowthRemovalAndMoves) {
+  std::string log;
+  auto* owner = new TComponent(nullptr);
+  TComponent other(nullptr);
+  std::vector<TComponent*> made;
+  // More than fit in the owner's first allocation, so its list grows twice.
+  for (char c = 'a'; c <= 'l'; ++c) made.push_back(new TLoggedComponent(owner, c, log));
+  ASSERT_EQ(owner->ComponentCount(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(owner->Components(i), made[static_cast<size_t>(i)]);
+
+  delete made[0];                         // the first leaves its owner's list
+  delete made[5];                         // one from the middle
+  other.InsertComponent(made[11]);        // the last moves to another owner
+  owner->RemoveComponent(made[7]);        // one is released without being freed
+  owner->RemoveComponent(&other);         // not owned: nothing happens
+  EXPECT_EQ(log, "af");
+  EXPECT_EQ(made[7]->GetOwner(), nullptr);
+  EXPECT_EQ(made[11]->GetOwner(), &other);
+  ASSERT_EQ(owner->ComponentCount(), 8);
+  std::string order;
+  for (int i = 0; i < owner->ComponentCount(); ++i)
+    order += static_cast<char>('a' + std::find(made.begin(), made.end(), owner->Components(i)) -
+                               made.begin());
+  EXPECT_EQ(order, "bcdegijk");
+  EXPECT_THROW(owner->Components(8), EListError);
+
+  owner->InsertComponent(made[7]);  // taken back: it goes last
+  log.clear();
+  delete owner;  // last made first
+  EXPECT_EQ(log, "hkjigedcb");
+  EXPECT_EQ(other.ComponentCount(), 1);
+  log.clear();
+}  // other frees l
+
+TEST(NodeOwnership, KindsTellTokensFromNodesAndOtherObjects) {
+  TSourceToken token;
+  TLz_Node node;
+  TLz_List list;
+  TSourceTokenList tokens(false);
+  TLzVisitedAbs other;
+  struct Case {
+    TLzVisitedAbs* object;
+    bool isToken, isNode;
+  } cases[] = {
+      {&token, true, false}, {&node, false, true},  {&list, false, true},
+      {&tokens, false, false}, {&other, false, false}, {nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TokenOf(c.object) != nullptr, c.isToken);
+    EXPECT_EQ(NodeOf(c.object) != nullptr, c.isNode);
+  }
 }
 
 TEST(ValueNodes, CreateValueNodeAndValueLists) {
