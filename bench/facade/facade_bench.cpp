@@ -116,6 +116,16 @@ void BM_ScaleComments(benchmark::State& state, Dialect D) {
 void BM_ScaleLongTokens(benchmark::State& state, Dialect D) {
   Scale(state, D, benchgen::LongTokens);
 }
+// Comment lines between the words of one statement: each line ends in a line break the
+// splitter looks past for a command that might end the statement.
+std::u16string CommentBlockInStatement(int N) {
+  std::u16string s = u"select a\r\n";
+  for (int i = 0; i < N; ++i) s += u"-- a note on the query\r\n";
+  return s + u"from t;\r\n";
+}
+void BM_ScaleCommentBlock(benchmark::State& state, Dialect D) {
+  Scale(state, D, CommentBlockInStatement);
+}
 void BM_ScalePlsqlBlock(benchmark::State& state) {
   Scale(state, Dialect::Oracle, benchgen::PlsqlBlock);
 }
@@ -148,6 +158,9 @@ QS_SCALE(BM_ScaleAndChain, mysql, Dialect::MySQL, 32, 512);
 // Commented statements.
 QS_SCALE(BM_ScaleComments, mssql, Dialect::Mssql, 512, 16384);
 QS_SCALE(BM_ScaleComments, oracle, Dialect::Oracle, 512, 16384);
+// Comment lines inside one statement.
+QS_SCALE(BM_ScaleCommentBlock, oracle, Dialect::Oracle, 1024, 32768);
+QS_SCALE(BM_ScaleCommentBlock, mysql, Dialect::MySQL, 1024, 32768);
 // Code units of each long token; a longer token overflows the lexer's fixed match stack
 // and the request ends with a tokenizer error.
 QS_SCALE(BM_ScaleLongTokens, mssql, Dialect::Mssql, 4096, 65536);

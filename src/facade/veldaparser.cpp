@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "lexer/lzlexlib.h"
@@ -33,7 +34,7 @@ namespace qs {
 
 namespace {
 
-const std::array<const char16_t*, 77> SqlplusCommandWords = {
+constexpr std::array<std::u16string_view, 77> SqlplusCommandWords = {
     u"ACC",       u"ACCEPT",    u"A",      u"APPEND",   u"ATTRIBUTE",  u"BRE",      u"BREAK",
     u"BTI",       u"BTITLE",    u"C",      u"CHANGE",   u"CL",         u"CLEAR",    u"COL",
     u"COLUMN",    u"COMP",      u"COMPUTE", u"CONN",    u"CONNECT",    u"COPY",     u"DEF",
@@ -98,9 +99,28 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
 }  // namespace
 
 bool IsSqlplusCommand(const std::u16string& Text) {
-  const std::u16string upper = LzUpperCase(Text);
-  for (const char16_t* word : SqlplusCommandWords)
-    if (upper == word) return true;
+  // Asked at every statement start: plain ASCII text, the usual case, is folded in place.
+  // Other text goes through the full case mapping, which may turn a letter into ASCII.
+  constexpr size_t kLongestWord = 10;
+  static_assert(std::ranges::all_of(SqlplusCommandWords,
+                                     [](std::u16string_view W) { return W.size() <= kLongestWord; }));
+  char16_t upper[kLongestWord] = {};
+  bool ascii = true;
+  for (size_t i = 0; i < Text.size() && ascii; ++i) {
+    const char16_t c = Text[i];
+    if (c >= 0x80) ascii = false;
+    else if (i < kLongestWord) upper[i] = c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
+  }
+  if (!ascii) {
+    const std::u16string folded = LzUpperCase(Text);
+    for (std::u16string_view word : SqlplusCommandWords)
+      if (folded == word) return true;
+    return false;
+  }
+  if (Text.size() > kLongestWord) return false;
+  const std::u16string_view text(upper, Text.size());
+  for (std::u16string_view word : SqlplusCommandWords)
+    if (text == word) return true;
   return false;
 }
 
@@ -123,6 +143,7 @@ TCustomVeldaParser::TCustomVeldaParser(TDbVendor ADbVendor)
   SubstitutionEnabled = ADbVendor == dbvOracle;
   Lexer = ParserFactory->CreateLexer();
   if (Lexer) Lexer->QuestionMarkIdent = 1;
+  sqlLexer_ = dynamic_cast<const TLzSqlLexer*>(Lexer.get());
   Parser = ParserFactory->CreateSqlParser();
   SqlStatements = std::make_unique<TLzStatementList>(ADbVendor != dbvMssql);
   SourceTokens = std::make_unique<TSourceTokenList>(true);
@@ -375,6 +396,11 @@ int32_t TCustomVeldaParser::ReadInput() {
 }
 
 void TCustomVeldaParser::Tokenize() {
+  // Scripts have about one token for every two or three characters: room for one in two
+  // spares the list's regrowth, which would copy it and touch fresh memory each time.
+  // The stream holds two bytes per character.
+  const int64_t units = InputStream->Size() / 2;
+  SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 2 + 16, 1 << 24)));
   if (DbVendor == dbvOracle) TokenizeOracle();
   else TokenizePlain();
 }
@@ -385,8 +411,7 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  const auto* sqlLexer =
-      token->TokenCode == tkNewline ? dynamic_cast<const TLzSqlLexer*>(Lexer.get()) : nullptr;
+  const TLzSqlLexer* sqlLexer = token->TokenCode == tkNewline ? sqlLexer_ : nullptr;
   if (sqlLexer && sqlLexer->InsideLiteral()) {
     innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
   } else if (!innerBreaks_.empty()) {

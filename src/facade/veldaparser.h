@@ -23,6 +23,7 @@ namespace qs {
 
 class TCustomSqlStatement;
 class TLzCustomLexer;
+class TLzSqlLexer;
 class _TMssqlStmt;
 class TLzParserFactory;
 class TLzStatementList;
@@ -204,6 +205,9 @@ private:
   // the literal's length then: the literal token that follows gets their text back at
   // those places, and they keep none, so that each line break is written once.
   std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
+  // Lexer as the SQL lexer it is (null for any other), found once: the token loop asks it
+  // about every line break.
+  const TLzSqlLexer* sqlLexer_ = nullptr;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
   // Nodes of the batch parser below this index belong to statements reported earlier.

@@ -144,92 +144,148 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
   TCustomSqlStatement* current = nullptr;
   bool skipLine = false;
 
-  auto start = [&](TCustomSqlStatement* S, TSourceToken* T) {
-    pending.reset(S);
+  // A statement's tokens are one run of the script: they join its list together once the
+  // run is known, with the blanks and comments that will follow it, so that each list is
+  // made once at its final size instead of growing a token at a time.
+  TCustomSqlStatement* runOwner = nullptr;
+  int32_t runFrom = 0, runTo = 0;  // [runFrom, runTo) of SourceTokens
+  auto isLayout = [](const TSourceToken* T) {
+    return T->TokenCode == tkLineComment || T->TokenCode == tkBlockComment ||
+           T->TokenCode == tkWhitespace || T->TokenCode == tkNewline;
+  };
+  auto flush = [&] {
+    if (!runOwner) return;
+    TSourceTokenList* list = runOwner->SourceTokens.get();
+    runOwner = nullptr;
+    int32_t after = runTo;
+    while (after < SourceTokens->Count() && isLayout(SourceTokens->Items(after))) ++after;
+    list->Reserve(list->Count() + (after - runFrom));
+    for (int32_t k = runFrom; k < runTo; ++k) list->Add(SourceTokens->Items(k));
+  };
+  auto join = [&](int32_t I) {
+    if (runOwner == current && runTo == I) {
+      ++runTo;
+      return;
+    }
+    flush();
+    runOwner = current;
+    runFrom = I;
+    runTo = I + 1;
+  };
+
+  // Whether a SQL*Plus command is the first token after the layout that follows token I.
+  // The token found is kept for the layout tokens before it, which ask the same: scanned
+  // from each of them, a long comment block inside a statement would cost its square.
+  int32_t solidAhead = -1;
+  auto commandFollows = [&](int32_t I) {
+    if (I >= solidAhead) {
+      solidAhead = I + 1;
+      while (solidAhead < SourceTokens->Count()) {
+        const TLzTokenType type = SourceTokens->Items(solidAhead)->TokenType;
+        if (type != ttWhitespace && type != ttNewline && type != ttBlockComment && type != ttLineComment)
+          break;
+        ++solidAhead;
+      }
+    }
+    return solidAhead < SourceTokens->Count() &&
+           SourceTokens->Items(solidAhead)->TokenCode == tkSqlplusCmd;
+  };
+
+  auto start = [&](TCustomSqlStatement* S, int32_t I) {
+    std::unique_ptr<TCustomSqlStatement> next(S);
+    flush();
+    pending = std::move(next);
     current = S;
-    S->SourceTokens->Add(T);
+    join(I);
   };
   auto handOver = [&] {
     state = SplitState::Idle;
+    flush();
     if (pending) AddStatement(std::move(pending));
   };
 
-  for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
-    SourceTokens->CurPos = i;
-    TSourceToken* t = SourceTokens->Items(i);
-    switch (state) {
-      case SplitState::Idle: {
-        if (skipLine) {
-          if (t->TokenCode == tkNewline) skipLine = false;
-          continue;
+  try {
+    for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+      SourceTokens->CurPos = i;
+      TSourceToken* t = SourceTokens->Items(i);
+      switch (state) {
+        case SplitState::Idle: {
+          if (skipLine) {
+            if (t->TokenCode == tkNewline) skipLine = false;
+            continue;
+          }
+          if (isLayout(t)) {
+            if (current) join(i);
+            continue;
+          }
+          current = nullptr;
+          if (t->TokenCode == tkSqlplusCmd) {
+            start(new TSqlplusCmdStatement(DbVendor), i);
+            state = SplitState::SqlplusCmd;
+            continue;
+          }
+          if (TCustomSqlStatement* s = NewPlsqlStatement(t, i)) {
+            start(s, i);
+            state = SplitState::PlsqlUnit;
+            continue;
+          }
+          if (TCustomSqlStatement* s = NewSqlStatement(t, i, DbVendor)) {
+            start(s, i);
+            state = SplitState::SqlStatement;
+            continue;
+          }
+          if (OnTokenlizerTokenError) OnTokenlizerTokenError(this, t);
+          TSyntaxError& e = SyntaxErrors[AddError()];
+          e.TokenText = t->Text;
+          e.Line = t->LineNo;
+          const int32_t column = t->ColumnNo - static_cast<int32_t>(t->Text.size());
+          e.Column = column < 0 ? 0 : column;
+          e.Hint = u"Error when tokenlize";
+          e.ErrorType = styTokenize;
+          t->TokenType = ttError;
+          skipLine = true;
+          break;
         }
-        if (t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment ||
-            t->TokenCode == tkWhitespace || t->TokenCode == tkNewline) {
-          if (current) current->SourceTokens->Add(t);
-          continue;
+        case SplitState::SqlplusCmd:
+          join(i);
+          if (t->InSqlplusCmd != 1) handOver();
+          break;
+        case SplitState::SqlStatement:
+          join(i);
+          if (t->TokenType == ttSemicolon) {
+            current->TerminatorToken = t;
+            handOver();
+          } else if (commandFollows(i)) {
+            handOver();
+          }
+          break;
+        case SplitState::PlsqlUnit: {
+          const bool ends =
+              (t->TokenType == ttSlash && t->TokenCode == tkSqlplusCmd) ||
+              (t->TokenType == ttPeriod && SourceTokens->LineBreakFollows(false) &&
+               SourceTokens->LineBreakPrecedes());
+          if (ends) {
+            t->Status = 2;
+            handOver();
+            start(new TSqlplusCmdStatement(DbVendor), i);
+            handOver();
+          } else {
+            join(i);
+          }
+          if (t->TokenCode == tkSqlplusCmd) {
+            int32_t code = 0;
+            t->TokenCode = LookupOracleKeyword(t->Text, code) ? code : tkIdentifier;
+          }
+          break;
         }
-        current = nullptr;
-        if (t->TokenCode == tkSqlplusCmd) {
-          start(new TSqlplusCmdStatement(DbVendor), t);
-          state = SplitState::SqlplusCmd;
-          continue;
-        }
-        if (TCustomSqlStatement* s = NewPlsqlStatement(t, i)) {
-          start(s, t);
-          state = SplitState::PlsqlUnit;
-          continue;
-        }
-        if (TCustomSqlStatement* s = NewSqlStatement(t, i, DbVendor)) {
-          start(s, t);
-          state = SplitState::SqlStatement;
-          continue;
-        }
-        if (OnTokenlizerTokenError) OnTokenlizerTokenError(this, t);
-        TSyntaxError& e = SyntaxErrors[AddError()];
-        e.TokenText = t->Text;
-        e.Line = t->LineNo;
-        const int32_t column = t->ColumnNo - static_cast<int32_t>(t->Text.size());
-        e.Column = column < 0 ? 0 : column;
-        e.Hint = u"Error when tokenlize";
-        e.ErrorType = styTokenize;
-        t->TokenType = ttError;
-        skipLine = true;
-        break;
-      }
-      case SplitState::SqlplusCmd:
-        current->SourceTokens->Add(t);
-        if (t->InSqlplusCmd != 1) handOver();
-        break;
-      case SplitState::SqlStatement:
-        current->SourceTokens->Add(t);
-        if (t->TokenType == ttSemicolon) {
-          current->TerminatorToken = t;
-          handOver();
-        } else if (SourceTokens->SqlplusCmdFollows()) {
-          handOver();
-        }
-        break;
-      case SplitState::PlsqlUnit: {
-        const bool ends =
-            (t->TokenType == ttSlash && t->TokenCode == tkSqlplusCmd) ||
-            (t->TokenType == ttPeriod && SourceTokens->LineBreakFollows(false) &&
-             SourceTokens->LineBreakPrecedes());
-        if (ends) {
-          t->Status = 2;
-          handOver();
-          start(new TSqlplusCmdStatement(DbVendor), t);
-          handOver();
-        } else {
-          current->SourceTokens->Add(t);
-        }
-        if (t->TokenCode == tkSqlplusCmd) {
-          int32_t code = 0;
-          t->TokenCode = LookupOracleKeyword(t->Text, code) ? code : tkIdentifier;
-        }
-        break;
       }
     }
+  } catch (...) {
+    // What was split so far keeps all of its tokens.
+    flush();
+    throw;
   }
+  flush();
   if (pending && state != SplitState::Idle) AddStatement(std::move(pending));
   return ErrorCount;
 }

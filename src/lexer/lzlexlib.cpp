@@ -39,6 +39,51 @@ int32_t LzSearchKeywordList(const TRWord* List, int32_t Count, int32_t Low, int3
   return -1;
 }
 
+// --- TLzKeywordIndex -----------------------------------------------------------------------
+
+namespace {
+inline char16_t FoldUnit(char16_t C) noexcept {
+  return C >= u'a' && C <= u'z' ? static_cast<char16_t>(C - (u'a' - u'A')) : C;
+}
+}  // namespace
+
+size_t TLzKeywordIndex::Hash(std::u16string_view Text) noexcept {
+  uint64_t h = 14695981039346656037ull;
+  for (char16_t c : Text) h = (h ^ FoldUnit(c)) * 1099511628211ull;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+TLzKeywordIndex::TLzKeywordIndex(const TRWord* List, int32_t Count) {
+  size_t size = 16;
+  while (size < static_cast<size_t>(std::max(Count, 0)) * 2) size *= 2;
+  slots_.resize(size);
+  mask_ = size - 1;
+  for (int32_t i = 0; i < Count; ++i) {
+    const std::u16string& text = List[i].Text;
+    int32_t code = 0;
+    if (LzSearchKeywordList(List, Count, 1, Count, text, LzCompareText, code) != 0) continue;
+    size_t at = Hash(text) & mask_;
+    while (slots_[at].Text && LzCompareText(*slots_[at].Text, text) != 0) at = (at + 1) & mask_;
+    // A second entry equal to one held finds the same as that one.
+    if (!slots_[at].Text) slots_[at] = Slot{&text, code};
+  }
+}
+
+bool TLzKeywordIndex::Find(std::u16string_view Text, int32_t& Code) const noexcept {
+  if (slots_.empty()) return false;
+  for (size_t at = Hash(Text) & mask_; slots_[at].Text; at = (at + 1) & mask_) {
+    const std::u16string& entry = *slots_[at].Text;
+    if (entry.size() != Text.size()) continue;
+    size_t i = 0;
+    while (i < Text.size() && FoldUnit(Text[i]) == FoldUnit(entry[i])) ++i;
+    if (i == Text.size()) {
+      Code = slots_[at].Code;
+      return true;
+    }
+  }
+  return false;
+}
+
 // --- TLzDenseTransitions ------------------------------------------------------------------
 
 TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
@@ -56,8 +101,7 @@ TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
 
 TCharArray::TCharArray() : capacity_(16383) { MakeRoom(16384); }
 
-void TCharArray::MakeRoom(int32_t Index) {
-  if (Index < capacity_ && data_.size() == static_cast<size_t>(capacity_)) return;
+void TCharArray::Grow(int32_t Index) {
   // Counts are 32-bit: a line or token beyond that is refused rather than wrapped.
   if (Index < 0 || Index >= INT32_MAX / 2) throw ELzLexerError(u"input buffer overflow");
   while (Index >= capacity_) capacity_ = std::max(capacity_ * 2, 16384);
@@ -103,32 +147,23 @@ bool TLzCustomLexer::ReadLine(TMemoryStream* Stream, std::u16string& Line) {
   const uint8_t* mem = Stream->Memory();
   const int64_t size = Stream->Size();
   int64_t pos = std::max<int64_t>(Stream->Position(), 2);
-  auto unitAt = [mem](int64_t p) {
-    return static_cast<char16_t>(mem[p] | (static_cast<unsigned>(mem[p + 1]) << 8));
-  };
-  while (pos + 1 < size) {
-    char16_t c = unitAt(pos);
-    pos += 2;
-    if (c == kLf) break;
-    if (c == kCr) {
-      // CR LF ends the line and the CR stays; a CR before anything else stays with the
-      // unit after it.
-      Line.push_back(kCr);
-      if (pos + 1 >= size) break;
-      char16_t next = unitAt(pos);
-      pos += 2;
-      if (next == kLf) break;
-      Line.push_back(next);
-      continue;
-    }
-    Line.push_back(c);
+  // The line runs to the next line feed, which is consumed; a CR stays in the line, before
+  // a line feed as before anything else. Whole units only: a lone last byte is none.
+  int64_t end = pos;
+  while (end + 1 < size && (mem[end] != 0x0A || mem[end + 1] != 0)) end += 2;
+  if (end > pos) {
+    Line.resize(static_cast<size_t>((end - pos) / 2));
+    char16_t* out = Line.data();
+    for (int64_t p = pos; p < end; p += 2)
+      *out++ = static_cast<char16_t>(mem[p] | (static_cast<unsigned>(mem[p + 1]) << 8));
   }
+  pos = end + 2;
   if (pos + 1 >= size) pos = size;
   Stream->SetPosition(pos);
   return true;
 }
 
-char16_t TLzCustomLexer::GetChar() {
+char16_t TLzCustomLexer::GetCharFromLine() {
   if (PushBackCount_ == 0 && !EndOfStream(InputStream)) {
     ReadLine(InputStream, LineText);
     ++LineNo;
@@ -345,7 +380,7 @@ int32_t TLzCustomLexer::FillToken(TSourceToken& Token, int32_t Code, bool Bracke
       case u'$': t = ttDollar; break;
       default: t = ttOtherChar; break;
     }
-    Token.Text = std::u16string(1, c);
+    Token.Text.assign(1, c);
     Token.TokenType = t;
     Token.Category = tcSymbol;
   } else if (Code == tkOperator) {

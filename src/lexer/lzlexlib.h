@@ -81,18 +81,44 @@ using TLzKeywordCompare = int32_t (*)(std::u16string_view, std::u16string_view);
 int32_t LzSearchKeywordList(const TRWord* List, int32_t Count, int32_t Low, int32_t High,
                             std::u16string_view Text, TLzKeywordCompare Compare, int32_t& Code);
 
+// A hash index over a keyword list sorted by LzCompareText: Find gives what the binary
+// search over the whole list gives, without its dozen comparisons per identifier. It
+// holds each entry that the search finds, with the code the search returns for it, so the
+// two agree even on a list that is not quite sorted. Case is folded for ASCII letters
+// only, as the comparison does.
+class TLzKeywordIndex {
+public:
+  TLzKeywordIndex(const TRWord* List, int32_t Count);
+  bool Find(std::u16string_view Text, int32_t& Code) const noexcept;
+
+private:
+  struct Slot {
+    const std::u16string* Text = nullptr;  // null: empty slot
+    int32_t Code = 0;
+  };
+  static size_t Hash(std::u16string_view Text) noexcept;
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
 // A growable array of UTF-16 units. Making room for an index doubles the capacity (at
 // least to 16,384) until the index fits.
 class TCharArray {
 public:
   TCharArray();
-  void MakeRoom(int32_t Index);
+  // Inline: the lexer asks before every character it stores.
+  void MakeRoom(int32_t Index) {
+    if (Index >= capacity_ || data_.size() != static_cast<size_t>(capacity_)) Grow(Index);
+  }
   int32_t Capacity() const noexcept { return capacity_; }
   char16_t& operator[](int32_t Index) { return data_[static_cast<size_t>(Index)]; }
   char16_t operator[](int32_t Index) const { return data_[static_cast<size_t>(Index)]; }
   const char16_t* Data() const noexcept { return data_.data(); }
 
 private:
+  void Grow(int32_t Index);
+
   std::vector<char16_t> data_;
   int32_t capacity_ = 0;
 };
@@ -136,7 +162,14 @@ public:
   bool OpenAtEnd = false;
 
   // --- used by rule actions ---
-  char16_t GetChar();
+  // Inline for the characters waiting in the buffer, which is nearly every call.
+  char16_t GetChar() {
+    if (PushBackCount_ > 0) {
+      ++ColumnNo;
+      return PushBackBuffer_[--PushBackCount_];
+    }
+    return GetCharFromLine();
+  }
   void UngetChar(char16_t C);
   // Keeps the first N characters of the match and pushes the rest back.
   void Less(int32_t N);
@@ -163,6 +196,8 @@ protected:
   int32_t FillToken(TSourceToken& Token, int32_t Code, bool BracketIdent, bool SqlVar);
 
   bool ReadLine(TMemoryStream* Stream, std::u16string& Line);
+  // GetChar with an empty buffer: reads the next line into it first.
+  char16_t GetCharFromLine();
   bool EndOfStream(TMemoryStream* Stream) const;
   void NewToken();
   void ScanChar();

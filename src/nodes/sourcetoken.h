@@ -121,7 +121,7 @@ public:
   uint8_t Status = 0;
   uint8_t NoParserEvent = 0;
   uint8_t InSqlplusCmd = 0;
-  std::u16string Text;
+  // The four-byte fields next, so that no padding stands before Text and the pointers.
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
   int32_t ColumnNo = -1;  // the column just past the token
@@ -130,6 +130,7 @@ public:
   int32_t SolidCount = 1;
   int32_t SeqNo = -1;
   int32_t SavedKeywordCode = 0;
+  std::u16string Text;
   TSourceTokenList* OwnerList = nullptr;
   // Separator written before this token where it stands as an item of a list.
   TSourceToken* LinkToken = nullptr;
@@ -170,6 +171,8 @@ public:
   TSourceToken* Items(int32_t Index) const { return tokens_.Items(Index); }
   TSourceToken* operator[](int32_t Index) const { return tokens_.Items(Index); }
   int32_t Add(TSourceToken* Token);
+  // Room for ACount tokens in all, so that adding up to that many moves none.
+  void Reserve(int32_t ACount) { tokens_.Reserve(ACount); }
   TSourceToken* Extract(int32_t Index);
   void Insert(int32_t Index, TSourceToken* Token);
   int32_t Count() const noexcept { return tokens_.Count(); }

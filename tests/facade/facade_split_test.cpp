@@ -59,6 +59,20 @@ TEST(OracleTokenizer, WhereACommandWordOrASlashCounts) {
   }
 }
 
+TEST(OracleTokenizer, CommandWordsInAnyCase) {
+  const struct {
+    const char16_t* Text;
+    bool IsCommand;
+  } cases[] = {
+      {u"set", true}, {u"SeT", true}, {u"DISCONNECT", true}, {u"disconnect", true},
+      {u"@", true}, {u"@@", true}, {u"setx", false}, {u"se", false}, {u"", false},
+      {u"disconnects", false}, {u"s\u00E9t", false}, {u"s e t", false},
+      // The full case mapping: a long s and a dotless i are S and I in upper case.
+      {u"\u017Fet", true}, {u"l\u0131st", true}, {u"\u017Fetx", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSqlplusCommand(c.Text), c.IsCommand) << Narrow(c.Text);
+}
+
 TEST(OracleTokenizer, TrailingDashContinuesTheCommand) {
   auto f = FacadeOver(dbvOracle, u"prompt one -\r\ntwo 'x\r\nselect 1 from dual;");
   f->Parse();
@@ -227,6 +241,49 @@ TEST(Splitter, LineNoStatementCanStartAtIsReportedAndKept) {
   const size_t foo = out.find(u"foo bar; select 2");
   ASSERT_NE(foo, std::u16string::npos) << Narrow(out);
   EXPECT_LT(foo, out.find(u"3"));
+}
+
+
+TEST(Splitter, EachStatementHoldsOneRunOfTheScript) {
+  // A command, a unit ended by its slash line, statements with comments between them, a
+  // line no statement starts at, one ended by the command after it, and one the script
+  // ends in.
+  auto f = FacadeOver(dbvOracle,
+                      u"set echo on\r\n-- one\r\nbegin\r\n  null;\r\nend;\r\n/\r\n"
+                      u"select 1 from dual; /* two */\r\n\r\nfoo bar;\r\n"
+                      u"update t set a = 1\r\n/\r\ndelete from t");
+  f->Parse();
+  ASSERT_EQ(f->SqlStatements->Count(), 7);
+  int32_t next = 0;
+  std::u16string joined;
+  for (int32_t i = 0; i < f->SqlStatements->Count(); ++i) {
+    const TSourceTokenList& list = *f->SqlStatements->Items(i)->SourceTokens;
+    SCOPED_TRACE(i);
+    ASSERT_GT(list.Count(), 0);
+    // Runs follow each other; only the refused line lies between two of them.
+    if (list.Items(0)->Text == u"update") {
+      EXPECT_EQ(f->SourceTokens->Items(next)->Text, u"foo");
+      next = list.Items(0)->PosInList;
+    }
+    for (int32_t k = 0; k < list.Count(); ++k) {
+      EXPECT_EQ(list.Items(k), f->SourceTokens->Items(next + k));
+      joined += list.Items(k)->Text;
+    }
+    next += list.Count();
+  }
+  EXPECT_EQ(next, f->SourceTokens->Count());
+  EXPECT_EQ(joined,
+            u"set echo on\r\n-- one\r\nbegin\r\n  null;\r\nend;\r\n/\r\n"
+            u"select 1 from dual; /* two */\r\n\r\n"
+            u"update t set a = 1\r\n/\r\ndelete from t\r\n");
+}
+
+TEST(Splitter, StatementsSplitBeforeAFailureKeepTheirTokens) {
+  auto f = FacadeOver(dbvOracle, u"select 1 from dual;\r\n-- note\r\nfoo;\r\n");
+  f->OnTokenlizerTokenError = [](TComponent*, TSourceToken*) { throw Exception(u"refused"); };
+  EXPECT_EQ(f->Parse(), -1);
+  ASSERT_EQ(f->SqlStatements->Count(), 1);
+  EXPECT_EQ(StatementText(f->SqlStatements->Items(0)), u"select 1 from dual;\r\n-- note\r\n");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // limits and the state after the end of a text. The MSSQL lexer carries the scan loop.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "lexer/lzlexlib.h"
 #include "lexer/msaccess/lzlexmsaccess.h"
 #include "lexer/mssql/lzlexmssql.h"
 #include "lexer/mysql/lzlexmysql.h"
 #include "lexer/oracle/lzlexoracle.h"
 #include "lexer_support.h"
+#include "nodes/lzhelpers.h"
 
 namespace qs {
 namespace {
@@ -310,6 +313,31 @@ TEST(LexerRuntime, EchoStreamStaysEmptyForText) {
   for (char16_t c = 1; c < 0x180; ++c) all += c;
   LexAll(L, all);
   EXPECT_EQ(echo.Size(), 0);
+}
+
+
+TEST(LexerRuntime, KeywordIndexFindsWhatTheBinarySearchFinds) {
+  // Out of order, a folded duplicate with its own code, and a non-ASCII letter: the index
+  // must answer as the search over the whole list does, which misses DROP and ALTER here.
+  const TRWord list[] = {{u"DROP", 1}, {u"ALTER", 2}, {u"BEGIN", 3}, {u"begin", 4},
+                         {u"\u00C9T\u00C9", 5}};
+  const int32_t count = static_cast<int32_t>(std::size(list));
+  const TLzKeywordIndex index(list, count);
+  for (const char16_t* text : {u"DROP", u"drop", u"ALTER", u"aLtEr", u"BEGIN", u"Begin",
+                               u"begin", u"\u00C9T\u00C9", u"\u00E9t\u00E9", u"\u00C9t\u00C9",
+                               u"", u"ALTERS", u"ALTE", u"BEGIN ", u"\u0131"}) {
+    SCOPED_TRACE(test::Narrow(text));
+    int32_t searched = -1, found = -1;
+    const bool inList = LzSearchKeywordList(list, count, 1, count, text, LzCompareText, searched) == 0;
+    EXPECT_EQ(index.Find(text, found), inList);
+    if (inList) EXPECT_EQ(found, searched);
+  }
+  int32_t code = 0;
+  EXPECT_FALSE(index.Find(u"drop", code));
+  EXPECT_FALSE(index.Find(u"ALTER", code));
+  ASSERT_TRUE(index.Find(u"bEgIn", code));
+  EXPECT_EQ(code, 3);
+  EXPECT_FALSE(TLzKeywordIndex(list, 0).Find(u"ALTER", code));
 }
 
 }  // namespace

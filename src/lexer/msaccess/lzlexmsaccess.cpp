@@ -37,7 +37,8 @@ int32_t TLzLexerMsaccess::SearchKeywordList(int32_t Low, int32_t High, const std
 }
 
 bool TLzLexerMsaccess::FindKeyword(const std::u16string& Text, int32_t& Code) {
-  return SearchKeywordList(1, MsaccessKeywordCount, Text, Code) == 0;
+  static const TLzKeywordIndex index(MsaccessKeywords, MsaccessKeywordCount);
+  return index.Find(Text, Code);
 }
 
 }  // namespace qs

@@ -37,7 +37,8 @@ int32_t TLzLexerMssql::SearchKeywordList(int32_t Low, int32_t High, const std::u
 }
 
 bool TLzLexerMssql::FindKeyword(const std::u16string& Text, int32_t& Code) {
-  return SearchKeywordList(1, MssqlKeywordCount, Text, Code) == 0;
+  static const TLzKeywordIndex index(MssqlKeywords, MssqlKeywordCount);
+  return index.Find(Text, Code);
 }
 
 bool TLzLexerMssql::FindSystemVariable(const std::u16string& Text, int32_t& Code) {

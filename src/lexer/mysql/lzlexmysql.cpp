@@ -42,7 +42,8 @@ int32_t TLzLexerMySQL::SearchKeywordList(int32_t Low, int32_t High, const std::u
 }
 
 bool TLzLexerMySQL::FindKeyword(const std::u16string& Text, int32_t& Code) {
-  return SearchKeywordList(1, MySQLKeywordCount, Text, Code) == 0;
+  static const TLzKeywordIndex index(MySQLKeywords, MySQLKeywordCount);
+  return index.Find(Text, Code);
 }
 
 }  // namespace qs

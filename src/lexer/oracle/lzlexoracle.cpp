@@ -37,7 +37,8 @@ int32_t TLzLexerOracle::SearchKeywordList(int32_t Low, int32_t High, const std::
 }
 
 bool TLzLexerOracle::FindKeyword(const std::u16string& Text, int32_t& Code) {
-  return SearchKeywordList(1, OracleKeywordCount, Text, Code) == 0;
+  static const TLzKeywordIndex index(OracleKeywords, OracleKeywordCount);
+  return index.Find(Text, Code);
 }
 
 }  // namespace qs
