@@ -145,6 +145,7 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
   bool skipLine = false;
 
   auto start = [&](TCustomSqlStatement* S, TSourceToken* T) {
+    if (current) current->SourceTokens->ShrinkToFit();
     pending.reset(S);
     current = S;
     S->SourceTokens->Add(T);
@@ -168,6 +169,8 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
           if (current) current->SourceTokens->Add(t);
           continue;
         }
+        // Nothing joins the statement before any more: it keeps no room to grow.
+        if (current) current->SourceTokens->ShrinkToFit();
         current = nullptr;
         if (t->TokenCode == tkSqlplusCmd) {
           start(new TSqlplusCmdStatement(DbVendor), t);
@@ -230,6 +233,7 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
       }
     }
   }
+  if (current) current->SourceTokens->ShrinkToFit();
   if (pending && state != SplitState::Idle) AddStatement(std::move(pending));
   return ErrorCount;
 }
