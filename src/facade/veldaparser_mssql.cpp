@@ -12,6 +12,16 @@
 
 namespace qs {
 
+namespace {
+
+bool IsTriviaOrSemicolon(const TSourceToken* T) {
+  return T->TokenType == ttNewline || T->TokenType == ttWhitespace ||
+         T->TokenType == ttBlockComment || T->TokenType == ttLineComment ||
+         T->TokenType == ttSemicolon;
+}
+
+}  // namespace
+
 int32_t TCustomVeldaParser::ParseMssqlBatch() {
   SqlStatements->Clear();
   if (!Parser) throw Exception(u"No parser for this dialect");
@@ -53,19 +63,23 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   }
   HandEventsTo(s, false);
   s->SourceTokens->Clear();
+  const int32_t count = SourceTokens->Count();
+  {
+    // The statement takes tokens from the cursor up to the trivia and ";" that follow its
+    // end: room for that many, and the list never grows by doubling.
+    int32_t end = std::max(std::min(Node->EndTokenIndex, count - 1) + 1, MssqlCursor);
+    while (end < count && IsTriviaOrSemicolon(SourceTokens->Items(end))) ++end;
+    s->SourceTokens->Reserve(end - MssqlCursor);
+  }
 
   // Tokens before the statement's first solid token belong to no statement. Those past the
   // leading text are solid (stray ";") and are written at their place when printing.
   const int32_t leading = LeadingTokenCount();
-  const int32_t count = SourceTokens->Count();
   int32_t i = MssqlCursor;
   for (; i <= Node->EndTokenIndex; ++i) {
     if (i >= count) continue;
     TSourceToken* t = SourceTokens->Items(i);
-    if (s->SourceTokens->Count() == 0 &&
-        (t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
-         t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
-         t->TokenType == ttSemicolon)) {
+    if (s->SourceTokens->Count() == 0 && IsTriviaOrSemicolon(t)) {
       if (i >= leading) strayTokens_.push_back(t);
       continue;
     }

@@ -59,35 +59,25 @@ void InstallStatementVariableHooks() {
 // Construction and destruction
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor ADbVendor)
-    : TLz_Node(nullptr),
-      SourceTokens(std::make_unique<TSourceTokenList>(false)),
-      OwnTokens(std::make_unique<TSourceTokenList>(false)),
-      ParserTokens(std::make_unique<TSourceTokenList>(false)),
-      FieldList(std::make_unique<TLzFieldList>(false)),
-      TableList(std::make_unique<TLzTableList>(false)),
-      FmtOpt(std::make_unique<TLzFmtOpt>()),
-      BindVars(std::make_unique<TLzValueList>(true)),
-      SqlVars(std::make_unique<TLzValueList>(true)),
-      ownTokenOwner_(std::make_unique<TComponent>(nullptr)) {
+    : TLz_Node(nullptr), SourceTokens(std::make_unique<TSourceTokenList>(false)) {
   DbVendor = ADbVendor;
-  EnsureParsers();
   Printer = nullptr;
   CreatePrinter();
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
   OwnedObjects.Clear();
-  FieldList->Clear();
-  TableList->Clear();
+  if (TLzFieldList* fields = FieldList.Made()) fields->Clear();
+  if (TLzTableList* tables = TableList.Made()) tables->Clear();
   // The parsers go before the token lists: each takes its end tokens out of the list it
   // appended them to.
   Parser.reset();
   PlsqlParser.reset();
-  BindVars->Clear();
-  SqlVars->Clear();
+  if (TLzValueList* vars = BindVars.Made()) vars->Clear();
+  if (TLzValueList* vars = SqlVars.Made()) vars->Clear();
   SourceTokens->Clear();
-  OwnTokens->Clear();
-  ParserTokens->Clear();
+  if (TSourceTokenList* tokens = OwnTokens.Made()) tokens->Clear();
+  if (TSourceTokenList* tokens = ParserTokens.Made()) tokens->Clear();
   DBObjects.Clear();
 }
 
@@ -127,7 +117,8 @@ int32_t TCustomSqlStatement::Parse() {
       if (LzStatementServices.TokenizeText)
         LzStatementServices.TokenizeText(DbVendor, ownTokenOwner_.get(), SqlText, *OwnTokens);
     }
-    if (SourceTokens->Count() == 0 && OwnTokens->Count() == 0) return -1;
+    const TSourceTokenList* own = OwnTokens.Made();
+    if (SourceTokens->Count() == 0 && (!own || own->Count() == 0)) return -1;
     if (!Parser) throw Exception(u"No parser for this dialect");
 
     Parser->TokenList = SourceTokens->Count() > 0 ? SourceTokens.get() : OwnTokens.get();
@@ -135,7 +126,7 @@ int32_t TCustomSqlStatement::Parse() {
     Parser->Statement = this;
     Parser->DbVendor = DbVendor;
     RootNode = nullptr;
-    BindVars->Clear();
+    if (TLzValueList* vars = BindVars.Made()) vars->Clear();
 
     const int32_t result = Parser->Parse();
     if (result != 0 || ErrorCount != 0) {
@@ -185,8 +176,8 @@ int32_t TCustomSqlStatement::Parse() {
 void TCustomSqlStatement::Reset() {
   ErrorCount = 0;
   OwnedObjects.Clear();
-  FieldList->Clear();
-  TableList->Clear();
+  if (TLzFieldList* fields = FieldList.Made()) fields->Clear();
+  if (TLzTableList* tables = TableList.Made()) tables->Clear();
   // The Transact-SQL wrapper sets the root of an MSSQL statement before it analyses it.
   if (DbVendor != dbvMssql) RootNode = nullptr;
   // The condition belongs to the tree that a parse or the next analysis replaces.
@@ -221,6 +212,10 @@ void TCustomSqlStatement::ReleaseTree() {
   // A parser holds a large stack; a new parse makes the parsers again.
   Parser.reset();
   PlsqlParser.reset();
+  // Reset emptied these, and a printed statement may wait long for the request to end.
+  FieldList.Free();
+  TableList.Free();
+  if (ParserTokens.Made() && ParserTokens->Count() == 0) ParserTokens.Free();
 }
 
 int32_t TCustomSqlStatement::RunAnalysis() {
@@ -255,7 +250,7 @@ void TCustomSqlStatement::SetSqlText(const std::u16string& Text) {
   SqlText = Text;
   Analyzed = false;
   SourceTokens->Clear();
-  OwnTokens->Clear();
+  if (TSourceTokenList* tokens = OwnTokens.Made()) tokens->Clear();
 }
 
 // ---------------------------------------------------------------------------------

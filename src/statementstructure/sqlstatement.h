@@ -11,6 +11,7 @@
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes.h"
 #include "parse/lzyacclib.h"
+#include "statementstructure/ondemand.h"
 
 namespace qs {
 
@@ -68,15 +69,17 @@ public:
   static constexpr int32_t MaxErrors = TSyntaxErrorArray::High;
 
   TSqlStatementType SqlStatementType = sstUnknown;
+  // Made by the first parse (or EnsureParsers) and freed by ReleaseTree: the statements an
+  // analysis makes for sub-queries, and those an MSSQL batch reports, are never parsed.
   std::unique_ptr<TLzCustomParser> Parser;
   std::unique_ptr<TLzCustomParser> PlsqlParser;  // Oracle only
   // The statement's tokens as the splitter or a grammar cut them; they belong to the
   // facade's token list.
   const std::unique_ptr<TSourceTokenList> SourceTokens;
   // Tokens made by Parse from SqlText when there are no source tokens.
-  const std::unique_ptr<TSourceTokenList> OwnTokens;
+  TOnDemand<TSourceTokenList, false> OwnTokens;
   // The statement's parser-token list, handed to a parser as its auxiliary list.
-  const std::unique_ptr<TSourceTokenList> ParserTokens;
+  TOnDemand<TSourceTokenList, false> ParserTokens;
   std::u16string SqlText;
   // Root of the parse tree Analyze reads; it belongs to the parser that made it.
   TLz_Node* RootNode = nullptr;
@@ -90,17 +93,17 @@ public:
   // Result columns, SET items, insert columns or column definitions, and every table the
   // analysis met; both emptied by Reset. The fields and tables are components of the
   // statement.
-  const std::unique_ptr<TLzFieldList> FieldList;
-  const std::unique_ptr<TLzTableList> TableList;
+  TOnDemand<TLzFieldList, false> FieldList;
+  TOnDemand<TLzTableList, false> TableList;
   // The table an INSERT, UPDATE, DELETE or CREATE writes to; one of the statement's tables.
   TLzTable* TargetTable = nullptr;
   // Sub-objects an analysis made; emptied by Reset.
   TObjectList<TComponent> OwnedObjects{true};
   TObjectList<TLzInspectDBObj> DBObjects{true};
-  const std::unique_ptr<TLzFmtOpt> FmtOpt;
+  TOnDemand<TLzFmtOpt> FmtOpt;
   // The variable values the parser recorded; the statement owns them.
-  const std::unique_ptr<TLzValueList> BindVars;
-  const std::unique_ptr<TLzValueList> SqlVars;
+  TOnDemand<TLzValueList, true> BindVars;
+  TOnDemand<TLzValueList, true> SqlVars;
   TCustomSqlStatement* ParentStatement = nullptr;
   TComponent* OwnerParser = nullptr;
   TSourceToken* TerminatorToken = nullptr;
@@ -130,8 +133,12 @@ public:
   virtual int32_t Analyze();
   // Frees the parse tree, what the analysis built on it and the parsers, once the statement
   // has been printed: a script's trees need not all live at once. The statement keeps its
-  // tokens and errors and reads as not analysed; a new parse builds the tree again.
+  // tokens, variables and errors and reads as not analysed; a new parse builds the tree
+  // again.
   void ReleaseTree();
+  // Makes the parsers the statement lacks (after construction or ReleaseTree), with the
+  // parser events set on the statement so far.
+  void EnsureParsers();
   // Analyze, remembering which components it makes so that ReleaseTree can free them.
   int32_t RunAnalysis();
 
@@ -209,17 +216,13 @@ public:
   void AsText(std::u16string& Text) override;
   void SetText(const std::u16string& Text) override { SetSqlText(Text); }
 
-protected:
-  // Makes the parsers again after ReleaseTree freed them.
-  void EnsureParsers();
-
 private:
   // The component count before the first analysis since construction or ReleaseTree; the
   // components from here on are the analysis's objects. -1 while none ran.
   int32_t analysisMark_ = -1;
   // Owns the tokens that Parse makes from SqlText; they live as long as the statement,
   // because recorded variable values keep pointing at them.
-  const std::unique_ptr<TComponent> ownTokenOwner_;
+  TOnDemand<TComponent, nullptr> ownTokenOwner_;
 };
 
 }  // namespace qs

@@ -107,8 +107,7 @@ TSelectSqlStatement* NewSubSelect(TCustomSqlStatement* Statement, TLz_Node* RawS
 // Construction
 
 TSelectSqlStatement::TSelectSqlStatement(TDbVendor ADbVendor)
-    : TCustomSqlStatement(ADbVendor), ownJoinList_(std::make_unique<TlzJoinList>(false)) {
-  JoinList = ownJoinList_.get();
+    : TCustomSqlStatement(ADbVendor) {
   SqlStatementType = sstSelect;
   NodeKind = nkSelect;
   VisitedKinds |= vkSelect;
@@ -140,6 +139,11 @@ TSelectSqlStatement::~TSelectSqlStatement() {
 void TSelectSqlStatement::CreatePrinter() {
   if (!Printer && LzSelectModelServices.NewSelectPrinter)
     Printer = LzSelectModelServices.NewSelectPrinter(this);
+}
+
+TlzJoinList* TSelectSqlStatement::Joins() {
+  if (!JoinList) JoinList = ownJoinList_.get();
+  return JoinList;
 }
 
 TLz_SelectStmt* TSelectSqlStatement::RawSelect() const noexcept {
@@ -179,7 +183,7 @@ int32_t TSelectSqlStatement::Analyze() {
     // A second analysis of the same tree must not list its columns and tables twice.
     FieldList->Clear();
     TableList->Clear();
-    if (JoinList) JoinList->Clear();
+    Joins()->Clear();
     SetOpType = raw->SetOp;
     if (SetOpType >= sotUnion && SetOpType <= sotIntersect)
       AnalyzeSetOperation(raw);
@@ -220,7 +224,7 @@ void TSelectSqlStatement::AnalyzePlain(TLz_SelectStmt* Raw) {
     }
     if (!join) continue;
     join->SeparatorToken = item->SeparatorToken;
-    JoinList->Add(join);
+    Joins()->Add(join);
   }
 
   for (int32_t i = 0; i < ListCount(Raw->TargetList); ++i) {
@@ -310,7 +314,7 @@ void TSelectSqlStatement::AnalyzeSetOperation(TLz_SelectStmt* Raw) {
     try {
       s->FieldList->Clear();
       s->TableList->Clear();
-      if (s->JoinList) s->JoinList->Clear();
+      s->Joins()->Clear();
       s->SetOpType = raws[k]->SetOp;
       s->AnalyzeSetOperands(raws[k], k + 1 < links.size() ? links[k + 1] : nullptr);
       s->Analyzed = true;

@@ -39,8 +39,9 @@ public:
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* DistinctClause = nullptr;
   TLzTopClause* TopClause = nullptr;
-  // The FROM items in source order; the joins are components of the statement.
-  TlzJoinList* JoinList;
+  // The FROM items in source order; the joins are components of the statement. None until
+  // the first analysis.
+  TlzJoinList* JoinList = nullptr;
   TLz_MssqlCompute* ComputeNode = nullptr;
   TLz_SelectLimitClause* LimitNode = nullptr;
   TLz_MssqlOptionClause* OptionNode = nullptr;
@@ -108,7 +109,10 @@ private:
   void IterateInnerParens(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
   void IterateTrailing(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
 
-  const std::unique_ptr<TlzJoinList> ownJoinList_;
+  // JoinList, or the statement's own list made for it on first use.
+  TlzJoinList* Joins();
+
+  TOnDemand<TlzJoinList, false> ownJoinList_;
 };
 
 // A sub-select over RawSelect: Statement's dialect and token events, analysed at once, in

@@ -52,9 +52,9 @@ struct Statement {
 
 TEST(PlsqlRobust, StatementParsesThroughTheFactoryParser) {
   Statement s(kUnits[0]);
+  EXPECT_EQ(s.Stmt->Parse(), 0);
   ASSERT_NE(s.Stmt->PlsqlParser, nullptr);
   EXPECT_EQ(s.Stmt->PlsqlParser->ParserKind, 10);
-  EXPECT_EQ(s.Stmt->Parse(), 0);
   EXPECT_EQ(s.Stmt->GetErrorCount(), 0);
   ASSERT_NE(s.Stmt->RootNode, nullptr);
   EXPECT_EQ(s.Stmt->Analyze(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "statementstructure/sqlstatement_clauses.h"
 #include "stmt_fixture.h"
 
 namespace qs::stmttest {
@@ -15,10 +16,10 @@ using ParseTest = StatementTest;
 TEST_F(ParseTest, ASuccessfulParseSetsTheRootAndTheAnalysisMarksTheStatement) {
   ParsedStatement s(dbvOracle);
   tokens.Fill(s, {u"select", u" ", u"a", u" ", u"from", u" ", u"b", u";"});
-  ASSERT_TRUE(s.Parser);
   EXPECT_EQ(s.ParseAndAnalyze(false), 0);
   EXPECT_TRUE(s.Analyzed);
   EXPECT_EQ(s.Analyses, 1);
+  ASSERT_TRUE(s.Parser);
   EXPECT_EQ(s.Parser->Statement, &s);
   EXPECT_EQ(s.Parser->TokenList, s.SourceTokens.get());
 }
@@ -26,6 +27,7 @@ TEST_F(ParseTest, ASuccessfulParseSetsTheRootAndTheAnalysisMarksTheStatement) {
 TEST_F(ParseTest, ParserSeesTheSourceTokensFromTheFirst) {
   ParsedStatement s(dbvMysql);
   tokens.Fill(s, {u"a", u" ", u"b"});
+  s.EnsureParsers();
   s.Parser->TokenCursor = 5;  // left over from an earlier parse
   EXPECT_EQ(s.Parse(), 0);
   EXPECT_EQ(Script.SeenTokens, (std::vector<std::u16string>{u"a", u"b"}));
@@ -239,6 +241,8 @@ TEST_F(ParseTest, OwnedObjectsAreFreedWithTheStatement) {
 
 TEST_F(ParseTest, OracleStatementsHaveAPlsqlParserReportingToTheSameList) {
   ParsedStatement oracle(dbvOracle), mysql(dbvMysql);
+  oracle.EnsureParsers();
+  mysql.EnsureParsers();
   ASSERT_TRUE(oracle.PlsqlParser);
   EXPECT_FALSE(mysql.PlsqlParser);
   oracle.PlsqlParser->OnSyntaxError(stySyntax, u"h", u"abc", 3, 5);
@@ -248,6 +252,7 @@ TEST_F(ParseTest, OracleStatementsHaveAPlsqlParserReportingToTheSameList) {
 
 TEST_F(ParseTest, EventSettersHandTheParserEventsOnToTheParser) {
   ParsedStatement s(dbvOracle);
+  s.EnsureParsers();
   int calls = 0;
   s.SetOnParserToken([&](TComponent*, TSourceToken*&, int32_t) { ++calls; });
   s.SetOnBindVar([&](TComponent*, const std::u16string&, std::u16string&) { ++calls; });
@@ -315,6 +320,9 @@ TEST_F(ParseTest, ReleaseTreeFreesWhatTheAnalysesMadeAndTheParsersButKeepsTheRes
   ASSERT_EQ(s.ParseAndAnalyze(false), 0);
   ASSERT_EQ(s.ParseAndAnalyze(false), 0);
   ASSERT_EQ(s.SourceTokens->Count(), 4);  // with the parse's end token
+  // As an analysis lists a result column and its tables.
+  s.FieldList->Add(new TLzField(&s));
+  ASSERT_EQ(s.TableList->Count(), 0);
   s.ReleaseTree();
   EXPECT_EQ(s.Freed, (std::deque<bool>{true, true}));
   EXPECT_FALSE(earlierFreed);
@@ -323,8 +331,36 @@ TEST_F(ParseTest, ReleaseTreeFreesWhatTheAnalysesMadeAndTheParsersButKeepsTheRes
   EXPECT_FALSE(s.Parser);
   EXPECT_FALSE(s.PlsqlParser);
   EXPECT_EQ(s.SourceTokens->Count(), 3);  // the end token went with its parser
+  // The emptied lists of the analysis are given back, and made again when used.
+  EXPECT_EQ(s.FieldList.Made(), nullptr);
+  EXPECT_EQ(s.TableList.Made(), nullptr);
+  EXPECT_EQ(s.FieldList->Count(), 0);
   s.ReleaseTree();  // twice is harmless
   EXPECT_FALSE(earlierFreed);
+}
+
+TEST_F(ParseTest, AStatementMakesItsParsersAndListsOnlyWhenItNeedsThem) {
+  // The statements an analysis makes for sub-queries are never parsed themselves.
+  ParsedStatement s(dbvOracle);
+  EXPECT_FALSE(s.Parser);
+  EXPECT_FALSE(s.PlsqlParser);
+  EXPECT_EQ(s.OwnTokens.Made(), nullptr);
+  EXPECT_EQ(s.FieldList.Made(), nullptr);
+  EXPECT_EQ(s.TableList.Made(), nullptr);
+  EXPECT_EQ(s.BindVars.Made(), nullptr);
+  EXPECT_EQ(s.SqlVars.Made(), nullptr);
+
+  tokens.Fill(s, {u"select", u" ", u":id"});
+  ASSERT_EQ(s.ParseAndAnalyze(false), 0);
+  EXPECT_TRUE(s.Parser);
+  EXPECT_TRUE(s.PlsqlParser);
+  EXPECT_EQ(s.OwnTokens.Made(), nullptr);  // it had source tokens
+  EXPECT_EQ(s.SqlVars.Made(), nullptr);
+  // The recorded variables outlive the tree: they point at the statement's tokens.
+  s.ReleaseTree();
+  ASSERT_NE(s.BindVars.Made(), nullptr);
+  ASSERT_EQ(s.BindVars->Count(), 1);
+  EXPECT_EQ(s.BindVars->Items(0)->Name, u"id");
 }
 
 TEST_F(ParseTest, AParseAfterReleaseTreeMakesTheParsersAgainWithTheEventsSetBefore) {

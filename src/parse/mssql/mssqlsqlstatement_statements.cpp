@@ -629,7 +629,7 @@ void TMssqlCreateTrigger::Iterate(TLzVisitorAbs* Visitor) {
 // TMssqlDeclare
 
 TMssqlDeclare::TMssqlDeclare(TDbVendor ADbVendor)
-    : TCustomSqlStatement(ADbVendor), CursorQuery(std::make_unique<TSelectSqlStatement>(ADbVendor)) {
+    : TCustomSqlStatement(ADbVendor), CursorQuery(ADbVendor) {
   SqlStatementType = sstMssqlDeclare;
   CreatePrinter();
 }
@@ -642,15 +642,13 @@ void TMssqlDeclare::BuildDescSqlText() {}
 
 void TMssqlDeclare::Reset() {
   TCustomSqlStatement::Reset();
-  // References into the tree the next parse frees; the cursor query is reused, so it
-  // forgets its root as well.
+  // References into the tree the next parse frees; the cursor query goes with them (a
+  // whole statement: a printed one waits for the request to end) and is made again on use.
   Variables = nullptr;
   CursorName = nullptr;
   CursorMode = nullptr;
   CursorOptions = nullptr;
-  CursorQuery->Reset();
-  CursorQuery->RootNode = nullptr;
-  CursorQuery->Analyzed = false;
+  CursorQuery.Free();
 }
 
 int32_t TMssqlDeclare::Analyze() {

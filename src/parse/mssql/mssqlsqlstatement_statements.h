@@ -198,8 +198,9 @@ public:
   TSourceToken* CursorName = nullptr;
   TSourceToken* CursorMode = nullptr;
   TLz_List* CursorOptions = nullptr;
-  // Made once by the constructor; has a root node only for a cursor declaration.
-  const std::unique_ptr<TSelectSqlStatement> CursorQuery;
+  // Made on first use, in the statement's dialect; has a root node only for a cursor
+  // declaration.
+  TOnDemandWith<TSelectSqlStatement, TDbVendor> CursorQuery;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   void CreatePrinter() override;
