@@ -56,30 +56,68 @@ bool HasUnpairedSurrogate(const std::u16string& Text) {
   return false;
 }
 
-// Writes the lines as UTF-8, each ended with the line break Style, a piece at a time: one
-// copy of a large output is enough. Text that UTF-8 cannot hold (an unpaired surrogate)
-// is written as ASCII with '?' for every other unit, the whole text alike.
+// Writes the lines as UTF-8, each ended with the line break Style, through one buffer that
+// goes out every 64 KB: no line is copied on the way. Text that UTF-8 cannot hold (an
+// unpaired surrogate) is written as ASCII with '?' for every other unit, the whole text
+// alike. The text ends at a NUL, as a C string would.
 void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
   bool ascii = false;
   for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
+  const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
   std::string buffer;
-  std::u16string line;
+  constexpr size_t kFlush = 64 * 1024;
+  buffer.reserve(kFlush + 64);
+  auto flush = [&] {
+    std::fwrite(buffer.data(), 1, buffer.size(), Out);
+    buffer.clear();
+  };
+  auto put = [&](uint32_t c) {
+    if (ascii) {
+      buffer += c < 0x80 ? static_cast<char>(c) : '?';
+    } else if (c < 0x80) {
+      buffer += static_cast<char>(c);
+    } else if (c < 0x800) {
+      buffer += static_cast<char>(0xC0 | (c >> 6));
+      buffer += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      buffer += static_cast<char>(0xE0 | (c >> 12));
+      buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      buffer += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      buffer += static_cast<char>(0xF0 | (c >> 18));
+      buffer += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      buffer += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  };
   for (int32_t i = 0; i < Lines.Count(); ++i) {
-    line = Lines.LineAt(i);
-    line += u"\r\n";
-    line = ConvertLineBreaks(line, Style);
-    buffer += Narrow(line, ascii);
-    // The text ends at a NUL, as a C string would.
-    const size_t nul = buffer.find('\0');
-    if (nul != std::string::npos) {
-      std::fwrite(buffer.data(), 1, nul, Out);
-      return;
+    const std::u16string& line = Lines.LineAt(i);
+    const size_t n = line.size();
+    for (size_t k = 0; k < n; ++k) {
+      uint32_t c = line[k];
+      if (c == 0) {
+        flush();
+        return;
+      }
+      // A line break inside a line (a list filled line by line may hold one) is written
+      // in Style too: CR LF, a lone CR and a lone LF alike.
+      if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' && k + 1 < n && line[k + 1] == u'\n') ++k;
+        buffer += lineBreak;
+        continue;
+      }
+      if (!ascii && c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 &&
+          line[k + 1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
+        ++k;
+      }
+      put(c);
+      if (buffer.size() >= kFlush) flush();
     }
-    if (buffer.size() >= 64 * 1024 || i + 1 == Lines.Count()) {
-      std::fwrite(buffer.data(), 1, buffer.size(), Out);
-      buffer.clear();
-    }
+    buffer += lineBreak;
+    if (buffer.size() >= kFlush) flush();
   }
+  flush();
 }
 
 int Usage() {
