@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "lexer/lzlexlib.h"
@@ -33,7 +34,7 @@ namespace qs {
 
 namespace {
 
-const std::array<const char16_t*, 77> SqlplusCommandWords = {
+constexpr std::array<std::u16string_view, 77> SqlplusCommandWords = {
     u"ACC",       u"ACCEPT",    u"A",      u"APPEND",   u"ATTRIBUTE",  u"BRE",      u"BREAK",
     u"BTI",       u"BTITLE",    u"C",      u"CHANGE",   u"CL",         u"CLEAR",    u"COL",
     u"COLUMN",    u"COMP",      u"COMPUTE", u"CONN",    u"CONNECT",    u"COPY",     u"DEF",
@@ -98,8 +99,20 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
 }  // namespace
 
 bool IsSqlplusCommand(const std::u16string& Text) {
+  // Plain ASCII, the usual case, is compared without an upper-case copy; other text goes the
+  // full way, where letters beyond ASCII may turn into ASCII ones.
+  if (std::all_of(Text.begin(), Text.end(), [](char16_t c) { return c < 0x80; })) {
+    char16_t upper[10];
+    if (Text.size() > std::size(upper)) return false;  // longer than every command word
+    for (size_t i = 0; i < Text.size(); ++i)
+      upper[i] = Text[i] >= u'a' && Text[i] <= u'z' ? Text[i] - (u'a' - u'A') : Text[i];
+    const std::u16string_view word(upper, Text.size());
+    for (std::u16string_view command : SqlplusCommandWords)
+      if (word == command) return true;
+    return false;
+  }
   const std::u16string upper = LzUpperCase(Text);
-  for (const char16_t* word : SqlplusCommandWords)
+  for (std::u16string_view word : SqlplusCommandWords)
     if (upper == word) return true;
   return false;
 }
@@ -220,6 +233,8 @@ int32_t TCustomVeldaParser::Parse() {
   // rather than held to the end of the request.
   *InputStream = TMemoryStream();
   if (protectBreaks_) ProtectLineBreaks();
+  // The batch parse formats each statement as it goes.
+  if (FormatWhileParsing) CollectedText.reserve(OutputEstimate());
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
   } catch (const std::bad_alloc&) {
@@ -358,6 +373,12 @@ int32_t TCustomVeldaParser::ReadInput() {
     if (SourceTokens->Items(i)->GetOwner() != nullptr) SourceTokens->Extract(i);
   SourceTokens->Clear();
   SourceTokens->CurPos = -1;
+  // SQL as people write it has fewer than one token for every two units (blanks and
+  // punctuation included): with room for more than that, the list of a large script is not
+  // copied while it fills, and the room no token takes is never touched.
+  const int64_t units = InputStream->Size() / 2;
+  inputUnits_ = static_cast<size_t>(units);
+  SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 8 * 5 + 256, INT32_MAX / 2)));
   strayTokens_.clear();
   openAtEnd_ = nullptr;
   innerBreaks_.clear();

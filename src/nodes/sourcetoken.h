@@ -170,6 +170,7 @@ public:
   TSourceToken* Items(int32_t Index) const { return tokens_.Items(Index); }
   TSourceToken* operator[](int32_t Index) const { return tokens_.Items(Index); }
   int32_t Add(TSourceToken* Token);
+  void Reserve(int32_t Count) { tokens_.Reserve(Count); }
   TSourceToken* Extract(int32_t Index);
   void Insert(int32_t Index, TSourceToken* Token);
   int32_t Count() const noexcept { return tokens_.Count(); }

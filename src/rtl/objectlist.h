@@ -34,6 +34,10 @@ public:
   T* First() const { return Items(0); }
   T* Last() const { return Items(Count() - 1); }
 
+  // Room for count items in all, so that adding up to that many copies nothing.
+  void Reserve(int count) {
+    if (count > 0) items_.reserve(static_cast<size_t>(count));
+  }
   int Add(T* item) {
     items_.push_back(item);
     return Count() - 1;

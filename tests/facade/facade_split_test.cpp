@@ -59,6 +59,20 @@ TEST(OracleTokenizer, WhereACommandWordOrASlashCounts) {
   }
 }
 
+TEST(OracleTokenizer, CommandWordsInAnyCase) {
+  const struct {
+    const char16_t* Word;
+    bool IsCommand;
+  } cases[] = {
+      {u"set", true},         {u"SeT", true},         {u"DISCONNECT", true},
+      {u"disconnects", false}, {u"@@", true},          {u"@", true},
+      {u"", false},           {u"se", false},         {u"s\u00e9t", false},
+      // Letters beyond ASCII whose capitals are ASCII ones: long s, dotless i.
+      {u"\u017fet", true},    {u"\u0131nput", true},   {u"\u017fetx", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSqlplusCommand(c.Word), c.IsCommand) << Narrow(c.Word);
+}
+
 TEST(OracleTokenizer, TrailingDashContinuesTheCommand) {
   auto f = FacadeOver(dbvOracle, u"prompt one -\r\ntwo 'x\r\nselect 1 from dual;");
   f->Parse();
