@@ -66,55 +66,61 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
   const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
   std::string buffer;
   constexpr size_t kFlush = 64 * 1024;
-  buffer.reserve(kFlush + 64);
   auto flush = [&] {
     std::fwrite(buffer.data(), 1, buffer.size(), Out);
     buffer.clear();
   };
-  auto put = [&](uint32_t c) {
-    if (ascii) {
-      buffer += c < 0x80 ? static_cast<char>(c) : '?';
-    } else if (c < 0x80) {
-      buffer += static_cast<char>(c);
-    } else if (c < 0x800) {
-      buffer += static_cast<char>(0xC0 | (c >> 6));
-      buffer += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      buffer += static_cast<char>(0xE0 | (c >> 12));
-      buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      buffer += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      buffer += static_cast<char>(0xF0 | (c >> 18));
-      buffer += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      buffer += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      buffer += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  };
   for (int32_t i = 0; i < Lines.Count(); ++i) {
     const std::u16string& line = Lines.LineAt(i);
     const size_t n = line.size();
+    // Room for the line's longest encoding: three bytes a unit, or two line-break bytes.
+    const size_t start = buffer.size();
+    buffer.resize(start + 3 * n + lineBreak.size());
+    char* const first = buffer.data();
+    char* o = first + start;
+    bool ended = false;
     for (size_t k = 0; k < n; ++k) {
       uint32_t c = line[k];
+      if (c < 0x80 && c != u'\r' && c != u'\n' && c != 0) {
+        *o++ = static_cast<char>(c);
+        continue;
+      }
       if (c == 0) {
-        flush();
-        return;
+        ended = true;
+        break;
       }
       // A line break inside a line (a list filled line by line may hold one) is written
       // in Style too: CR LF, a lone CR and a lone LF alike.
       if (c == u'\r' || c == u'\n') {
         if (c == u'\r' && k + 1 < n && line[k + 1] == u'\n') ++k;
-        buffer += lineBreak;
+        for (char b : lineBreak) *o++ = b;
         continue;
       }
-      if (!ascii && c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 &&
-          line[k + 1] <= 0xDFFF) {
+      if (ascii) {
+        *o++ = '?';
+        continue;
+      }
+      if (c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 && line[k + 1] <= 0xDFFF) {
+        // Four bytes for the pair's two units.
         c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
         ++k;
+        *o++ = static_cast<char>(0xF0 | (c >> 18));
+        *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (c >> 6));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        *o++ = static_cast<char>(0xE0 | (c >> 12));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
       }
-      put(c);
-      if (buffer.size() >= kFlush) flush();
     }
-    buffer += lineBreak;
+    if (!ended)
+      for (char b : lineBreak) *o++ = b;
+    buffer.resize(static_cast<size_t>(o - first));
+    if (ended) break;
     if (buffer.size() >= kFlush) flush();
   }
   flush();
