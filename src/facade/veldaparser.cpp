@@ -241,6 +241,8 @@ int32_t TCustomVeldaParser::Parse() {
   // rather than held to the end of the request.
   *InputStream = TMemoryStream();
   if (protectBreaks_) ProtectLineBreaks();
+  // The batch parse formats each statement as it goes.
+  if (FormatWhileParsing) CollectedText.reserve(OutputEstimate());
   try {
     return DbVendor == dbvMssql ? ParseMssqlBatch() : SplitRawStatements();
   } catch (const std::bad_alloc&) {
@@ -379,6 +381,12 @@ int32_t TCustomVeldaParser::ReadInput() {
     if (SourceTokens->Items(i)->GetOwner() != nullptr) SourceTokens->Extract(i);
   SourceTokens->Clear();
   SourceTokens->CurPos = -1;
+  // SQL as people write it has fewer than one token for every two units (blanks and
+  // punctuation included): with room for more than that, the list of a large script is not
+  // copied while it fills, and the room no token takes is never touched.
+  const int64_t units = InputStream->Size() / 2;
+  inputUnits_ = static_cast<size_t>(units);
+  SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 8 * 5 + 256, INT32_MAX / 2)));
   strayTokens_.clear();
   openAtEnd_ = nullptr;
   innerBreaks_.clear();
@@ -396,11 +404,7 @@ int32_t TCustomVeldaParser::ReadInput() {
 }
 
 void TCustomVeldaParser::Tokenize() {
-  // Scripts have about one token for every two or three characters: room for one in two
-  // spares the list's regrowth, which would copy it and touch fresh memory each time.
-  // The stream holds two bytes per character.
-  const int64_t units = InputStream->Size() / 2;
-  SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 2 + 16, 1 << 24)));
+  // The token list has its room from the input's size (ReadInput).
   if (DbVendor == dbvOracle) TokenizeOracle();
   else TokenizePlain();
 }

@@ -175,6 +175,8 @@ private:
   // Raw texts of the tokens First..Last of SourceTokens.
   std::u16string RangeText(int32_t First, int32_t Last) const;
   int32_t LeadingTokenCount() const;
+  // Room to reserve for the formatted text of the last input read.
+  size_t OutputEstimate() const noexcept { return inputUnits_ * 2 + 4096; }
   // Line breaks inside strings, quoted identifiers and block comments are the user's text:
   // while the statements are laid out they stand as two private marks, so that
   // re-indenting and folding leave them alone; the joined text gets them back.
@@ -192,6 +194,8 @@ private:
   // Whether the last ReadInput and Tokenize both succeeded: only then is there an input
   // whose text can be delivered.
   bool inputRead_ = false;
+  // UTF-16 units of the last input read.
+  size_t inputUnits_ = 0;
   // Tokens of the MSSQL batch that no statement takes (stray ";"), waiting to be written
   // at their place in front of the statement being formatted.
   std::vector<TSourceToken*> strayTokens_;

@@ -82,7 +82,8 @@ bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
 // The case options change a word's letters by the full mapping, beyond A to Z: "té" may come
 // back as "TÉ". That is the same text, as "ab" and "AB" are.
 bool SameTextInAnyCase(const std::u16string& In, const std::u16string& Out) {
-  if (SameTextIgnoringBlanks(In, Out) == 0) return true;
+  // Most tokens come back as written, which needs no blank-free copies to tell.
+  if (In == Out || SameTextIgnoringBlanks(In, Out) == 0) return true;
   return SameTextIgnoringBlanks(LzUpperCase(In), LzUpperCase(Out)) == 0 ||
          SameTextIgnoringBlanks(LzLowerCase(In), LzLowerCase(Out)) == 0;
 }
@@ -289,7 +290,10 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     std::vector<TokenRange> ranges;
     for (int32_t k = 0; k < SqlStatements->Count(); ++k) ranges.push_back(RangeOf(SqlStatements->Items(k)));
 
+    // The layout adds indentation and line breaks to the input: room for twice its units
+    // means the text is rarely copied while it grows (room it does not use is never touched).
     std::u16string out;
+    out.reserve(OutputEstimate());
     int32_t cursor = LeadingTokenCount();
     for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
       TCustomSqlStatement* s = SqlStatements->Items(k);

@@ -17,6 +17,10 @@ void TMemoryStream::SetSize(int64_t size) {
   if (pos_ > Size()) pos_ = Size();
 }
 
+void TMemoryStream::Reserve(int64_t size) {
+  if (size > 0) data_.reserve(static_cast<size_t>(size));
+}
+
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) noexcept {
   int64_t base = origin == TSeekOrigin::soBeginning ? 0 : origin == TSeekOrigin::soCurrent ? pos_ : Size();
   SetPosition(base + offset);

@@ -13,6 +13,8 @@ class TMemoryStream {
 public:
   int64_t Size() const noexcept { return static_cast<int64_t>(data_.size()); }
   void SetSize(int64_t size);
+  // Room for size bytes in all, so that writing up to there moves nothing; the size stays.
+  void Reserve(int64_t size);
   int64_t Position() const noexcept { return pos_; }
   void SetPosition(int64_t pos) noexcept { pos_ = pos < 0 ? 0 : pos; }
   int64_t Seek(int64_t offset, TSeekOrigin origin) noexcept;

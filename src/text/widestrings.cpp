@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/ustring.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -103,6 +104,9 @@ std::string ReadFileBytes(const FileName& f) {
   std::ifstream in(f.path, std::ios::binary);
   if (!in) RaiseOpen(f, errno ? errno : ENOENT);
   std::string bytes;
+  // Grown to the file's size at once rather than by doubling; the loop still reads what is there.
+  const std::uintmax_t size = std::filesystem::file_size(f.path, ec);
+  if (!ec && size < SIZE_MAX / 2) bytes.reserve(static_cast<size_t>(size) + 1);
   char buf[65536];
   while (in.read(buf, sizeof buf) || in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
   if (in.bad())
@@ -130,12 +134,9 @@ std::u16string CharSetName(TStreamCharSet charSet) {
   }
 }
 
-// Decodes the rest of the stream in the given charset; bytes that are not valid in it raise
-// EEncodingError. An odd last byte of UTF-16 is ignored.
-std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
-  int64_t remaining = stream.Size() - stream.Position();
-  std::string bytes(static_cast<size_t>(remaining > 0 ? remaining : 0), '\0');
-  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+// Decodes bytes in the given charset; bytes that are not valid in it raise EEncodingError.
+// An odd last byte of UTF-16 is ignored.
+std::u16string DecodeBytes(const std::string& bytes, TStreamCharSet charSet) {
   switch (charSet) {
     case scsUtf16LE:
     case scsUtf16BE: {
@@ -161,6 +162,29 @@ std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
     case scsUtf8: return StringToWideCP(bytes, CP_UTF8);
     default: return StringToWideCP(bytes, GetDefaultCodePage());
   }
+}
+
+// Decodes the rest of the stream as DecodeBytes does.
+std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
+  int64_t remaining = stream.Size() - stream.Position();
+  std::string bytes(static_cast<size_t>(remaining > 0 ? remaining : 0), '\0');
+  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+  return DecodeBytes(bytes, charSet);
+}
+
+// The charset of bytes from their byte-order mark, as DetectStreamCharSet finds it, and
+// the mark's length.
+TStreamCharSet DetectCharSet(const std::string& bytes, size_t& markLength) {
+  auto at = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  markLength = 0;
+  if (bytes.size() < 2) return scsAnsi;
+  markLength = 2;
+  if (at(0) == 0xFF && at(1) == 0xFE) return scsUtf16LE;
+  if (at(0) == 0xFE && at(1) == 0xFF) return scsUtf16BE;
+  markLength = 3;
+  if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) return scsUtf8;
+  markLength = 0;
+  return scsAnsi;
 }
 
 // The locale's collation: at the secondary strength letter case is ignored, at the
@@ -207,9 +231,14 @@ template <typename F>
 void ForEachTextLine(const std::u16string& Text, F&& Take) {
   const size_t n = Text.size();
   size_t i = 0;
+  // Every unit that ends a line or the text is CR or below, or U+2028: one comparison
+  // passes most units.
+  auto ordinary = [](char16_t c) {
+    return c > CR ? c != LineSeparator : c != u'\0' && c != LF && c != CR;
+  };
   while (i < n && Text[i] != u'\0') {
     const size_t start = i;
-    while (i < n && Text[i] != u'\0' && Text[i] != CR && Text[i] != LF && Text[i] != LineSeparator) ++i;
+    while (i < n && ordinary(Text[i])) ++i;
     Take(start, i - start);
     if (i < n && Text[i] == CR) ++i;
     if (i < n && Text[i] == LF) ++i;
@@ -429,14 +458,15 @@ std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Sty
 
 void TTntStrings::LoadFromFile(const std::u16string& FileName) {
   const qs::FileName f = ResolveFileName(FileName, false);
-  const std::string bytes = ReadFileBytes(f);
-  TMemoryStream stream;
-  stream.Write(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  DetectedCharSet = DetectStreamCharSet(stream);
+  // Decoded from the bytes as read: a large script is not copied on the way.
+  std::string bytes = ReadFileBytes(f);
+  size_t markLength = 0;
+  DetectedCharSet = DetectCharSet(bytes, markLength);
+  bytes.erase(0, markLength);
   std::u16string text;
   try {
-    text = DecodeRest(stream, DetectedCharSet);
+    text = DecodeBytes(bytes, DetectedCharSet);
+    std::string().swap(bytes);
   } catch (const EEncodingError& e) {
     throw EEncodingError(u"Cannot read file \"" + f.fullText + u"\". " + e.Message());
   }
@@ -548,14 +578,22 @@ void TTntStringList::SetTextStr(const std::u16string& Text) {
 }
 
 void TTntStringList::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
-  // Written in pieces: a whole UTF-16 copy of a large script and its bytes would double
-  // the memory the script takes.
+  // Written a line at a time: a whole UTF-16 copy of a large script and its bytes would
+  // double the memory the script takes.
   size_t units = WithBOM ? 1 : 0;
   for (const TEntry& e : Entries) units += e.Text.size() + 2;
-  const int64_t start = Stream.Position();
-  const int64_t end = start + static_cast<int64_t>(units * 2);
-  if (end > Stream.Size()) Stream.SetSize(end);
-  Stream.SetPosition(start);
+  Stream.Reserve(Stream.Position() + static_cast<int64_t>(units * 2));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The units in memory are already the bytes of UTF-16LE.
+    static constexpr char16_t kMark = u'\xFEFF';
+    static constexpr char16_t kBreak[2] = {u'\r', u'\n'};
+    if (WithBOM) Stream.Write(&kMark, 2);
+    for (const TEntry& e : Entries) {
+      Stream.Write(e.Text.data(), e.Text.size() * 2);
+      Stream.Write(kBreak, 4);
+    }
+    return;
+  }
   std::string bytes;
   constexpr size_t kChunk = 64 * 1024;
   bytes.reserve(kChunk + 4);

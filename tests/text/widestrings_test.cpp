@@ -378,6 +378,17 @@ TEST(WideStrings, StreamsCarryUtf16LeWithMark) {
   bare.SetPosition(0);
   back.LoadFromStreamCharSet(bare, false);
   EXPECT_EQ(LinesOf(back), LinesOf(list));
+
+  // Saved in the middle of a longer stream, the lines overwrite from the position on and the
+  // bytes after them stay.
+  TMemoryStream longer;
+  const std::string filler(24, 'z');
+  longer.Write(filler.data(), filler.size());
+  longer.SetPosition(4);
+  list.SaveToStreamBOM(longer, false);
+  EXPECT_EQ(longer.Position(), 18);
+  EXPECT_EQ(std::string(longer.Bytes().begin(), longer.Bytes().end()),
+            std::string("zzzza\0\xAC\x20\r\0\n\0b\0\r\0\n\0zzzzzz", 24));
 }
 
 class WideStringFiles : public testing::Test {

@@ -56,30 +56,74 @@ bool HasUnpairedSurrogate(const std::u16string& Text) {
   return false;
 }
 
-// Writes the lines as UTF-8, each ended with the line break Style, a piece at a time: one
-// copy of a large output is enough. Text that UTF-8 cannot hold (an unpaired surrogate)
-// is written as ASCII with '?' for every other unit, the whole text alike.
+// Writes the lines as UTF-8, each ended with the line break Style, through one buffer that
+// goes out every 64 KB: no line is copied on the way. Text that UTF-8 cannot hold (an
+// unpaired surrogate) is written as ASCII with '?' for every other unit, the whole text
+// alike. The text ends at a NUL, as a C string would.
 void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
   bool ascii = false;
   for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
+  const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
   std::string buffer;
-  std::u16string line;
+  constexpr size_t kFlush = 64 * 1024;
+  auto flush = [&] {
+    std::fwrite(buffer.data(), 1, buffer.size(), Out);
+    buffer.clear();
+  };
   for (int32_t i = 0; i < Lines.Count(); ++i) {
-    line = Lines.LineAt(i);
-    line += u"\r\n";
-    line = ConvertLineBreaks(line, Style);
-    buffer += Narrow(line, ascii);
-    // The text ends at a NUL, as a C string would.
-    const size_t nul = buffer.find('\0');
-    if (nul != std::string::npos) {
-      std::fwrite(buffer.data(), 1, nul, Out);
-      return;
+    const std::u16string& line = Lines.LineAt(i);
+    const size_t n = line.size();
+    // Room for the line's longest encoding: three bytes a unit, or two line-break bytes.
+    const size_t start = buffer.size();
+    buffer.resize(start + 3 * n + lineBreak.size());
+    char* const first = buffer.data();
+    char* o = first + start;
+    bool ended = false;
+    for (size_t k = 0; k < n; ++k) {
+      uint32_t c = line[k];
+      if (c < 0x80 && c != u'\r' && c != u'\n' && c != 0) {
+        *o++ = static_cast<char>(c);
+        continue;
+      }
+      if (c == 0) {
+        ended = true;
+        break;
+      }
+      // A line break inside a line (a list filled line by line may hold one) is written
+      // in Style too: CR LF, a lone CR and a lone LF alike.
+      if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' && k + 1 < n && line[k + 1] == u'\n') ++k;
+        for (char b : lineBreak) *o++ = b;
+        continue;
+      }
+      if (ascii) {
+        *o++ = '?';
+        continue;
+      }
+      if (c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 && line[k + 1] <= 0xDFFF) {
+        // Four bytes for the pair's two units.
+        c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
+        ++k;
+        *o++ = static_cast<char>(0xF0 | (c >> 18));
+        *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      } else if (c < 0x800) {
+        *o++ = static_cast<char>(0xC0 | (c >> 6));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      } else {
+        *o++ = static_cast<char>(0xE0 | (c >> 12));
+        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (c & 0x3F));
+      }
     }
-    if (buffer.size() >= 64 * 1024 || i + 1 == Lines.Count()) {
-      std::fwrite(buffer.data(), 1, buffer.size(), Out);
-      buffer.clear();
-    }
+    if (!ended)
+      for (char b : lineBreak) *o++ = b;
+    buffer.resize(static_cast<size_t>(o - first));
+    if (ended) break;
+    if (buffer.size() >= kFlush) flush();
   }
+  flush();
 }
 
 int Usage() {

@@ -1,0 +1,1 @@
+select a from tupdate v set c = 'éx'

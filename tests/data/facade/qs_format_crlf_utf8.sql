@@ -1,0 +1,3 @@
+select 'café € 😀' as имя from t
+select 'a
+b' from u
