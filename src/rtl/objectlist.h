@@ -34,9 +34,6 @@ public:
   T* First() const { return Items(0); }
   T* Last() const { return Items(Count() - 1); }
 
-  void Reserve(int count) {
-    if (count > 0) items_.reserve(static_cast<size_t>(count));
-  }
   int Add(T* item) {
     // Most lists (a node's tokens, a clause's items) stay short: start with room for a
     // few rather than growing one, two, four.
