@@ -111,16 +111,20 @@ public:
   ~TSourceToken() override;
   QS_CLASS_NAME(TSourceToken)
 
-  // The one-byte fields come first, where they fill the base's tail padding: a script
-  // has a token for every few characters, so the token's size is the input's cost.
+  // The small fields come first, where they fill the base's tail padding, and the flags
+  // share one byte: a script has a token for every few characters, so the token's size is
+  // the input's cost.
   TLzTokenType TokenType = ttUnknown;
   TLzDBObjType DBObjType = dotUnknown;
   TLzTokenCategory Category = TLzTokenCategory(0);
-  uint8_t CommentKind = 0;
+  uint8_t CommentKind : 3 = 0;  // 0, ckBlockComment or ckLineComment
   // 0 normal, 1 skipped by the parser's token fetch, 2 statement terminator of the splitter.
-  uint8_t Status = 0;
-  uint8_t NoParserEvent = 0;
-  uint8_t InSqlplusCmd = 0;
+  uint8_t Status : 3 = 0;
+  uint8_t NoParserEvent : 1 = 0;
+  uint8_t InSqlplusCmd : 1 = 0;
+  // A keyword code (a grammar's token number, far below 2^15) set aside while the token
+  // reads as an identifier.
+  int16_t SavedKeywordCode = 0;
   // The four-byte fields next, so that no padding stands before Text and the pointers.
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
@@ -129,7 +133,6 @@ public:
   // Solid tokens that AsText renders from this one (multi-word operators raise it).
   int32_t SolidCount = 1;
   int32_t SeqNo = -1;
-  int32_t SavedKeywordCode = 0;
   std::u16string Text;
   TSourceTokenList* OwnerList = nullptr;
   // Separator written before this token where it stands as an item of a list.

@@ -122,7 +122,7 @@ int32_t TLzParserOraclePlsql::NextTokenCode(bool SkipTrivia) {
   token->SavedKeywordCode = 0;
   int32_t code = 0;
   if (token->TokenType == ttKeyword && !IsPlsqlReserved(token->Text, code)) {
-    token->SavedKeywordCode = token->TokenCode;
+    token->SavedKeywordCode = static_cast<int16_t>(token->TokenCode);
     token->TokenCode = tkIdentifier;
   }
   return token->TokenCode;
