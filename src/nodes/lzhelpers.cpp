@@ -1,5 +1,6 @@
 #include "nodes/lzhelpers.h"
 
+#include <utility>
 #include <vector>
 
 #include "nodes/fmtopt.h"
@@ -68,12 +69,12 @@ inline bool IsBlankOrBreak(char16_t c) {
   return c == u'\t' || c == u' ' || c == u'\r' || c == u'\n';
 }
 
-std::u16string WithoutBlanks(std::u16string_view s) {
-  std::u16string r;
-  r.reserve(s.size());
-  for (char16_t c : s)
-    if (!IsBlankOrBreak(c)) r.push_back(c);
-  return r;
+// The units of s from At on that are no blank or line break.
+int32_t NonBlankCount(std::u16string_view s, size_t At) {
+  int32_t n = 0;
+  for (; At < s.size(); ++At)
+    if (!IsBlankOrBreak(s[At])) ++n;
+  return n;
 }
 
 // Tracks, line by line, whether the text so far ends inside a "--" comment, so that
@@ -153,7 +154,18 @@ int32_t LzWideCompareText(std::u16string_view A, std::u16string_view B) {
 }
 
 int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B) {
-  return LzWideCompareText(WithoutBlanks(A), WithoutBlanks(B));
+  // LzCompareText of the texts without their blanks, compared in place.
+  size_t i = 0, j = 0;
+  for (;;) {
+    while (i < A.size() && IsBlankOrBreak(A[i])) ++i;
+    while (j < B.size() && IsBlankOrBreak(B[j])) ++j;
+    if (i == A.size() || j == B.size()) break;
+    const int32_t d = FoldAscii(A[i]) - FoldAscii(B[j]);
+    if (d != 0) return d;
+    ++i;
+    ++j;
+  }
+  return NonBlankCount(A, i) - NonBlankCount(B, j);
 }
 
 std::u16string LzUpperCase(const std::u16string& Text) { return UnicodeUpperCase(Text); }
@@ -176,16 +188,18 @@ uint32_t LzDefaultCodePage() { return GetDefaultCodePage(); }
 
 // ---------------------------------------------------------------------------------
 
-std::u16string IndentText(const std::u16string& Text, int32_t Indent) {
-  std::u16string result;
-  if (Indent > 0) {
-    // Every CR LF gets the indent after it, built in one pass into one buffer: printers
-    // indent almost every piece of text they nest.
-    constexpr std::u16string_view crlf = u"\r\n";
-    const size_t indent = static_cast<size_t>(Indent);
-    size_t breaks = 0;
+std::u16string IndentText(std::u16string Text, int32_t Indent) {
+  // Every CR LF gets the indent after it, built in one pass into one buffer: printers
+  // indent almost every piece of text they nest, mostly one-line pieces that stay as
+  // they are (and are then handed back without a copy).
+  constexpr std::u16string_view crlf = u"\r\n";
+  size_t breaks = 0;
+  if (Indent > 0)
     for (size_t pos = Text.find(crlf); pos != std::u16string::npos; pos = Text.find(crlf, pos + 2))
       ++breaks;
+  std::u16string result;
+  if (breaks > 0) {
+    const size_t indent = static_cast<size_t>(Indent);
     result.reserve(Text.size() + breaks * indent);
     size_t rest = 0;
     for (size_t pos = Text.find(crlf); pos != std::u16string::npos; pos = Text.find(crlf, rest)) {
@@ -195,7 +209,7 @@ std::u16string IndentText(const std::u16string& Text, int32_t Indent) {
     }
     result.append(Text, rest, std::u16string::npos);
   } else {
-    result = Text;
+    result = std::move(Text);
   }
   if (GlobalFmtOpt->usetab) {
     // SpacesToTabs drops a final line break. The text keeps it, as it does without tabs:
@@ -266,7 +280,9 @@ std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle) {
 }
 
 std::u16string EnsureLineBreak(const std::u16string& Text) {
-  std::u16string result = Text;
+  std::u16string result;
+  result.reserve(Text.size() + 2);  // room for the line break it may get
+  result = Text;
   EnsureLineBreakInPlace(result);
   return result;
 }
@@ -301,8 +317,17 @@ std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch) {
 
 std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRight) {
   if (Width <= 0 || Text.size() >= static_cast<size_t>(Width)) return Text;
-  std::u16string pad(static_cast<size_t>(Width) - Text.size(), u' ');
-  return PadRight ? Text + pad : pad + Text;
+  const size_t pad = static_cast<size_t>(Width) - Text.size();
+  std::u16string result;
+  result.reserve(static_cast<size_t>(Width));
+  if (PadRight) {
+    result = Text;
+    result.append(pad, u' ');
+  } else {
+    result.assign(pad, u' ');
+    result += Text;
+  }
+  return result;
 }
 
 std::u16string TrimTrailingBlanks(const std::u16string& Text) {

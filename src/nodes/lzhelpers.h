@@ -236,7 +236,7 @@ uint32_t LzDefaultCodePage();
 
 // Indent blanks after every CR LF (not before the first line); then, with usetab,
 // SpacesToTabs of the result.
-std::u16string IndentText(const std::u16string& Text, int32_t Indent);
+std::u16string IndentText(std::u16string Text, int32_t Indent);
 // The leading blanks of every line turned into tabs of GlobalFmtOpt->tabsize blanks;
 // lines are joined with CR LF, so a final line break is dropped.
 std::u16string SpacesToTabs(const std::u16string& Text);

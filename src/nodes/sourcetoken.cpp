@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -45,19 +46,21 @@ std::u16string LineCommentInBlock(const std::u16string& Text) {
 
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
-  std::u16string s = t->Text;
+  const std::u16string& s = t->Text;
   // A quoted name is written as it stands: on a case-sensitive server another case names
   // another object. Backquoted names are plain identifiers to the lexer, so the text tells.
   if (!s.empty() && (s[0] == u'`' || s[0] == u'"' || s[0] == u'[') &&
       (t->TokenType == ttIdentifier || t->TokenType == ttQuotedIdent || t->TokenType == ttBracketIdent))
     return s;
+  // The style that applies last wins; the text is copied once, cased or not.
+  uint8_t style = csNoChange;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
-    s = ChangeCase(t->Text, opt->keywordcs);
+    style = opt->keywordcs;
   else if (t->TokenType == ttIdentifier && opt->identifiercs != csNoChange)
-    s = ChangeCase(t->Text, opt->identifiercs);
+    style = opt->identifiercs;
   if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
-    s = ChangeCase(t->Text, opt->functionnamecs);
-  return s;
+    style = opt->functionnamecs;
+  return style != csNoChange ? ChangeCase(s, style) : s;
 }
 
 // ---------------------------------------------------------------------------------
@@ -394,9 +397,13 @@ void TSourceTokenList::GetTokensText(const TSourceToken* Token, int32_t ACount,
 void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string& AText) const {
   if (!(0 <= First && First <= Last && Last <= Count() - 1)) return;
 
-  std::u16string range;
-  for (int32_t i = First; i <= Last; ++i) range += CasedTokenText(Items(i));
-  AText = range;
+  if (First == Last) {
+    AText = CasedTokenText(Items(First));
+  } else {
+    std::u16string range;
+    for (int32_t i = First; i <= Last; ++i) range += CasedTokenText(Items(i));
+    AText = std::move(range);
+  }
 
   // Comments after the range travel with it; the whitespace around them shrinks to one
   // blank or one line break.

@@ -1,6 +1,7 @@
 #include "parse/lzyacctables.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace qs {
@@ -25,45 +26,64 @@ TLzGrammarTables::TLzGrammarTables(const TLzBisonTables& t) {
   YyGotoLow.assign(n, 0);
   YyGotoHigh.assign(n, -1);
 
-  std::vector<TYyActionEntry> row;
+  // A state's entries are its shifts and the accept, then its reductions, each part by
+  // token code: the order in which a state's expected tokens are named. The symbols are
+  // walked in code order (each has its own code), so no row needs sorting: sorting a row
+  // per state cost more than all the rest of the start-up.
+  std::vector<int32_t> byCode;
+  for (int32_t sym = 0; sym < t.NTokens; ++sym)
+    if (code[static_cast<size_t>(sym)] >= 0) byCode.push_back(sym);
+  std::sort(byCode.begin(), byCode.end(), [&](int32_t a, int32_t b) {
+    return code[static_cast<size_t>(a)] < code[static_cast<size_t>(b)];
+  });
+  // Per symbol, the state whose explicit entry was read last and that entry's action.
+  constexpr int32_t kExplicitError = INT32_MIN;
+  std::vector<int32_t> listedIn(static_cast<size_t>(t.NTokens), -1);
+  std::vector<int32_t> listedAction(static_cast<size_t>(t.NTokens), 0);
+  firstReduction_.reserve(n);
   for (int32_t s = 0; s < t.NStates; ++s) {
-    row.clear();
+    const int32_t low = static_cast<int32_t>(YyActionTable.size());
+    YyActionLow[static_cast<size_t>(s)] = low;
     const int32_t pact = t.Pact[s];
     if (pact == t.PactNinf) {
       if (t.Defact[s] > 0) YyDefaultReductions[static_cast<size_t>(s)] = -(t.Defact[s] - 1);
+      firstReduction_.push_back(low);
     } else {
-      std::vector<bool> listed(static_cast<size_t>(t.NTokens), false);
       for (int32_t sym = 0; sym < t.NTokens; ++sym) {
         const int32_t i = pact + sym;
         if (!inTable(i) || t.Check[i] != sym) continue;
-        listed[static_cast<size_t>(sym)] = true;
+        listedIn[static_cast<size_t>(sym)] = s;
         const int32_t v = t.Table[i];
-        if (v == t.TableNinf || code[static_cast<size_t>(sym)] < 0) continue;  // explicit error
         int32_t action;
-        if (v > 0)
+        if (v == t.TableNinf)
+          action = kExplicitError;
+        else if (v > 0)
           action = (v == t.Final && sym == 0) ? 0 : v;
         else
           action = v + 1;  // -(bison rule) -> -(grammar rule)
-        row.push_back({code[static_cast<size_t>(sym)], action});
+        listedAction[static_cast<size_t>(sym)] = action;
       }
       // A default reduction outside a consistent state stands for every unlisted token.
-      if (t.Defact[s] > 0)
-        for (int32_t sym = 0; sym < t.NTokens; ++sym)
-          if (!listed[static_cast<size_t>(sym)] && sym != 1 && code[static_cast<size_t>(sym)] >= 0)
-            row.push_back({code[static_cast<size_t>(sym)], -(t.Defact[s] - 1)});
+      const bool hasDefault = t.Defact[s] > 0;
+      const int32_t defaultAction = -(t.Defact[s] - 1);
+      // The symbol's entry in this state, if it has one.
+      auto entry = [&](int32_t sym, int32_t& action) {
+        if (listedIn[static_cast<size_t>(sym)] == s) {
+          action = listedAction[static_cast<size_t>(sym)];
+          return action != kExplicitError;
+        }
+        action = defaultAction;
+        return hasDefault && sym != 1;
+      };
+      int32_t action = 0;
+      for (int32_t sym : byCode)
+        if (entry(sym, action) && action >= 0)
+          YyActionTable.push_back({code[static_cast<size_t>(sym)], action});
+      firstReduction_.push_back(static_cast<int32_t>(YyActionTable.size()));
+      for (int32_t sym : byCode)
+        if (entry(sym, action) && action < 0)
+          YyActionTable.push_back({code[static_cast<size_t>(sym)], action});
     }
-    // Shifts and the accept before reductions, each by symbol: the order in which a
-    // state's expected tokens are named.
-    std::sort(row.begin(), row.end(), [](const TYyActionEntry& a, const TYyActionEntry& b) {
-      const bool ra = a.Action < 0, rb = b.Action < 0;
-      return ra != rb ? rb : a.Symbol < b.Symbol;
-    });
-    YyActionLow[static_cast<size_t>(s)] = static_cast<int32_t>(YyActionTable.size());
-    const auto firstReduce = std::find_if(row.begin(), row.end(),
-                                          [](const TYyActionEntry& a) { return a.Action < 0; });
-    firstReduction_.push_back(YyActionLow[static_cast<size_t>(s)] +
-                              static_cast<int32_t>(firstReduce - row.begin()));
-    YyActionTable.insert(YyActionTable.end(), row.begin(), row.end());
     YyActionHigh[static_cast<size_t>(s)] = static_cast<int32_t>(YyActionTable.size()) - 1;
   }
 

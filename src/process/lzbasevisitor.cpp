@@ -42,47 +42,66 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
   // Owned components go first, last made first; each leaves without touching this list.
-  while (components_ && components_->Count > 0) {
-    TComponent* c = components_->Items()[--components_->Count];
+  for (;;) {
+    TComponent* c = nullptr;
+    if (HoldsOne()) {
+      c = One();
+      components_ = 0;
+    } else if (TComponentBlock* block = Block(); block && block->Count > 0) {
+      c = block->Items()[--block->Count];
+    } else {
+      break;
+    }
     c->owner_ = nullptr;
     delete c;
   }
-  TComponentBlock::Free(components_);
-  components_ = nullptr;
+  TComponentBlock::Free(Block());
+  components_ = 0;
   if (owner_) owner_->RemoveComponent(this);
 }
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) ThrowListIndexError(Index);
-  return components_->Items()[static_cast<size_t>(Index)];
+  return HoldsOne() ? One() : Block()->Items()[static_cast<size_t>(Index)];
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ == this) return;
   if (AComponent->owner_) AComponent->owner_->RemoveComponent(AComponent);
-  if (!components_) {
-    // Most owners keep a handful: a node its printer and a synthetic token or two.
-    components_ = TComponentBlock::Make(4);
-  } else if (components_->Count == components_->Capacity) {
-    TComponentBlock* grown = TComponentBlock::Make(components_->Capacity * 2);
-    std::copy_n(components_->Items(), components_->Count, grown->Items());
-    grown->Count = components_->Count;
-    TComponentBlock::Free(components_);
-    components_ = grown;
+  if (components_ == 0) {
+    components_ = reinterpret_cast<uintptr_t>(AComponent) | kOne;
+    AComponent->owner_ = this;
+    return;
   }
-  components_->Items()[components_->Count++] = AComponent;
+  TComponentBlock* block = Block();
+  if (!block) {
+    // A second one: a node with its printer and a synthetic token, say.
+    block = TComponentBlock::Make(4);
+    block->Items()[block->Count++] = One();
+    components_ = reinterpret_cast<uintptr_t>(block);
+  } else if (block->Count == block->Capacity) {
+    TComponentBlock* grown = TComponentBlock::Make(block->Capacity * 2);
+    std::copy_n(block->Items(), block->Count, grown->Items());
+    grown->Count = block->Count;
+    TComponentBlock::Free(block);
+    block = grown;
+    components_ = reinterpret_cast<uintptr_t>(block);
+  }
+  block->Items()[block->Count++] = AComponent;
   AComponent->owner_ = this;
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
-  // From the back: the component made last is usually the one that goes first.
-  if (components_) {
-    TComponent** items = components_->Items();
-    for (uint32_t i = components_->Count; i-- > 0;) {
+  if (HoldsOne()) {
+    if (One() == AComponent) components_ = 0;
+  } else if (TComponentBlock* block = Block()) {
+    // From the back: the component made last is usually the one that goes first.
+    TComponent** items = block->Items();
+    for (uint32_t i = block->Count; i-- > 0;) {
       if (items[i] != AComponent) continue;
-      std::copy(items + i + 1, items + components_->Count, items + i);
-      --components_->Count;
+      std::copy(items + i + 1, items + block->Count, items + i);
+      --block->Count;
       break;
     }
   }

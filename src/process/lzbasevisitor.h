@@ -38,7 +38,8 @@ public:
 
   TComponent* GetOwner() const noexcept { return owner_; }
   int ComponentCount() const noexcept {
-    return components_ ? static_cast<int>(components_->Count) : 0;
+    if (components_ == 0) return 0;
+    return HoldsOne() ? 1 : static_cast<int>(Block()->Count);
   }
   TComponent* Components(int Index) const;
 
@@ -46,8 +47,9 @@ public:
   void RemoveComponent(TComponent* AComponent);
 
 private:
-  // The owned components: one block, count and capacity in front of the pointers, so that
-  // an owner costs one allocation (a tree has an owner for every node and printer).
+  // The owned components. A lone one is held in place (most owners are nodes that own
+  // just their printer); more go into one block, count and capacity in front of the
+  // pointers, so that an owner costs one allocation at most.
   struct TComponentBlock {
     uint32_t Count;
     uint32_t Capacity;
@@ -59,9 +61,17 @@ private:
     static void Free(TComponentBlock* Block) noexcept;
   };
 
+  // The lone component with the low bit set, else the block (or 0): objects are aligned,
+  // so that bit is free. Most objects (every token) own none.
+  static constexpr uintptr_t kOne = 1;
+  bool HoldsOne() const noexcept { return (components_ & kOne) != 0; }
+  TComponent* One() const noexcept { return reinterpret_cast<TComponent*>(components_ & ~kOne); }
+  TComponentBlock* Block() const noexcept {
+    return HoldsOne() ? nullptr : reinterpret_cast<TComponentBlock*>(components_);
+  }
+
   TComponent* owner_ = nullptr;
-  // Made with the first owned component: most objects (every token) own none.
-  TComponentBlock* components_ = nullptr;
+  uintptr_t components_ = 0;
 };
 
 class TLzVisitedAbs;

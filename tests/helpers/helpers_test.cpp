@@ -106,6 +106,16 @@ TEST(CompareText, SameTextIgnoringBlanks) {
   EXPECT_EQ(SameTextIgnoringBlanks(u"select\ta", u"selecta"), 0);
   EXPECT_NE(SameTextIgnoringBlanks(u"select a", u"select b"), 0);
   EXPECT_NE(SameTextIgnoringBlanks(u"a\u00a0b", u"ab"), 0);  // only tab, blank, CR, LF go
+  // The order is that of the texts without blanks, as LzCompareText gives it.
+  struct Case {
+    const char16_t* a;
+    const char16_t* b;
+    int32_t order;
+  } cases[] = {
+      {u" a b", u"ab c", -1}, {u"ab  ", u"a", 1},   {u"a c", u"aB", 1},
+      {u"", u" \r\n\t", 0},  {u"x y z", u"XYZ", 0}, {u" a", u"", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameTextIgnoringBlanks(c.a, c.b), c.order) << c.order;
 }
 
 TEST(CaseMapping, ChangeCase) {

@@ -390,6 +390,29 @@ TEST(NodeOwnership, OwnerKeepsOrderThroughGrowthRemovalAndMoves) {
   log.clear();
 }  // other frees l
 
+TEST(NodeOwnership, OwnerOfOneComponent) {
+  std::string log;
+  {
+    TComponent owner(nullptr);
+    auto* first = new TLoggedComponent(&owner, 'a', log);
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), first);
+    EXPECT_THROW(owner.Components(1), EListError);
+    delete first;  // leaves: the owner holds none
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    auto* second = new TLoggedComponent(&owner, 'b', log);
+    TComponent other(nullptr);
+    other.InsertComponent(second);  // moves away and back
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    owner.InsertComponent(second);
+    EXPECT_EQ(other.ComponentCount(), 0);
+    new TLoggedComponent(&owner, 'c', log);  // a second one after a lone one
+    EXPECT_EQ(owner.Components(0), second);
+    EXPECT_EQ(owner.ComponentCount(), 2);
+  }
+  EXPECT_EQ(log, "acb");
+}
+
 TEST(NodeOwnership, KindsTellTokensFromNodesAndOtherObjects) {
   TSourceToken token;
   TLz_Node node;
