@@ -145,7 +145,7 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
   bool skipLine = false;
 
   auto start = [&](TCustomSqlStatement* S, TSourceToken* T) {
-    if (current) current->SourceTokens->ShrinkToFit();
+    if (current) current->SourceTokens->ShrinkToFit(1);
     pending.reset(S);
     current = S;
     S->SourceTokens->Add(T);
@@ -169,8 +169,8 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
           if (current) current->SourceTokens->Add(t);
           continue;
         }
-        // Nothing joins the statement before any more: it keeps no room to grow.
-        if (current) current->SourceTokens->ShrinkToFit();
+        // Nothing joins the statement any more: it keeps room for its parse's end token only.
+        if (current) current->SourceTokens->ShrinkToFit(1);
         current = nullptr;
         if (t->TokenCode == tkSqlplusCmd) {
           start(new TSqlplusCmdStatement(DbVendor), t);
@@ -233,7 +233,7 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
       }
     }
   }
-  if (current) current->SourceTokens->ShrinkToFit();
+  if (current) current->SourceTokens->ShrinkToFit(1);
   if (pending && state != SplitState::Idle) AddStatement(std::move(pending));
   return ErrorCount;
 }

@@ -173,9 +173,10 @@ public:
   TSourceToken* Extract(int32_t Index);
   void Insert(int32_t Index, TSourceToken* Token);
   int32_t Count() const noexcept { return tokens_.Count(); }
-  // For a list whose length is known, or complete: no room beyond what the tokens need.
+  // For a list whose length is known, or complete: no room beyond what the tokens need,
+  // and Spare more (a statement's parse appends its end token).
   void Reserve(int32_t Count) { tokens_.Reserve(Count); }
-  void ShrinkToFit() { tokens_.ShrinkToFit(); }
+  void ShrinkToFit(int32_t Spare) { tokens_.ShrinkToFit(Spare); }
   int32_t IndexOf(const TSourceToken* Token) const noexcept { return tokens_.IndexOf(Token); }
 
   int32_t CurPos = -1;

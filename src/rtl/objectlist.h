@@ -80,9 +80,20 @@ public:
       for (T* p : old) delete p;
   }
 
-  // Room for Count items in all, or no more room than the items take.
+  // Room for count items in all.
   void Reserve(int count) { items_.reserve(static_cast<size_t>(std::max(count, 0))); }
-  void ShrinkToFit() { items_.shrink_to_fit(); }
+  // Room for the items and spare more, and no more than that.
+  void ShrinkToFit(int spare) {
+    const size_t want = items_.size() + static_cast<size_t>(std::max(spare, 0));
+    if (items_.capacity() <= want) {
+      items_.reserve(want);
+      return;
+    }
+    std::vector<T*> fitted;
+    fitted.reserve(want);
+    fitted.assign(items_.begin(), items_.end());
+    items_.swap(fitted);
+  }
 
   auto begin() const noexcept { return items_.begin(); }
   auto end() const noexcept { return items_.end(); }
