@@ -373,7 +373,7 @@ bool TCustomVeldaParser::SplitJoinedStatements(int32_t Index, std::vector<TokenR
     if (!made) made = NewSqlStatement(head, head->PosInList, DbVendor);
     if (!made) continue;  // its tokens are written as they stand
     std::unique_ptr<TCustomSqlStatement> next(made);
-    next->SourceTokens->Reserve(last - first + 1);
+    next->SourceTokens->Reserve(last - first + 2);  // and its parse's end token
     for (int32_t i = first; i <= last; ++i) {
       TSourceToken* t = tokens.Items(i);
       next->SourceTokens->Add(t);

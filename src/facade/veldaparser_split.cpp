@@ -159,7 +159,8 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
     runOwner = nullptr;
     int32_t after = runTo;
     while (after < SourceTokens->Count() && isLayout(SourceTokens->Items(after))) ++after;
-    list->Reserve(list->Count() + (after - runFrom));
+    // One more for the end token the statement's parse appends.
+    list->Reserve(list->Count() + (after - runFrom) + 1);
     for (int32_t k = runFrom; k < runTo; ++k) list->Add(SourceTokens->Items(k));
   };
   auto join = [&](int32_t I) {

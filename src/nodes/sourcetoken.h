@@ -179,8 +179,6 @@ public:
   TSourceToken* Extract(int32_t Index);
   void Insert(int32_t Index, TSourceToken* Token);
   int32_t Count() const noexcept { return tokens_.Count(); }
-  // For a complete list: no room beyond what the tokens need.
-  void ShrinkToFit() { tokens_.ShrinkToFit(); }
   int32_t IndexOf(const TSourceToken* Token) const noexcept { return tokens_.IndexOf(Token); }
 
   int32_t CurPos = -1;

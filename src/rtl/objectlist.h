@@ -83,10 +83,8 @@ public:
       for (T* p : old) delete p;
   }
 
-  // Room for Count items in all, or no more room than the items take.
+  // Room for count items in all.
   void Reserve(int count) { items_.reserve(static_cast<size_t>(std::max(count, 0))); }
-  void ShrinkToFit() { items_.shrink_to_fit(); }
-
   auto begin() const noexcept { return items_.begin(); }
   auto end() const noexcept { return items_.end(); }
 

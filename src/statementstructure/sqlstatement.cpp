@@ -212,7 +212,11 @@ void TCustomSqlStatement::ReleaseTree() {
   // A parser holds a large stack; a new parse makes the parsers again.
   Parser.reset();
   PlsqlParser.reset();
-  // Reset emptied these, and a printed statement may wait long for the request to end.
+  // A printed statement may wait long for the request to end.
+  FreeEmptiedLists();
+}
+
+void TCustomSqlStatement::FreeEmptiedLists() {
   FieldList.Free();
   TableList.Free();
   if (ParserTokens.Made() && ParserTokens->Count() == 0) ParserTokens.Free();

@@ -216,6 +216,11 @@ public:
   void AsText(std::u16string& Text) override;
   void SetText(const std::u16string& Text) override { SetSqlText(Text); }
 
+protected:
+  // The last step of ReleaseTree: frees the lists Reset emptied, which the next use makes
+  // again. A subclass frees its own and calls this.
+  virtual void FreeEmptiedLists();
+
 private:
   // The component count before the first analysis since construction or ReleaseTree; the
   // components from here on are the analysis's objects. -1 while none ran.

@@ -180,12 +180,19 @@ void InstallDmlHooks() {
 // TInsertSqlStatement
 
 TInsertSqlStatement::TInsertSqlStatement(TDbVendor ADbVendor)
-    : TCustomSqlStatement(ADbVendor), ValueList(std::make_unique<TLzFieldList>(false)) {
+    : TCustomSqlStatement(ADbVendor) {
   SqlStatementType = sstInsert;
   CreatePrinter();
 }
 
-TInsertSqlStatement::~TInsertSqlStatement() { ValueList->Clear(); }
+TInsertSqlStatement::~TInsertSqlStatement() {
+  if (TLzFieldList* values = ValueList.Made()) values->Clear();
+}
+
+void TInsertSqlStatement::FreeEmptiedLists() {
+  ValueList.Free();
+  TCustomSqlStatement::FreeEmptiedLists();
+}
 
 void TInsertSqlStatement::CreatePrinter() { AttachPrinter(this, LzDmlServices.NewInsertPrinter); }
 
@@ -196,7 +203,7 @@ TLz_InsertStmt* TInsertSqlStatement::RawInsert() const noexcept {
 
 void TInsertSqlStatement::Reset() {
   ValueKind = vkNone;
-  ValueList->Clear();
+  if (TLzFieldList* values = ValueList.Made()) values->Clear();
   // The query dies with OwnedObjects; the target and the clause belong to the old tree.
   SubSelect = nullptr;
   TargetTable = nullptr;
@@ -366,16 +373,20 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 // TUpdateSqlStatement
 
 TUpdateSqlStatement::TUpdateSqlStatement(TDbVendor ADbVendor)
-    : TCustomSqlStatement(ADbVendor),
-      FromJoins(std::make_unique<TlzJoinList>(false)),
-      TargetJoins(std::make_unique<TlzJoinList>(false)) {
+    : TCustomSqlStatement(ADbVendor) {
   SqlStatementType = sstUpdate;
   CreatePrinter();
 }
 
 TUpdateSqlStatement::~TUpdateSqlStatement() {
-  FromJoins->Clear();
-  TargetJoins->Clear();
+  if (TlzJoinList* joins = FromJoins.Made()) joins->Clear();
+  if (TlzJoinList* joins = TargetJoins.Made()) joins->Clear();
+}
+
+void TUpdateSqlStatement::FreeEmptiedLists() {
+  FromJoins.Free();
+  TargetJoins.Free();
+  TCustomSqlStatement::FreeEmptiedLists();
 }
 
 void TUpdateSqlStatement::CreatePrinter() { AttachPrinter(this, LzDmlServices.NewUpdatePrinter); }
@@ -386,8 +397,8 @@ TLz_UpdateStmt* TUpdateSqlStatement::RawUpdate() const noexcept {
 }
 
 void TUpdateSqlStatement::Reset() {
-  FromJoins->Clear();
-  TargetJoins->Clear();
+  if (TlzJoinList* joins = FromJoins.Made()) joins->Clear();
+  if (TlzJoinList* joins = TargetJoins.Made()) joins->Clear();
   TargetTable = nullptr;
   ReturningClause = nullptr;
   TCustomSqlStatement::Reset();

@@ -50,7 +50,7 @@ public:
   // Belongs to the parser.
   TLzReturningClause* ReturningClause = nullptr;
   // One field per VALUES item; the fields are components of the statement.
-  const std::unique_ptr<TLzFieldList> ValueList;
+  TOnDemand<TLzFieldList, false> ValueList;
   // The query of INSERT ... SELECT; in OwnedObjects. Read only while ValueKind is 2.
   TSelectSqlStatement* SubSelect = nullptr;
   uint8_t ValueKind = vkNone;
@@ -70,6 +70,9 @@ public:
 
   // The raw INSERT RootNode holds, or none.
   TLz_InsertStmt* RawInsert() const noexcept;
+
+protected:
+  void FreeEmptiedLists() override;
 };
 
 class TUpdateSqlStatement : public TCustomSqlStatement {
@@ -82,8 +85,8 @@ public:
   TLzReturningClause* ReturningClause = nullptr;
   // The FROM items, and the updated tables when they were written as a list; the joins are
   // components of the statement.
-  const std::unique_ptr<TlzJoinList> FromJoins;
-  const std::unique_ptr<TlzJoinList> TargetJoins;
+  TOnDemand<TlzJoinList, false> FromJoins;
+  TOnDemand<TlzJoinList, false> TargetJoins;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   void CreatePrinter() override;
@@ -101,6 +104,9 @@ public:
   std::u16string GetFromPrettyText();
 
   TLz_UpdateStmt* RawUpdate() const noexcept;
+
+protected:
+  void FreeEmptiedLists() override;
 
 private:
   std::u16string SetItemsText(bool Printed);

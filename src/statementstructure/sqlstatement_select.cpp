@@ -146,6 +146,12 @@ TlzJoinList* TSelectSqlStatement::Joins() {
   return JoinList;
 }
 
+void TSelectSqlStatement::FreeEmptiedLists() {
+  if (JoinList == ownJoinList_.Made()) JoinList = nullptr;
+  ownJoinList_.Free();
+  TCustomSqlStatement::FreeEmptiedLists();
+}
+
 TLz_SelectStmt* TSelectSqlStatement::RawSelect() const noexcept {
   if (!RootNode || RootNode->NodeKind != nkSelectStmt) return nullptr;
   return dynamic_cast<TLz_SelectStmt*>(RootNode);

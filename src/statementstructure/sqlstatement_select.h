@@ -111,6 +111,7 @@ private:
 
   // JoinList, or the statement's own list made for it on first use.
   TlzJoinList* Joins();
+  void FreeEmptiedLists() override;
 
   TOnDemand<TlzJoinList, false> ownJoinList_;
 };

@@ -221,6 +221,13 @@ TEST(InsertStatement, SecondAnalysisAfterResetRebuildsValues) {
   EXPECT_EQ(st.FieldList->Count(), 2);
   EXPECT_EQ(st.TableList->Count(), 1);
   EXPECT_EQ(Desc(st), u"Insert into t(a,b) values (x,y)");
+  // A printed statement gives its emptied lists back; the next analysis makes them again.
+  st.ReleaseTree();
+  EXPECT_EQ(st.ValueList.Made(), nullptr);
+  st.RootNode = s.Raw;
+  ASSERT_EQ(st.Analyze(), 0);
+  EXPECT_EQ(st.ValueList->Count(), 2);
+  EXPECT_EQ(Desc(st), u"Insert into t(a,b) values (x,y)");
 }
 
 TEST(InsertStatement, WrongRootAndFailingAnalysis) {

@@ -134,6 +134,15 @@ TEST(UpdateStatement, TargetListTakesFirstFromTableAsTarget) {
   ASSERT_EQ(mysql.Analyze(), 0);
   EXPECT_EQ(mysql.FromJoins->Count(), 1);
   EXPECT_EQ(Desc(mysql), u"update t1,t2 set a = 1 " + CrLf + u"where c = 3");
+
+  // A printed statement gives its emptied join lists back; the next analysis makes them again.
+  st.ReleaseTree();
+  EXPECT_EQ(st.FromJoins.Made(), nullptr);
+  EXPECT_EQ(st.TargetJoins.Made(), nullptr);
+  st.RootNode = s.Raw;
+  ASSERT_EQ(st.Analyze(), 0);
+  EXPECT_EQ(st.TargetJoins->Count(), 2);
+  EXPECT_EQ(Desc(st), u"update t1,t2 set a = 1 " + CrLf + u"From f" + CrLf + u"where c = 3");
 }
 
 TEST(UpdateStatement, FromListFollowsJoinListStyle) {

@@ -81,6 +81,23 @@ TEST_F(PlainSelect, AnalysingTwiceListsEachColumnOnce) {
   EXPECT_EQ(s.JoinList->Count(), 2);
 }
 
+TEST_F(PlainSelect, ReleaseTreeGivesTheJoinListBackAndAnAnalysisMakesItAgain) {
+  TSelectSqlStatement s(dbvOracle);
+  EXPECT_EQ(s.JoinList, nullptr);  // an unanalysed select has no FROM items
+  EXPECT_EQ(s.GetFromText(), u"");
+  s.RootNode = raw;
+  ASSERT_EQ(s.Analyze(), 0);
+  ASSERT_EQ(s.JoinList->Count(), 2);
+  s.ReleaseTree();
+  EXPECT_EQ(s.JoinList, nullptr);
+  EXPECT_EQ(s.FieldList.Made(), nullptr);
+  EXPECT_EQ(s.GetFromText(), u"");
+  s.RootNode = raw;
+  ASSERT_EQ(s.Analyze(), 0);
+  EXPECT_EQ(s.JoinList->Count(), 2);
+  EXPECT_EQ(Desc(s), u"Select a,\r\nb x\r\nFrom t,u\r\nWhere a = 1 \r\nOrder by a  DESC");
+}
+
 TEST_F(PlainSelect, ResetLeavesNoReferenceIntoWhatItFrees) {
   TSelectSqlStatement s(dbvOracle);
   s.RootNode = raw;
