@@ -7,17 +7,13 @@
 
 namespace qs {
 
-// Reads like the owning pointer it replaces: "->", "*" and get() make the part (from the
-// constant constructor arguments Args) when it does not exist yet.
-template <class T, auto... Args>
-class TOnDemand {
+// Reads like the owning pointer it replaces: "->", "*" and get() make the part (through
+// Self::Make) when it does not exist yet.
+template <class T, class Self>
+class TOnDemandPart {
 public:
-  TOnDemand() = default;
-  TOnDemand(const TOnDemand&) = delete;
-  TOnDemand& operator=(const TOnDemand&) = delete;
-
   T* get() const {
-    if (!part_) part_ = std::make_unique<T>(Args...);
+    if (!part_) part_ = static_cast<const Self*>(this)->Make();
     return part_.get();
   }
   T* operator->() const { return get(); }
@@ -31,25 +27,21 @@ private:
   mutable std::unique_ptr<T> part_;
 };
 
-// The same for a part whose constructor argument is known only at run time.
+// A part made from constant constructor arguments.
+template <class T, auto... Args>
+class TOnDemand : public TOnDemandPart<T, TOnDemand<T, Args...>> {
+public:
+  std::unique_ptr<T> Make() const { return std::make_unique<T>(Args...); }
+};
+
+// A part whose constructor argument is known only at run time.
 template <class T, class Arg>
-class TOnDemandWith {
+class TOnDemandWith : public TOnDemandPart<T, TOnDemandWith<T, Arg>> {
 public:
   explicit TOnDemandWith(Arg A) : arg_(A) {}
-  TOnDemandWith(const TOnDemandWith&) = delete;
-  TOnDemandWith& operator=(const TOnDemandWith&) = delete;
-
-  T* get() const {
-    if (!part_) part_ = std::make_unique<T>(arg_);
-    return part_.get();
-  }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  T* Made() const noexcept { return part_.get(); }
-  void Free() noexcept { part_.reset(); }
+  std::unique_ptr<T> Make() const { return std::make_unique<T>(arg_); }
 
 private:
-  mutable std::unique_ptr<T> part_;
   Arg arg_;
 };
 
