@@ -27,8 +27,10 @@ TComponent::TComponentBlock* TComponent::TComponentBlock::Make(uint32_t Capacity
   static_assert(sizeof(TComponentBlock) % alignof(TComponent*) == 0);
   const size_t bytes = sizeof(TComponentBlock) + sizeof(TComponent*) * Capacity;
   auto* block = static_cast<TComponentBlock*>(::operator new(bytes));
+  block->Start = 0;
   block->Count = 0;
   block->Capacity = Capacity;
+  block->Unused = 0;
   return block;
 }
 
@@ -47,7 +49,7 @@ TComponent::~TComponent() {
     if (HoldsOne()) {
       c = One();
       components_ = 0;
-    } else if (TComponentBlock* block = Block(); block && block->Count > 0) {
+    } else if (TComponentBlock* block = Block(); block && block->Count > block->Start) {
       c = block->Items()[--block->Count];
     } else {
       break;
@@ -62,7 +64,7 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::Components(int Index) const {
   if (Index < 0 || Index >= ComponentCount()) ThrowListIndexError(Index);
-  return HoldsOne() ? One() : Block()->Items()[static_cast<size_t>(Index)];
+  return HoldsOne() ? One() : Block()->Items()[Block()->Start + static_cast<size_t>(Index)];
 }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
@@ -80,12 +82,19 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     block->Items()[block->Count++] = One();
     components_ = reinterpret_cast<uintptr_t>(block);
   } else if (block->Count == block->Capacity) {
-    TComponentBlock* grown = TComponentBlock::Make(block->Capacity * 2);
-    std::copy_n(block->Items(), block->Count, grown->Items());
-    grown->Count = block->Count;
-    TComponentBlock::Free(block);
-    block = grown;
-    components_ = reinterpret_cast<uintptr_t>(block);
+    const uint32_t live = block->Count - block->Start;
+    if (block->Start >= block->Capacity / 2) {
+      // Half the room went to components that left from the front: reuse it.
+      std::copy_n(block->Items() + block->Start, live, block->Items());
+    } else {
+      TComponentBlock* grown = TComponentBlock::Make(block->Capacity * 2);
+      std::copy_n(block->Items() + block->Start, live, grown->Items());
+      TComponentBlock::Free(block);
+      block = grown;
+      components_ = reinterpret_cast<uintptr_t>(block);
+    }
+    block->Start = 0;
+    block->Count = live;
   }
   block->Items()[block->Count++] = AComponent;
   AComponent->owner_ = this;
@@ -96,14 +105,21 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
   if (HoldsOne()) {
     if (One() == AComponent) components_ = 0;
   } else if (TComponentBlock* block = Block()) {
-    // From the back: the component made last is usually the one that goes first.
+    // The last made and the first made are the usual ones to go; any other is searched
+    // from the back.
     TComponent** items = block->Items();
-    for (uint32_t i = block->Count; i-- > 0;) {
-      if (items[i] != AComponent) continue;
-      std::copy(items + i + 1, items + block->Count, items + i);
-      --block->Count;
-      break;
+    if (block->Count > block->Start && items[block->Start] == AComponent &&
+        items[block->Count - 1] != AComponent) {
+      ++block->Start;
+    } else {
+      for (uint32_t i = block->Count; i-- > block->Start;) {
+        if (items[i] != AComponent) continue;
+        std::copy(items + i + 1, items + block->Count, items + i);
+        --block->Count;
+        break;
+      }
     }
+    if (block->Start == block->Count) block->Start = block->Count = 0;
   }
   AComponent->owner_ = nullptr;
 }

@@ -39,7 +39,7 @@ public:
   TComponent* GetOwner() const noexcept { return owner_; }
   int ComponentCount() const noexcept {
     if (components_ == 0) return 0;
-    return HoldsOne() ? 1 : static_cast<int>(Block()->Count);
+    return HoldsOne() ? 1 : static_cast<int>(Block()->Count - Block()->Start);
   }
   TComponent* Components(int Index) const;
 
@@ -50,9 +50,14 @@ private:
   // The owned components. A lone one is held in place (most owners are nodes that own
   // just their printer); more go into one block, count and capacity in front of the
   // pointers, so that an owner costs one allocation at most.
+  // The live components are Items()[Start, Count): those that leave first in the order
+  // they came (a list freeing its items front to back) only move Start, so that such a
+  // run costs no search and no shifting.
   struct TComponentBlock {
+    uint32_t Start;
     uint32_t Count;
     uint32_t Capacity;
+    uint32_t Unused;  // keeps the pointers after the header aligned
     // The pointers follow the header.
     TComponent** Items() noexcept {
       return reinterpret_cast<TComponent**>(reinterpret_cast<char*>(this) + sizeof(TComponentBlock));

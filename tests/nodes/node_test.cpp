@@ -390,6 +390,27 @@ TEST(NodeOwnership, OwnerKeepsOrderThroughGrowthRemovalAndMoves) {
   log.clear();
 }  // other frees l
 
+// A list that frees its items front to back while more are made: the owner reuses the room
+// the first ones left and keeps every live one in order.
+TEST(NodeOwnership, OwnerWhoseComponentsLeaveFrontToBack) {
+  std::string log;
+  TComponent owner(nullptr);
+  std::vector<TComponent*> live;
+  char next = 'a';
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 6; ++k) live.push_back(new TLoggedComponent(&owner, next++, log));
+    for (int k = 0; k < 4; ++k) {
+      delete live.front();
+      live.erase(live.begin());
+    }
+    ASSERT_EQ(owner.ComponentCount(), static_cast<int>(live.size()));
+    for (int i = 0; i < owner.ComponentCount(); ++i)
+      EXPECT_EQ(owner.Components(i), live[static_cast<size_t>(i)]) << round << " " << i;
+  }
+  EXPECT_EQ(log, "abcdefghijkl");
+  log.clear();
+}  // the owner frees the rest, last made first
+
 TEST(NodeOwnership, OwnerOfOneComponent) {
   std::string log;
   {
