@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -172,7 +173,7 @@ std::u16string DecodeRest(TMemoryStream& stream, TStreamCharSet charSet) {
   return DecodeBytes(bytes, charSet);
 }
 
-// The charset of bytes from their byte-order mark, as DetectStreamCharSet finds it, and
+// The charset of bytes from their byte-order mark (none: the ANSI code page), and
 // the mark's length.
 TStreamCharSet DetectCharSet(const std::string& bytes, size_t& markLength) {
   auto at = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -256,18 +257,12 @@ std::vector<std::u16string> SplitTextLines(const std::u16string& Text) {
 
 TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream) {
   const int64_t start = Stream.Position();
-  if (Stream.Size() - start < 2) return scsAnsi;
-  unsigned char mark[3];
-  Stream.Read(mark, 2);
-  if (mark[0] == 0xFF && mark[1] == 0xFE) return scsUtf16LE;
-  if (mark[0] == 0xFE && mark[1] == 0xFF) return scsUtf16BE;
-  Stream.SetPosition(start);
-  if (Stream.Size() - start >= 3) {
-    Stream.Read(mark, 3);
-    if (mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF) return scsUtf8;
-    Stream.SetPosition(start);
-  }
-  return scsAnsi;
+  std::string mark(static_cast<size_t>(std::clamp<int64_t>(Stream.Size() - start, 0, 3)), '\0');
+  mark.resize(Stream.Read(mark.data(), mark.size()));
+  size_t markLength = 0;
+  const TStreamCharSet charSet = DetectCharSet(mark, markLength);
+  Stream.SetPosition(start + static_cast<int64_t>(markLength));
+  return charSet;
 }
 
 // ---- TWideStrings ------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
 #include "rtl/exceptions.h"
+#include "rtl/utf8.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
 
@@ -101,21 +102,10 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
         continue;
       }
       if (c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 && line[k + 1] <= 0xDFFF) {
-        // Four bytes for the pair's two units.
         c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
         ++k;
-        *o++ = static_cast<char>(0xF0 | (c >> 18));
-        *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *o++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x800) {
-        *o++ = static_cast<char>(0xC0 | (c >> 6));
-        *o++ = static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        *o++ = static_cast<char>(0xE0 | (c >> 12));
-        *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *o++ = static_cast<char>(0x80 | (c & 0x3F));
       }
+      o = PutUtf8(o, c);
     }
     if (!ended)
       for (char b : lineBreak) *o++ = b;
