@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
@@ -87,14 +88,27 @@ bool TLzKeywordIndex::Find(std::u16string_view Text, int32_t& Code) const noexce
 // --- TLzDenseTransitions ------------------------------------------------------------------
 
 TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
-    : next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1) {
-  for (int32_t s = 0; s < T.StateCount; ++s)
+    : next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1),
+      info_(static_cast<size_t>(std::max(T.StateCount, 0))) {
+  for (int32_t s = 0; s < T.StateCount; ++s) {
     for (int32_t c = 0; c < 256; ++c)
       for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
         if (T.Transitions[i].Holds(static_cast<uint8_t>(c))) {
-          next_[static_cast<size_t>(s) * 256 + static_cast<size_t>(c)] = T.Transitions[i].NextState;
+          next_[static_cast<size_t>(s) * 256 + static_cast<size_t>(c)] =
+              static_cast<int16_t>(T.Transitions[i].NextState);
           break;
         }
+    TStateInfo& info = info_[static_cast<size_t>(s)];
+    info = TStateInfo{0, 0, T.TransHigh[s] < T.TransLow[s], 0};
+    for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s] && info.BadRule == 0; ++i)
+      if (T.MarkRules[i] > LzMaxRules) info.BadRule = T.MarkRules[i];
+    // The matches of a state compete by their order: the first listed wins a tie. Rule
+    // numbers below 1 never match.
+    for (int32_t i = T.MatchHigh[s]; i >= T.MatchLow[s]; --i) {
+      ++info.Matches;
+      if (T.MatchRules[i] >= 1 && T.MatchRules[i] <= LzMaxRules) info.Rule = T.MatchRules[i];
+    }
+  }
 }
 
 // --- TCharArray ---------------------------------------------------------------------------
@@ -110,8 +124,7 @@ void TCharArray::Grow(int32_t Index) {
 
 // --- TLzCustomLexer -----------------------------------------------------------------------
 
-TLzCustomLexer::TLzCustomLexer()
-    : MatchStack_(256, 0), RuleMarks_(static_cast<size_t>(LzMaxRules) + 1, 0) {}
+TLzCustomLexer::TLzCustomLexer() = default;
 
 TLzCustomLexer::~TLzCustomLexer() = default;
 
@@ -141,39 +154,46 @@ bool TLzCustomLexer::EndOfStream(TMemoryStream* Stream) const {
   return pos + 1 >= Stream->Size();
 }
 
-bool TLzCustomLexer::ReadLine(TMemoryStream* Stream, std::u16string& Line) {
-  Line.clear();
-  if (!Stream) return false;
+void TLzCustomLexer::PushLine() {
+  TMemoryStream* Stream = InputStream;
   const uint8_t* mem = Stream->Memory();
   const int64_t size = Stream->Size();
-  int64_t pos = std::max<int64_t>(Stream->Position(), 2);
+  const int64_t pos = std::max<int64_t>(Stream->Position(), 2);
   // The line runs to the next line feed, which is consumed; a CR stays in the line, before
   // a line feed as before anything else. Whole units only: a lone last byte is none.
-  int64_t end = pos;
-  while (end + 1 < size && (mem[end] != 0x0A || mem[end + 1] != 0)) end += 2;
-  if (end > pos) {
-    Line.resize(static_cast<size_t>((end - pos) / 2));
-    char16_t* out = Line.data();
-    for (int64_t p = pos; p < end; p += 2)
-      *out++ = static_cast<char16_t>(mem[p] | (static_cast<unsigned>(mem[p + 1]) << 8));
+  const int64_t limit = pos + ((size - pos) & ~int64_t{1});
+  int64_t end = limit;
+  for (int64_t from = pos; from < limit;) {
+    const auto* hit = static_cast<const uint8_t*>(
+        std::memchr(mem + from, 0x0A, static_cast<size_t>(limit - from)));
+    if (!hit) break;
+    const int64_t at = hit - mem;
+    if (((at - pos) & 1) == 0 && mem[at + 1] == 0) {
+      end = at;
+      break;
+    }
+    from = at + 1;
   }
-  pos = end + 2;
-  if (pos + 1 >= size) pos = size;
-  Stream->SetPosition(pos);
-  return true;
+  int64_t next = end + 2;
+  if (next + 1 >= size) next = size;
+  Stream->SetPosition(next);
+  const int64_t n = (end - pos) / 2;
+  if (n >= INT32_MAX / 4) Fatal(u"input buffer overflow");
+  const int32_t units = static_cast<int32_t>(n);
+  PushBackBuffer_.MakeRoom(PushBackCount_ + units + 1);
+  char16_t* out = PushBackBuffer_.Data() + PushBackCount_;
+  out[0] = kLf;
+  const uint8_t* in = mem + pos;
+  for (int32_t i = 0; i < units; ++i)
+    out[units - i] = static_cast<char16_t>(in[2 * i] | (static_cast<unsigned>(in[2 * i + 1]) << 8));
+  PushBackCount_ += units + 1;
 }
 
 char16_t TLzCustomLexer::GetCharFromLine() {
   if (PushBackCount_ == 0 && !EndOfStream(InputStream)) {
-    ReadLine(InputStream, LineText);
+    PushLine();
     ++LineNo;
     ColumnNo = 1;
-    if (LineText.size() >= static_cast<size_t>(INT32_MAX / 4)) Fatal(u"input buffer overflow");
-    const int32_t n = static_cast<int32_t>(LineText.size());
-    PushBackBuffer_.MakeRoom(PushBackCount_ + n + 1);
-    // A stack: the line feed first, then the characters from the last to the first.
-    PushBackBuffer_[PushBackCount_++] = kLf;
-    for (int32_t i = n - 1; i >= 0; --i) PushBackBuffer_[PushBackCount_++] = LineText[static_cast<size_t>(i)];
   }
   if (PushBackCount_ > 0) {
     ++ColumnNo;
@@ -191,7 +211,18 @@ void TLzCustomLexer::UngetChar(char16_t C) {
 
 void TLzCustomLexer::Less(int32_t N) {
   N = std::clamp(N, 0, TokenLength_);
-  for (int32_t i = TokenLength_ - 1; i >= N; --i) UngetChar(TokenBuffer_[i]);
+  const int32_t back = TokenLength_ - N;
+  if (back > 0 && PushBackCount_ + back <= LzMaxPushBack) {
+    PushBackBuffer_.MakeRoom(PushBackCount_ + back);
+    char16_t* out = PushBackBuffer_.Data() + PushBackCount_;
+    const char16_t* token = TokenBuffer_.Data();
+    for (int32_t i = TokenLength_ - 1; i >= N; --i) *out++ = token[i];
+    PushBackCount_ += back;
+    ColumnNo -= back;
+  } else {
+    // Up to the limit, one character at a time.
+    for (int32_t i = TokenLength_ - 1; i >= N; --i) UngetChar(TokenBuffer_[i]);
+  }
   TokenLength_ = N;
 }
 
@@ -217,46 +248,11 @@ void TLzCustomLexer::NewToken() {
   DoneFlag = 0;
 }
 
-void TLzCustomLexer::ScanChar() {
-  CurrentChar = GetChar();
-  TokenBuffer_.MakeRoom(TokenLength_ + 1);
-  TokenBuffer_[TokenLength_++] = CurrentChar;
-}
-
 void TLzCustomLexer::MarkRule(int32_t N) {
   if (N > LzMaxRules) Fatal(u"too many rules");
-  if (N >= 1) RuleMarks_[static_cast<size_t>(N)] = TokenLength_;
-}
-
-void TLzCustomLexer::PushMatch(int32_t N) {
-  if (MatchCount_ >= LzMaxMatches) Fatal(u"match stack overflow");
-  // The stack grows up to its limit as a long token needs it: filled in advance it would
-  // make every lexer, and so every facade, expensive to create.
-  if (static_cast<size_t>(MatchCount_) >= MatchStack_.size())
-    MatchStack_.resize(std::min(MatchStack_.size() * 2, static_cast<size_t>(LzMaxMatches)));
-  MatchStack_[static_cast<size_t>(MatchCount_++)] = N;
-}
-
-bool TLzCustomLexer::FindMatch(int32_t& Rule) {
-  RejectFlag = 0;
-  auto marked = [this](int32_t r) {
-    return r >= 1 && r <= LzMaxRules && RuleMarks_[static_cast<size_t>(r)] != 0;
-  };
-  while (MatchCount_ > 0 && !marked(MatchStack_[static_cast<size_t>(MatchCount_ - 1)])) --MatchCount_;
-  if (MatchCount_ > 0) {
-    Rule = MatchStack_[static_cast<size_t>(MatchCount_ - 1)];
-    Less(RuleMarks_[static_cast<size_t>(Rule)]);
-    RuleMarks_[static_cast<size_t>(Rule)] = 0;
-    LastChar = TokenLength_ > 0 ? TokenBuffer_[TokenLength_ - 1] : 0;
-    return true;
-  }
-  Less(0);
-  LastChar = 0;
-  return false;
 }
 
 bool TLzCustomLexer::DefaultAction() {
-  RejectFlag = 0;
   char16_t c = GetChar();
   LastChar = c;
   if (c != 0) {
@@ -283,49 +279,91 @@ void TLzCustomLexer::Fatal(const std::u16string& Message) {
   throw ELzLexerError(Message);
 }
 
-int32_t TLzCustomLexer::ScanWithTables(const TLzLexTables& T, const TLzDenseTransitions* Dense) {
+int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
   if (StopPending_) {
     Reset();
     return 0;
   }
   for (;;) {
     NewToken();
-    if (ScanState < 0 || ScanState >= T.StateCount) Fatal(u"invalid start condition");
+    if (ScanState < 0 || ScanState >= A.StateCount()) Fatal(u"invalid start condition");
+    // Longest match: the rule of the last state passed that has one, at the length there.
+    int32_t rule = 0, ruleLength = 0;
+    // The loop works on copies of the buffers' counts; the slow paths (a new line, a longer
+    // token buffer) store them back first.
+    int32_t s = ScanState;
+    int32_t length = 0;
+    int32_t waiting = PushBackCount_;
+    int32_t read = 0;  // characters taken from the push-back stack by the loop
+    const char16_t* pending = PushBackBuffer_.Data();
+    char16_t* token = TokenBuffer_.Data();
+    int32_t room = TokenBuffer_.Capacity();
+    auto store = [&] {
+      PushBackCount_ = waiting;
+      ColumnNo += read;
+      read = 0;
+      TokenLength_ = length;
+    };
     for (;;) {
-      const int32_t s = ScanState;
-      for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i) MarkRule(T.MarkRules[i]);
-      for (int32_t i = T.MatchHigh[s]; i >= T.MatchLow[s]; --i) PushMatch(T.MatchRules[i]);
-      if (T.TransHigh[s] < T.TransLow[s]) break;
-      ScanChar();
-      ClassifyChar();
-      int32_t next = -1;
-      if (Dense) {
-        next = Dense->Next(s, CharClass);
-      } else {
-        for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
-          if (T.Transitions[i].Holds(CharClass)) {
-            next = T.Transitions[i].NextState;
-            break;
-          }
+      const TLzDenseTransitions::TStateInfo& info = A.Info(s);
+      if ((info.Matches | info.BadRule) != 0) {
+        if (info.BadRule != 0) {
+          store();
+          MarkRule(info.BadRule);
+        }
+        MatchCount_ += info.Matches;
+        if (MatchCount_ > LzMaxMatches) {
+          store();
+          Fatal(u"match stack overflow");
+        }
+        if (info.Rule != 0) {
+          rule = info.Rule;
+          ruleLength = length;
+        }
       }
+      if (info.Final) break;
+      char16_t c;
+      if (waiting > 0) {
+        c = pending[--waiting];
+        ++read;
+      } else {
+        store();
+        c = GetCharFromLine();
+        waiting = PushBackCount_;
+        pending = PushBackBuffer_.Data();
+      }
+      if (length + 1 >= room) {
+        TokenBuffer_.MakeRoom(length + 1);
+        token = TokenBuffer_.Data();
+        room = TokenBuffer_.Capacity();
+      }
+      token[length++] = c;
+      const int32_t next = A.Next(s, c > 0xFF ? uint8_t{0xFF} : static_cast<uint8_t>(c));
       if (next < 0) break;
-      ScanState = next;
+      s = next;
     }
-    int32_t rule = 0;
-    if (FindMatch(rule)) {
+    store();
+    ScanState = s;
+    if (rule != 0) {
+      Less(ruleLength);
+      LastChar = TokenLength_ > 0 ? TokenBuffer_[TokenLength_ - 1] : 0;
       MatchedRule = rule;
       RuleAction(rule);
-    } else if (DefaultAction()) {
-      // The end of the input: a literal or comment still open is delivered first.
-      int32_t code = EndOfInput();
-      if (code != 0) {
-        StopPending_ = true;
-        OpenAtEnd = true;
-        return code;
-      }
-      if (Wrap()) {
-        Reset();
-        return 0;
+    } else {
+      Less(0);
+      LastChar = 0;
+      if (DefaultAction()) {
+        // The end of the input: a literal or comment still open is delivered first.
+        int32_t code = EndOfInput();
+        if (code != 0) {
+          StopPending_ = true;
+          OpenAtEnd = true;
+          return code;
+        }
+        if (Wrap()) {
+          Reset();
+          return 0;
+        }
       }
     }
     if (DoneFlag) return ReturnValue;

@@ -59,18 +59,29 @@ struct TLzLexTables {
   const int32_t* TransHigh;
 };
 
-// For every state and character class, the state the first transition that holds the
-// class leads to (-1 for none). A dialect makes it once from its tables, so that the scan
-// loop looks a character up instead of searching the state's transitions.
+// The automaton of a dialect in the form the scan loop reads: for every state and character
+// class the state the first transition that holds the class leads to (-1 for none), and per
+// state what scanning it needs. A dialect makes it once from its tables (as lexgen writes
+// them: a state marks exactly the rules it matches).
 class TLzDenseTransitions {
 public:
+  struct TStateInfo {
+    int32_t Rule;     // the rule a match ending here takes (the first listed); 0: none
+    int32_t Matches;  // matches the state pushes
+    bool Final;       // no transitions: the scan ends here
+    bool BadRule;     // lists a rule number beyond LzMaxRules
+  };
+
   explicit TLzDenseTransitions(const TLzLexTables& Tables);
+  int32_t StateCount() const noexcept { return static_cast<int32_t>(info_.size()); }
   int32_t Next(int32_t State, uint8_t Class) const noexcept {
     return next_[static_cast<size_t>(State) * 256 + Class];
   }
+  const TStateInfo& Info(int32_t State) const noexcept { return info_[static_cast<size_t>(State)]; }
 
 private:
-  std::vector<int32_t> next_;
+  std::vector<int16_t> next_;
+  std::vector<TStateInfo> info_;
 };
 
 // The comparison a keyword list is sorted by (LzCompareText or LzWideCompareText).
@@ -115,6 +126,7 @@ public:
   char16_t& operator[](int32_t Index) { return data_[static_cast<size_t>(Index)]; }
   char16_t operator[](int32_t Index) const { return data_[static_cast<size_t>(Index)]; }
   const char16_t* Data() const noexcept { return data_.data(); }
+  char16_t* Data() noexcept { return data_.data(); }
 
 private:
   void Grow(int32_t Index);
@@ -154,7 +166,6 @@ public:
   std::u16string MatchText;     // text of the current match, as delivered
   int32_t StartCondition = 0;   // an even number
   uint8_t AtLineStart = 0;
-  std::u16string LineText;      // the line last read
   int32_t LineNo = 0;           // lines read since Reset (first line 1)
   int32_t ColumnNo = 0;         // 1 + characters of the current line consumed
   // Set when the token just delivered is a literal or comment that the end of the input
@@ -183,8 +194,7 @@ public:
 
 protected:
   // The scan loop over a dialect's automaton; calls RuleAction for the matched rule.
-  // Dense, when given, is made from Tables.
-  int32_t ScanWithTables(const TLzLexTables& Tables, const TLzDenseTransitions* Dense = nullptr);
+  int32_t ScanWithTables(const TLzDenseTransitions& Automaton);
   // The action of a rule (generated from the dialect's rule table).
   virtual void RuleAction(int32_t Rule);
   // Called when the input ends; a dialect delivers a literal or comment still open there
@@ -195,16 +205,15 @@ protected:
   // SqlVar: code 274 is an at-sign variable.
   int32_t FillToken(TSourceToken& Token, int32_t Code, bool BracketIdent, bool SqlVar);
 
-  bool ReadLine(TMemoryStream* Stream, std::u16string& Line);
+  // Puts the next line of the input on the push-back stack: its line feed first, then its
+  // characters from the last to the first.
+  void PushLine();
   // GetChar with an empty buffer: reads the next line into it first.
   char16_t GetCharFromLine();
   bool EndOfStream(TMemoryStream* Stream) const;
   void NewToken();
-  void ScanChar();
-  void ClassifyChar() noexcept { CharClass = CurrentChar > 0xFF ? 0xFF : static_cast<uint8_t>(CurrentChar); }
+  // A rule number the runtime cannot hold is a fatal error.
   void MarkRule(int32_t N);
-  void PushMatch(int32_t N);
-  bool FindMatch(int32_t& Rule);
   // Reads one character that no rule takes; true at the end of the input.
   bool DefaultAction();
   bool Wrap() const noexcept { return true; }
@@ -212,22 +221,17 @@ protected:
   [[noreturn]] void Fatal(const std::u16string& Message);
 
   int32_t ScanState = 0;
-  char16_t CurrentChar = 0;
   char16_t LastChar = 0;
   int32_t MatchedRule = 0;
-  uint8_t RejectFlag = 0;
   uint8_t DoneFlag = 0;
   int32_t ReturnValue = 0;
-  uint8_t CharClass = 0;
 
 private:
   TCharArray TokenBuffer_;
   int32_t TokenLength_ = 0;
   TCharArray PushBackBuffer_;
   int32_t PushBackCount_ = 0;   // entries 1..PushBackCount_ (stored at 0..count-1)
-  std::vector<int32_t> MatchStack_;
-  int32_t MatchCount_ = 0;
-  std::vector<int32_t> RuleMarks_;  // index = rule number; 0 means no mark
+  int32_t MatchCount_ = 0;  // matches the token's scan passed, bounded by LzMaxMatches
   // Set by a fatal error or a literal delivered at the end: the next scan ends the text.
   bool StopPending_ = false;
 };

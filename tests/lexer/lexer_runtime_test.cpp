@@ -24,7 +24,6 @@ using test::Tok;
 class TRuntimeProbe : public TLzCustomLexer {
 public:
   using TLzCustomLexer::MarkRule;
-  using TLzCustomLexer::PushMatch;
 };
 
 // What the scanner reads, character by character, until the end.

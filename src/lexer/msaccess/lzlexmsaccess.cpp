@@ -13,7 +13,7 @@ const TRWord MsaccessKeywords[MsaccessKeywordCount] = {
 
 int32_t TLzLexerMsaccess::ScanToken() {
   static const TLzDenseTransitions dense(LzMsaccessTables);
-  return ScanWithTables(LzMsaccessTables, &dense);
+  return ScanWithTables(dense);
 }
 
 int32_t TLzLexerMsaccess::GetToken(TSourceToken& Token) {

@@ -18,7 +18,7 @@ const TRWord MssqlSystemVariables[MssqlSystemVariableCount] = {
 
 int32_t TLzLexerMssql::ScanToken() {
   static const TLzDenseTransitions dense(LzMssqlTables);
-  return ScanWithTables(LzMssqlTables, &dense);
+  return ScanWithTables(dense);
 }
 
 int32_t TLzLexerMssql::GetToken(TSourceToken& Token) {

@@ -13,7 +13,7 @@ const TRWord MySQLKeywords[MySQLKeywordCount] = {
 
 int32_t TLzLexerMySQL::ScanToken() {
   static const TLzDenseTransitions dense(LzMySQLTables);
-  return ScanWithTables(LzMySQLTables, &dense);
+  return ScanWithTables(dense);
 }
 
 int32_t TLzLexerMySQL::GetToken(TSourceToken& Token) {

@@ -22,7 +22,7 @@ bool LookupOracleKeyword(const std::u16string& Text, int32_t& Code) {
 
 int32_t TLzLexerOracle::ScanToken() {
   static const TLzDenseTransitions dense(LzOracleTables);
-  return ScanWithTables(LzOracleTables, &dense);
+  return ScanWithTables(dense);
 }
 
 int32_t TLzLexerOracle::GetToken(TSourceToken& Token) {
