@@ -89,7 +89,8 @@ bool TLzKeywordIndex::Find(std::u16string_view Text, int32_t& Code) const noexce
 
 TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
     : next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1),
-      info_(static_cast<size_t>(std::max(T.StateCount, 0))) {
+      steps_(static_cast<size_t>(std::max(T.StateCount, 0)), 0) {
+  static_assert(LzMaxRules <= kRuleMask);
   for (int32_t s = 0; s < T.StateCount; ++s) {
     for (int32_t c = 0; c < 256; ++c)
       for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
@@ -98,17 +99,28 @@ TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
               static_cast<int16_t>(T.Transitions[i].NextState);
           break;
         }
-    TStateInfo& info = info_[static_cast<size_t>(s)];
-    info = TStateInfo{0, 0, T.TransHigh[s] < T.TransLow[s], 0};
-    for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s] && info.BadRule == 0; ++i)
-      if (T.MarkRules[i] > LzMaxRules) info.BadRule = T.MarkRules[i];
+    uint32_t step = T.TransHigh[s] < T.TransLow[s] ? kFinal : 0;
+    for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i)
+      if (T.MarkRules[i] > LzMaxRules) {
+        step |= kBadRule;
+        badRules_.emplace_back(s, T.MarkRules[i]);
+        break;
+      }
     // The matches of a state compete by their order: the first listed wins a tie. Rule
     // numbers below 1 never match.
+    uint32_t rule = 0, matches = 0;
     for (int32_t i = T.MatchHigh[s]; i >= T.MatchLow[s]; --i) {
-      ++info.Matches;
-      if (T.MatchRules[i] >= 1 && T.MatchRules[i] <= LzMaxRules) info.Rule = T.MatchRules[i];
+      ++matches;
+      if (T.MatchRules[i] >= 1 && T.MatchRules[i] <= LzMaxRules) rule = static_cast<uint32_t>(T.MatchRules[i]);
     }
+    steps_[static_cast<size_t>(s)] = step | rule | (std::min<uint32_t>(matches, 0xFFFF) << kMatchesShift);
   }
+}
+
+int32_t TLzDenseTransitions::BadRuleNumber(int32_t State) const noexcept {
+  for (const auto& [state, rule] : badRules_)
+    if (state == State) return rule;
+  return 0;
 }
 
 // --- TCharArray ---------------------------------------------------------------------------
@@ -280,56 +292,66 @@ void TLzCustomLexer::Fatal(const std::u16string& Message) {
 }
 
 int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
+  using D = TLzDenseTransitions;
   if (StopPending_) {
     Reset();
     return 0;
   }
+  const uint32_t* steps = A.Steps();
   for (;;) {
     NewToken();
     if (ScanState < 0 || ScanState >= A.StateCount()) Fatal(u"invalid start condition");
     // Longest match: the rule of the last state passed that has one, at the length there.
     int32_t rule = 0, ruleLength = 0;
-    // The loop works on copies of the buffers' counts; the slow paths (a new line, a longer
-    // token buffer) store them back first.
+    // The loop works on copies of the counts; the slow paths (a new line, a longer token
+    // buffer, an error) store them back first. The characters taken from the push-back
+    // stack are counted by where its top stands: ColumnNo holds those up to `counted`, and
+    // those taken since `intactTop` still lie above the top, as they were.
     int32_t s = ScanState;
     int32_t length = 0;
+    int32_t matches = 0;
     int32_t waiting = PushBackCount_;
-    int32_t read = 0;  // characters taken from the push-back stack by the loop
+    int32_t counted = waiting;
+    int32_t intactTop = waiting;
     const char16_t* pending = PushBackBuffer_.Data();
     char16_t* token = TokenBuffer_.Data();
     int32_t room = TokenBuffer_.Capacity();
     auto store = [&] {
       PushBackCount_ = waiting;
-      ColumnNo += read;
-      read = 0;
+      ColumnNo += counted - waiting;
+      counted = waiting;
       TokenLength_ = length;
+      MatchCount_ = matches;
     };
     for (;;) {
-      const TLzDenseTransitions::TStateInfo& info = A.Info(s);
-      if ((info.Matches | info.BadRule) != 0) {
-        if (info.BadRule != 0) {
+      const uint32_t step = steps[s];
+      if (step != 0) {
+        if (step & D::kBadRule) {
           store();
-          MarkRule(info.BadRule);
+          MarkRule(A.BadRuleNumber(s));
         }
-        MatchCount_ += info.Matches;
-        if (MatchCount_ > LzMaxMatches) {
+        matches += static_cast<int32_t>(step >> D::kMatchesShift);
+        if (matches > LzMaxMatches) {
           store();
           Fatal(u"match stack overflow");
         }
-        if (info.Rule != 0) {
-          rule = info.Rule;
+        if (step & D::kRuleMask) {
+          rule = static_cast<int32_t>(step & D::kRuleMask);
           ruleLength = length;
         }
+        if (step & D::kFinal) break;
       }
-      if (info.Final) break;
       char16_t c;
       if (waiting > 0) {
         c = pending[--waiting];
-        ++read;
       } else {
         store();
         c = GetCharFromLine();
+        // A new line overwrote the stack: of this scan's characters only the one just
+        // taken (when it came from the line) lies above the top.
         waiting = PushBackCount_;
+        counted = waiting;
+        intactTop = c != 0 ? waiting + 1 : waiting;
         pending = PushBackBuffer_.Data();
       }
       if (length + 1 >= room) {
@@ -338,19 +360,43 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
         room = TokenBuffer_.Capacity();
       }
       token[length++] = c;
-      const int32_t next = A.Next(s, c > 0xFF ? uint8_t{0xFF} : static_cast<uint8_t>(c));
+      const int16_t* row = A.Row(s);
+      const int32_t next = row[c > 0xFF ? 0xFF : c];
       if (next < 0) break;
+      if (next == s) {
+        // A run that stays in this state (a name, blanks, digits, comment text): each
+        // character passes the same state, so only the match count grows per character.
+        const int32_t from = waiting;
+        const int32_t stop = std::max(0, waiting - (room - 1 - length));
+        while (waiting > stop) {
+          const char16_t d = pending[waiting - 1];
+          if (row[d > 0xFF ? 0xFF : d] != s) break;
+          token[length++] = d;
+          --waiting;
+        }
+        matches += (from - waiting) * static_cast<int32_t>(step >> D::kMatchesShift);
+        if (matches > LzMaxMatches) {
+          store();
+          Fatal(u"match stack overflow");
+        }
+      }
       s = next;
     }
-    store();
     ScanState = s;
+    const int32_t keep = rule != 0 ? ruleLength : 0;
+    const int32_t back = length - keep;
+    if (back <= intactTop - waiting && waiting + back <= LzMaxPushBack) {
+      // The characters to read again still lie above the stack's top, as they were taken.
+      waiting += back;
+      length = keep;
+    }
+    store();
+    if (TokenLength_ != keep) Less(keep);
     if (rule != 0) {
-      Less(ruleLength);
       LastChar = TokenLength_ > 0 ? TokenBuffer_[TokenLength_ - 1] : 0;
       MatchedRule = rule;
       RuleAction(rule);
     } else {
-      Less(0);
       LastChar = 0;
       if (DefaultAction()) {
         // The end of the input: a literal or comment still open is delivered first.

@@ -65,23 +65,26 @@ struct TLzLexTables {
 // them: a state marks exactly the rules it matches).
 class TLzDenseTransitions {
 public:
-  struct TStateInfo {
-    int32_t Rule;     // the rule a match ending here takes (the first listed); 0: none
-    int32_t Matches;  // matches the state pushes
-    bool Final;       // no transitions: the scan ends here
-    bool BadRule;     // lists a rule number beyond LzMaxRules
-  };
+  // What scanning a state needs, in one word: the rule a match ending there takes (the
+  // first listed; 0: none) in the low bits, the matches it pushes in the high half.
+  static constexpr uint32_t kRuleMask = 0x1FFF;   // rule numbers up to LzMaxRules
+  static constexpr uint32_t kFinal = 0x2000;      // no transitions: the scan ends there
+  static constexpr uint32_t kBadRule = 0x4000;    // lists a rule number beyond LzMaxRules
+  static constexpr int kMatchesShift = 16;
 
   explicit TLzDenseTransitions(const TLzLexTables& Tables);
-  int32_t StateCount() const noexcept { return static_cast<int32_t>(info_.size()); }
-  int32_t Next(int32_t State, uint8_t Class) const noexcept {
-    return next_[static_cast<size_t>(State) * 256 + Class];
-  }
-  const TStateInfo& Info(int32_t State) const noexcept { return info_[static_cast<size_t>(State)]; }
+  int32_t StateCount() const noexcept { return static_cast<int32_t>(steps_.size()); }
+  // The state's row: the next state per character class.
+  const int16_t* Row(int32_t State) const noexcept { return next_.data() + static_cast<size_t>(State) * 256; }
+  int32_t Next(int32_t State, uint8_t Class) const noexcept { return Row(State)[Class]; }
+  const uint32_t* Steps() const noexcept { return steps_.data(); }
+  // The first rule number beyond LzMaxRules that State lists.
+  int32_t BadRuleNumber(int32_t State) const noexcept;
 
 private:
   std::vector<int16_t> next_;
-  std::vector<TStateInfo> info_;
+  std::vector<uint32_t> steps_;
+  std::vector<std::pair<int32_t, int32_t>> badRules_;  // state, its first rule beyond the limit
 };
 
 // The comparison a keyword list is sorted by (LzCompareText or LzWideCompareText).
