@@ -94,16 +94,15 @@ std::u16string TLzTableParser::ExpectedTokens(int32_t State) const {
     names.push_back(u";");
     ++offered;
   }
-  const TYyActionEntry* begin = grammar_.Tables.ActionsBegin(State);
-  const TYyActionEntry* end = grammar_.Tables.ActionsEnd(State);
+  const std::vector<TYyActionEntry> actions = grammar_.Tables.Actions(State);
   std::u16string text;
-  for (const TYyActionEntry* e = begin; e != end; ++e)
-    if (grammar_.FindTokenName(e->Symbol, text)) {
+  for (const TYyActionEntry& e : actions)
+    if (grammar_.FindTokenName(e.Symbol, text)) {
       ++offered;
       if (names.size() < MaxExpectedNames) names.push_back(text);
     }
-  for (const TYyActionEntry* e = begin; e != end; ++e)
-    if (grammar_.FindKeywordName(e->Symbol, text)) {
+  for (const TYyActionEntry& e : actions)
+    if (grammar_.FindKeywordName(e.Symbol, text)) {
       ++offered;
       if (names.size() + keywords.size() < MaxExpectedNames) keywords.push_back(text);
     }

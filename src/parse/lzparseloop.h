@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nodes/sourcetoken.h"
@@ -303,7 +304,7 @@ int32_t TLzLalrParser<V>::Parse() {
         savedState = state;
         savedDepth = depth;
         savedEnd = ends[static_cast<size_t>(depth)];
-        savedValue = yyval;
+        savedValue = std::move(yyval);  // yyval takes the token's value next
         last = lsShift;
         state = action;
         LookaheadCode = -1;

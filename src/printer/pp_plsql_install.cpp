@@ -1,6 +1,10 @@
 // Chooses the PL/SQL printer of a node by the node's class and hooks the choice into the
 // PL/SQL model.
 #include "printer/pp_plsql.h"
+
+#include <typeinfo>
+#include <vector>
+
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_control.h"
 #include "statementstructure/plsqlstatement_decl.h"
@@ -11,51 +15,94 @@
 
 namespace qs {
 
+namespace {
+
+using TMakePrinter = TCustomPP* (*)(TLz_Node*);
+
+struct TPrinterChoice {
+  bool (*Fits)(TLz_Node*);
+  TMakePrinter Make;
+};
+
+template <class TNode, class TPrinter>
+constexpr TPrinterChoice Choice() {
+  return {[](TLz_Node* n) { return dynamic_cast<TNode*>(n) != nullptr; },
+          [](TLz_Node* n) -> TCustomPP* { return new TPrinter(n); }};
+}
+
+// The first entry whose class the node is of chooses.
+constexpr TPrinterChoice kChoices[] = {
+    Choice<TPlsqlStatement, TPlsqlStatementPP>(),
+    Choice<TSqlplusCmdStatement, TSqlplusCmdStatementPP>(),
+    Choice<TLz_Plsql, TLz_PlsqlPP>(),
+    Choice<TlzPlsql_ProcSect, TLzPlsql_ProcSectPP>(),
+    Choice<TLzPlsql_ProcedureDecl, TLzPlsql_ProcedureDeclPP>(),
+    Choice<TLzPlsql_ProcedureSpec, TLzPlsql_ProcedureSpecPP>(),
+    Choice<TLzPlsql_Package, TLzPlsql_PackagePP>(),
+    Choice<TLzPlsql_Exceptionhandler, TLzPlsql_ExceptionhandlerPP>(),
+    Choice<TLzPlsql_Decl, TLzPlsql_DeclPP>(),
+    Choice<TLzPlsql_VarDecl, TLzPlsql_VarDeclPP>(),
+    Choice<TLzPlsql_CursorDecl, TLzPlsql_CursorDeclPP>(),
+    Choice<TLzPlsql_CursorParamDecl, TLzPlsql_CursorParamDeclPP>(),
+    Choice<TLzPlsql_opt_declaration_expr, TLzPlsql_opt_declaration_exprPP>(),
+    Choice<TLzPlsql_ParameterDecl, TLzPlsql_ParameterDeclPP>(),
+    Choice<TLzPlsql_PragmaDecl, TLzPlsql_PragmaDeclPP>(),
+    Choice<TLzPlsql_FieldDecl, TLzPlsql_FieldDeclPP>(),
+    Choice<TLzPlsql_TableTypeDef, TLzPlsql_TableTypeDefPP>(),
+    Choice<TLzPlsql_VarrayTypeDef, TLzPlsql_VarrayTypeDefPP>(),
+    Choice<TLzPlsql_RecordTypeDef, TLzPlsql_RecordTypeDefPP>(),
+    Choice<TLzPlsql_IfStmt, TLzPlsql_IfStmtPP>(),
+    Choice<TLzPlsql_ElsifStmt, TLzPlsql_ElsifStmtPP>(),
+    Choice<TLzPlsql_LoopStmt, TLzPlsql_LoopStmtPP>(),
+    Choice<TLzPlsql_ForallStmt, TLzPlsql_ForallStmtPP>(),
+    Choice<TLzPlsql_CaseStmt, TLzPlsql_CaseStmtPP>(),
+    Choice<TLzPlsql_CaseExpr, TLzPlsql_CaseExprPP>(),
+    Choice<TLzPlsql_CaseExprWhenClause, TLzPlsql_CaseExprWhenClausePP>(),
+    Choice<TLzPlsql_AssignStmt, TLzPlsql_AssignStmtPP>(),
+    Choice<TLzPlsql_ExprLeftSide, TLzPlsql_ExprLeftSidePP>(),
+    Choice<TLzPlsql_ProcBasicStmt, TLzPlsql_ProcBasicStmtPP>(),
+    Choice<TLzPlsql_SqlStmt, TLzPlsql_SqlStmtPP>(),
+    Choice<TLzPlsql_ExitStmt, TLzPlsql_ExitStmtPP>(),
+    Choice<TLzPlsql_GotoStmt, TLzPlsql_GotoStmtPP>(),
+    Choice<TLzPlsql_RaiseStmt, TLzPlsql_RaiseStmtPP>(),
+    Choice<TLzPlsql_ReturnStmt, TLzPlsql_ReturnStmtPP>(),
+    Choice<TLzPlsql_NullStmt, TLzPlsql_NullStmtPP>(),
+    Choice<TLzPlsql_CloseStmt, TLzPlsql_CloseStmtPP>(),
+    Choice<TLzPlsql_OpenStmt, TLzPlsql_OpenStmtPP>(),
+    Choice<TLzPlsql_OpenforStmt, TLzPlsql_OpenforStmtPP>(),
+    Choice<TLzPlsql_FetchStmt, TLzPlsql_FetchStmtPP>(),
+    Choice<TLzPlsql_ExecImmeStmt, TLzPlsql_ExecImmeStmtPP>(),
+    Choice<TLzPlsql_Trigger, TLzPlsql_TriggerPP>(),
+    Choice<TLzPlsql_DummyStmt, TLzPlsql_DummyStmtPP>(),
+};
+
+// The choice depends on the node's class only, so it is made once per class: trying the
+// casts for every node cost more than making its printer.
+TMakePrinter ChoiceFor(TLz_Node* Owner) {
+  struct TKnown {
+    const std::type_info* Class;
+    TMakePrinter Make;
+  };
+  static std::vector<TKnown> known;
+  const std::type_info* cls = &typeid(*Owner);
+  for (const TKnown& k : known)
+    if (k.Class == cls) return k.Make;
+  TMakePrinter make = nullptr;
+  for (const TPrinterChoice& c : kChoices)
+    if (c.Fits(Owner)) {
+      make = c.Make;
+      break;
+    }
+  known.push_back({cls, make});
+  return make;
+}
+
+}  // namespace
+
 TCustomPP* NewPlsqlPrinter(TLz_Node* Owner) {
   if (!Owner) return nullptr;
-  if (dynamic_cast<TPlsqlStatement*>(Owner)) return new TPlsqlStatementPP(Owner);
-  if (dynamic_cast<TSqlplusCmdStatement*>(Owner)) return new TSqlplusCmdStatementPP(Owner);
-  if (dynamic_cast<TLz_Plsql*>(Owner)) return new TLz_PlsqlPP(Owner);
-  if (dynamic_cast<TlzPlsql_ProcSect*>(Owner)) return new TLzPlsql_ProcSectPP(Owner);
-  if (dynamic_cast<TLzPlsql_ProcedureDecl*>(Owner)) return new TLzPlsql_ProcedureDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_ProcedureSpec*>(Owner)) return new TLzPlsql_ProcedureSpecPP(Owner);
-  if (dynamic_cast<TLzPlsql_Package*>(Owner)) return new TLzPlsql_PackagePP(Owner);
-  if (dynamic_cast<TLzPlsql_Exceptionhandler*>(Owner)) return new TLzPlsql_ExceptionhandlerPP(Owner);
-  if (dynamic_cast<TLzPlsql_Decl*>(Owner)) return new TLzPlsql_DeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_VarDecl*>(Owner)) return new TLzPlsql_VarDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_CursorDecl*>(Owner)) return new TLzPlsql_CursorDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_CursorParamDecl*>(Owner)) return new TLzPlsql_CursorParamDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_opt_declaration_expr*>(Owner)) return new TLzPlsql_opt_declaration_exprPP(Owner);
-  if (dynamic_cast<TLzPlsql_ParameterDecl*>(Owner)) return new TLzPlsql_ParameterDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_PragmaDecl*>(Owner)) return new TLzPlsql_PragmaDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_FieldDecl*>(Owner)) return new TLzPlsql_FieldDeclPP(Owner);
-  if (dynamic_cast<TLzPlsql_TableTypeDef*>(Owner)) return new TLzPlsql_TableTypeDefPP(Owner);
-  if (dynamic_cast<TLzPlsql_VarrayTypeDef*>(Owner)) return new TLzPlsql_VarrayTypeDefPP(Owner);
-  if (dynamic_cast<TLzPlsql_RecordTypeDef*>(Owner)) return new TLzPlsql_RecordTypeDefPP(Owner);
-  if (dynamic_cast<TLzPlsql_IfStmt*>(Owner)) return new TLzPlsql_IfStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ElsifStmt*>(Owner)) return new TLzPlsql_ElsifStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_LoopStmt*>(Owner)) return new TLzPlsql_LoopStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ForallStmt*>(Owner)) return new TLzPlsql_ForallStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_CaseStmt*>(Owner)) return new TLzPlsql_CaseStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_CaseExpr*>(Owner)) return new TLzPlsql_CaseExprPP(Owner);
-  if (dynamic_cast<TLzPlsql_CaseExprWhenClause*>(Owner)) return new TLzPlsql_CaseExprWhenClausePP(Owner);
-  if (dynamic_cast<TLzPlsql_AssignStmt*>(Owner)) return new TLzPlsql_AssignStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ExprLeftSide*>(Owner)) return new TLzPlsql_ExprLeftSidePP(Owner);
-  if (dynamic_cast<TLzPlsql_ProcBasicStmt*>(Owner)) return new TLzPlsql_ProcBasicStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_SqlStmt*>(Owner)) return new TLzPlsql_SqlStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ExitStmt*>(Owner)) return new TLzPlsql_ExitStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_GotoStmt*>(Owner)) return new TLzPlsql_GotoStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_RaiseStmt*>(Owner)) return new TLzPlsql_RaiseStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ReturnStmt*>(Owner)) return new TLzPlsql_ReturnStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_NullStmt*>(Owner)) return new TLzPlsql_NullStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_CloseStmt*>(Owner)) return new TLzPlsql_CloseStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_OpenStmt*>(Owner)) return new TLzPlsql_OpenStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_OpenforStmt*>(Owner)) return new TLzPlsql_OpenforStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_FetchStmt*>(Owner)) return new TLzPlsql_FetchStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_ExecImmeStmt*>(Owner)) return new TLzPlsql_ExecImmeStmtPP(Owner);
-  if (dynamic_cast<TLzPlsql_Trigger*>(Owner)) return new TLzPlsql_TriggerPP(Owner);
-  if (dynamic_cast<TLzPlsql_DummyStmt*>(Owner)) return new TLzPlsql_DummyStmtPP(Owner);
-  return nullptr;
+  TMakePrinter make = ChoiceFor(Owner);
+  return make ? make(Owner) : nullptr;
 }
 
 void InstallPlsqlPrinters() { LzPlsqlServices.NewPrinter = &NewPlsqlPrinter; }

@@ -344,7 +344,10 @@ void AnalyzeCaseExpressionBranches(const TObjectList<TLz_Node>& Nodes, TLzPlsql_
   std::unordered_set<const TSourceToken*> kept;
   std::vector<TLzPlsql_CaseExpr*> cases;
   for (int32_t i = 0; i < Nodes.Count(); ++i) {
+    // Most nodes are neither: their kind rules them out without a cast.
     TLz_Node* node = Nodes.Items(i);
+    if (!node || (node->NodeKind != nkPlsqlDummyStmt && node->NodeKind != nkPlsqlCaseExpr))
+      continue;
     if (auto* dummy = dynamic_cast<TLzPlsql_DummyStmt*>(node)) {
       for (const TSourceToken* t : *dummy->RawTokens) kept.insert(t);
     } else if (auto* c = dynamic_cast<TLzPlsql_CaseExpr*>(node)) {

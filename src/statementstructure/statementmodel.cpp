@@ -16,8 +16,9 @@ namespace {
 
 void SetExpression(TLz_Node* Expression, TLzOpType OpType, TSourceToken* OperatorToken,
                    TLz_Node* Left, TLz_Node* Right) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
-  if (!e) return;  // ExpressionClass always makes one
+  // ExpressionClass always makes one; its kind bit says so without a cast.
+  if (!Expression || !(Expression->VisitedKinds & TLzVisitedAbs::vkExpression)) return;
+  auto* e = static_cast<TLzCustomExpression*>(Expression);
   e->ExprType = OpType;
   e->OperatorToken = OperatorToken;
   e->Operand = Left;

@@ -1,17 +1,21 @@
-// The unpacked LALR tables of the test grammar keep the layout the loop relies on.
+// The LALR tables of the test grammar answer as the loop relies on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "parse/scriptparser.h"
 
 namespace qs {
 namespace {
 
-TEST(GrammarTables, LayoutOfTheUnpackedTables) {
+TEST(GrammarTables, LayoutOfTheActionLists) {
   const TLzGrammarTables& t = TScriptParser::Mssql().Tables;
   int accepts = 0;
   for (int32_t s = 0; s < t.StateCount(); ++s) {
-    const TYyActionEntry* b = t.ActionsBegin(s);
-    const TYyActionEntry* e = t.ActionsEnd(s);
+    const std::vector<TYyActionEntry> actions = t.Actions(s);
+    const TYyActionEntry* b = actions.data();
+    const TYyActionEntry* e = b + actions.size();
     // A state that reduces by default has no entries and reads no token.
     if (t.DefaultReduction(s) != 0) {
       EXPECT_EQ(b, e) << "state " << s;
@@ -30,6 +34,15 @@ TEST(GrammarTables, LayoutOfTheUnpackedTables) {
       if (a->Action == 0) {
         ++accepts;
         EXPECT_EQ(a->Symbol, 0);
+      }
+    }
+    // And nothing else is: no other code, nor the codes the grammar does not know.
+    for (int32_t code = -1; code <= 1100; ++code) {
+      const bool listed =
+          std::any_of(b, e, [&](const TYyActionEntry& a) { return a.Symbol == code; });
+      int32_t found = 0;
+      if (!listed) {
+        EXPECT_FALSE(t.LookupAction(s, code, found)) << "state " << s << " code " << code;
       }
     }
   }

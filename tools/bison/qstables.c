@@ -32,7 +32,7 @@ b4_syncline([@oline@], [@ofile@])dnl
     break;])
 
 m4_define([b4_qs_table],
-[static const int32_t yy$1[[]] =
+[static const m4_default([$3], [int32_t]) yy$1[[]] =
 {
   $2
 };
@@ -52,8 +52,8 @@ namespace {
 ]b4_qs_table([defact], [b4_defact])[
 ]b4_qs_table([pgoto], [b4_pgoto])[
 ]b4_qs_table([defgoto], [b4_defgoto])[
-]b4_qs_table([table], [b4_table])[
-]b4_qs_table([check], [b4_check])[
+]b4_qs_table([table], [b4_table], [int16_t])[
+]b4_qs_table([check], [b4_check], [int16_t])[
 ]b4_qs_table([r1], [b4_r1])[
 ]b4_qs_table([r2], [b4_r2])[
 ]b4_qs_table([translate], [b4_translate])[
