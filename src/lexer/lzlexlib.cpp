@@ -1,6 +1,7 @@
 #include "lexer/lzlexlib.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -48,10 +49,16 @@ inline char16_t FoldUnit(char16_t C) noexcept {
 }
 }  // namespace
 
-size_t TLzKeywordIndex::Hash(std::u16string_view Text) noexcept {
-  uint64_t h = 14695981039346656037ull;
-  for (char16_t c : Text) h = (h ^ FoldUnit(c)) * 1099511628211ull;
-  return static_cast<size_t>(h ^ (h >> 29));
+inline size_t TLzKeywordIndex::Hash(std::u16string_view Text) noexcept {
+  // The length and three letters tell the keywords apart well enough; a loop over every
+  // letter would cost more than the few extra probes.
+  const size_t n = Text.size();
+  if (n == 0) return 0;
+  uint64_t h = n * 0x9E3779B97F4A7C15ull;
+  h ^= FoldUnit(Text[0]) * 0xC2B2AE3D27D4EB4Full;
+  h ^= FoldUnit(Text[n - 1]) * 0x165667B19E3779F9ull;
+  h ^= FoldUnit(Text[n / 2]) * 0x27D4EB2F165667C5ull;
+  return static_cast<size_t>(h ^ (h >> 29) ^ (h >> 41));
 }
 
 TLzKeywordIndex::TLzKeywordIndex(const TRWord* List, int32_t Count) {
@@ -196,8 +203,16 @@ void TLzCustomLexer::PushLine() {
   char16_t* out = PushBackBuffer_.Data() + PushBackCount_;
   out[0] = kLf;
   const uint8_t* in = mem + pos;
-  for (int32_t i = 0; i < units; ++i)
-    out[units - i] = static_cast<char16_t>(in[2 * i] | (static_cast<unsigned>(in[2 * i + 1]) << 8));
+  if constexpr (std::endian::native == std::endian::little) {
+    for (int32_t i = 0; i < units; ++i) {
+      char16_t u;
+      std::memcpy(&u, in + 2 * i, 2);
+      out[units - i] = u;
+    }
+  } else {
+    for (int32_t i = 0; i < units; ++i)
+      out[units - i] = static_cast<char16_t>(in[2 * i] | (static_cast<unsigned>(in[2 * i + 1]) << 8));
+  }
   PushBackCount_ += units + 1;
 }
 
@@ -238,18 +253,11 @@ void TLzCustomLexer::Less(int32_t N) {
   TokenLength_ = N;
 }
 
-void TLzCustomLexer::ReturnToken(int32_t Code) {
-  ReturnValue = Code;
-  DoneFlag = 1;
-}
-
-void TLzCustomLexer::ReturnChar(char16_t C) {
-  ReturnValue = static_cast<int32_t>(C);
-  DoneFlag = 1;
-}
-
 void TLzCustomLexer::GetTokenText(std::u16string& Text) const {
-  Text.assign(TokenBuffer_.Data(), static_cast<size_t>(TokenLength_));
+  // Cleared, then appended: the plain copy into the room the text already has, which the
+  // general assign (the source might overlap the text) does not take.
+  Text.clear();
+  Text.append(TokenBuffer_.Data(), static_cast<size_t>(TokenLength_));
 }
 
 void TLzCustomLexer::NewToken() {

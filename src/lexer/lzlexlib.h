@@ -187,8 +187,14 @@ public:
   void UngetChar(char16_t C);
   // Keeps the first N characters of the match and pushes the rest back.
   void Less(int32_t N);
-  void ReturnToken(int32_t Code);
-  void ReturnChar(char16_t C);
+  void ReturnToken(int32_t Code) {
+    ReturnValue = Code;
+    DoneFlag = 1;
+  }
+  void ReturnChar(char16_t C) {
+    ReturnValue = static_cast<int32_t>(C);
+    DoneFlag = 1;
+  }
   void SetStartCondition(int32_t C) noexcept { StartCondition = C; }
   int32_t GetStartCondition() const noexcept { return StartCondition; }
   void GetTokenText(std::u16string& Text) const;
