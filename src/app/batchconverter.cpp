@@ -365,9 +365,9 @@ bool TFileConverter::FormatFile(const std::u16string& InFile, const std::u16stri
 bool TFileConverter::WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile) {
   // Every file a run writes is written here. Line-break style: this is the one place where
   // the source file's own style (LF in, LF out) is to be applied once the facade offers it.
-  const std::u16string text = Facade.FormattedSqlText->GetTextStr();
+  std::u16string text = Facade.FormattedSqlText->GetTextStr();
   Facade.FormattedSqlfilename = OutFile;
-  if (Facade.WriteFormattedSql(text) == 0) return true;
+  if (Facade.WriteFormattedSql(std::move(text)) == 0) return true;
   // The failed write is the facade's last error entry.
   Log(Facade.SyntaxErrors[Facade.ErrorCount].Hint);
   return false;

@@ -52,9 +52,14 @@ struct LexerRun {
   std::unique_ptr<TLzCustomLexer> Lexer;
   TMemoryStream In, Echo, Aux;
 
-  LexerRun(const TLzParserFactory& Factory, const TTntStringList& Lines) : Lexer(Factory.CreateLexer()) {
+  // InPlace: Lines stay unchanged while the lexer runs.
+  LexerRun(const TLzParserFactory& Factory, const TTntStringList& Lines, bool InPlace)
+      : Lexer(Factory.CreateLexer()) {
     if (!Lexer) throw Exception(u"No lexer for this dialect");
-    const_cast<TTntStringList&>(Lines).SaveToStream(In);
+    // The formatted text is usually stored as its stream already: read in place, not copied.
+    const std::u16string_view image = InPlace ? Lines.StreamImage() : std::u16string_view();
+    if (!image.empty()) In.ViewBytes(image.data(), image.size() * sizeof(char16_t));
+    else const_cast<TTntStringList&>(Lines).SaveToStream(In);
     In.SetPosition(0);
     Lexer->InputStream = &In;
     Lexer->EchoStream = &Echo;
@@ -71,7 +76,7 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
   TLzParserFactory factory(DbVendor);
   TTntStringList lines;
   lines.Add(Text);
-  LexerRun run(factory, lines);
+  LexerRun run(factory, lines, true);
   Tokens.CurPos = -1;
   for (;;) {
     TSourceToken* token = NewSourceToken(Owner, u"", ttUnknown, 0, 0, -1, -1);
@@ -515,7 +520,8 @@ bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
 }
 
 void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
-  TRetokenizer tokens(*this, Lines);
+  // The lines change while they are read: the lexer gets a copy.
+  TRetokenizer tokens(*this, Lines, false);
   int32_t line = 1;
   while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
@@ -537,7 +543,7 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // The lines are read the way the input will be, so that a string the tokenizer ends at
   // a SQL*Plus line end counts as ended here too. Where the lexer gives up, the rest of
   // the line ends count as kept.
-  TRetokenizer tokens(*this, Lines);
+  TRetokenizer tokens(*this, Lines, true);
   std::set<int32_t> result;
   // Per line: the solid words on it, or "*" for a line some token runs across.
   std::vector<std::u16string> words(static_cast<size_t>(Lines.Count()) + 2);
@@ -620,12 +626,12 @@ struct TRetokenizer::State {
   std::function<bool(const std::u16string&)> IsCommand;
 };
 
-TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines)
+TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
     : state_(std::make_unique<State>()) {
   state_->Oracle = Facade.DbVendor == dbvOracle;
   state_->IsCommand = [&Facade](const std::u16string& Text) { return Facade.IsSqlplusCmd(Text); };
   try {
-    state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines);
+    state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
   } catch (...) {
     // No tokens at all: the comparison sees an empty text.
     state_->Done = true;

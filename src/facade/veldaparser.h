@@ -148,8 +148,9 @@ public:
   int32_t PrettyPrintMssql();
   void PrettyPrintMssqlStatement(TCustomSqlStatement* Statement);
   void GetLeadingText(std::u16string& Text) const;
-  // 0 delivered, 1 failed (the failure is also an error entry).
-  int32_t WriteFormattedSql(const std::u16string& Text);
+  // 0 delivered, 1 failed (the failure is also an error entry). The text is taken over
+  // as the lines' storage, so a caller done with it moves it in.
+  int32_t WriteFormattedSql(std::u16string Text);
 
 private:
   // A statement's tokens in SourceTokens, first and last position; -1 for none.

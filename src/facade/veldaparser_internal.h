@@ -32,9 +32,10 @@ inline std::u16string WhatText(const std::exception& E) { return Utf8ToWide(E.wh
 // Re-reads Lines the way the facade read its input (for Oracle with the SQL*Plus line
 // rules), one token at a time into a single scratch token: the check of the output needs
 // the tokens' texts in order, not a second token list. Stops quietly where the lexer fails.
+// InPlace: Lines stay unchanged while it reads, so their storage may be read without a copy.
 class TRetokenizer {
 public:
-  TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines);
+  TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace);
   ~TRetokenizer();
   TRetokenizer(const TRetokenizer&) = delete;
   TRetokenizer& operator=(const TRetokenizer&) = delete;

@@ -208,7 +208,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;
-    lines.SetTextStr(text);
+    lines.SetTextStr(std::move(text));
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
     text = lines.GetTextStr();
   }
@@ -321,7 +321,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
-    WriteFormattedSql(out);
+    WriteFormattedSql(std::move(out));
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const Exception& e) {
@@ -426,7 +426,7 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     TrimAfterOpenLiteral(out);
     RestoreLineBreaks(out);
     RestoreProtectedTokens();
-    WriteFormattedSql(out);
+    WriteFormattedSql(std::move(out));
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const Exception& e) {
@@ -481,17 +481,18 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
 
-int32_t TCustomVeldaParser::WriteFormattedSql(const std::u16string& Text) {
+int32_t TCustomVeldaParser::WriteFormattedSql(std::u16string Text) {
   int32_t result = 0;
   FormattedSqlText->Clear();
   try {
     if (FormattedSqlfilename.empty()) {
-      // Straight into the list: a copy through a second list would double the output.
-      FormattedSqlText->SetTextStr(Text);
+      // The text becomes the list's storage: the output is held once, not twice.
+      FormattedSqlText->SetTextStr(std::move(Text));
     } else {
+      const bool same = SameTextInAnyCase(Text, SqlText->GetTextStr());
       TTntStringList lines;
-      lines.SetTextStr(Text);
-      if (!SameTextInAnyCase(Text, SqlText->GetTextStr()))
+      lines.SetTextStr(std::move(Text));
+      if (!same)
         lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
                          lines.GetTextStr());
       lines.FileLineBreak = SourceLineBreak;
@@ -552,7 +553,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     Msg = u"formatted sql text is empty";
     return -1;
   }
-  TRetokenizer out(*this, formatted);
+  TRetokenizer out(*this, formatted, true);
 
   auto isLayout = [](const TSourceToken* t) {
     return t->TokenType == ttNewline || t->TokenType == ttWhitespace;

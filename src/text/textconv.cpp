@@ -135,15 +135,20 @@ uint32_t CodePageOfLocale(const char* name) {
 // Strict RFC 3629 decoding: no overlong forms, no encoded surrogates, nothing above
 // U+10FFFF. Returns false with the offset of the first bad sequence.
 bool DecodeUtf8(const std::string& bytes, std::u16string& out, size_t& errorOffset) {
-  out.clear();
-  out.reserve(bytes.size());
+  // Written through a pointer into room for the longest result (a unit per byte), then cut
+  // to size: a script is mostly ASCII, and appending unit by unit checks the room each time.
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t n = bytes.size();
+  out.clear();
+  out.resize(n);
+  char16_t* const first = out.data();
+  char16_t* o = first;
   size_t i = 0;
+  bool ok = true;
   while (i < n) {
     unsigned char b = p[i];
     if (b < 0x80) {
-      out += static_cast<char16_t>(b);
+      *o++ = static_cast<char16_t>(b);
       ++i;
       continue;
     }
@@ -157,35 +162,35 @@ bool DecodeUtf8(const std::string& bytes, std::u16string& out, size_t& errorOffs
     } else if (b >= 0xF0 && b <= 0xF4) {
       len = 4, cp = b & 0x07, min = 0x10000;
     } else {
-      errorOffset = i;
-      return false;
+      ok = false;
+      break;
     }
     if (i + static_cast<size_t>(len) > n) {
-      errorOffset = i;
-      return false;
+      ok = false;
+      break;
     }
-    for (int k = 1; k < len; ++k) {
+    for (int k = 1; k < len && ok; ++k) {
       unsigned char c = p[i + k];
-      if ((c & 0xC0) != 0x80) {
-        errorOffset = i;
-        return false;
-      }
+      if ((c & 0xC0) != 0x80) ok = false;
       cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      errorOffset = i;
-      return false;
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      ok = false;
+      break;
     }
+    // Four bytes give two units: never more units than bytes.
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+      *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out += static_cast<char16_t>(cp);
+      *o++ = static_cast<char16_t>(cp);
     }
     i += static_cast<size_t>(len);
   }
-  return true;
+  out.resize(static_cast<size_t>(o - first));
+  if (!ok) errorOffset = i;
+  return ok;
 }
 
 std::u16string DecodeUtf8Strict(const std::string& bytes) {

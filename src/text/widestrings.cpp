@@ -317,6 +317,8 @@ void TWideStrings::SetTextStr(const std::u16string& Text) {
   for (const std::u16string& line : SplitTextLines(Text)) Add(line);
 }
 
+void TWideStrings::SetTextStr(std::u16string&& Text) { SetTextStr(static_cast<const std::u16string&>(Text)); }
+
 void TWideStrings::SetText(const char16_t* Text) { SetTextStr(Text ? std::u16string(Text) : std::u16string()); }
 
 void TWideStrings::SetUpdateState(bool) {}
@@ -472,7 +474,7 @@ void TTntStrings::LoadFromFile(const std::u16string& FileName) {
                          Num(static_cast<int64_t>(nul)));
   DetectedLineBreak = DetectLineBreakStyle(text);
   UpdateScope update(*this);
-  SetTextStr(text);
+  SetTextStr(std::move(text));
 }
 
 void TTntStrings::LoadFromStream(TMemoryStream& Stream) { LoadFromStreamCharSet(Stream, true); }
@@ -481,7 +483,7 @@ void TTntStrings::LoadFromStreamCharSet(TMemoryStream& Stream, bool Detect) {
   const TStreamCharSet charSet = Detect ? DetectStreamCharSet(Stream) : scsUtf16LE;
   std::u16string text = DecodeRest(Stream, charSet);
   UpdateScope update(*this);
-  SetTextStr(text);
+  SetTextStr(std::move(text));
 }
 
 void TTntStrings::SaveToFile(const std::u16string& FileName) {
@@ -534,23 +536,22 @@ void TTntStringList::NotifyChanging() {
 
 std::u16string TTntStringList::Get(int32_t Index) const {
   CheckIndex(Index);
-  return Entries[static_cast<size_t>(Index)].Text;
+  return std::u16string(View(static_cast<size_t>(Index)));
 }
 
-const std::u16string& TTntStringList::LineAt(int32_t Index) const {
+std::u16string_view TTntStringList::LineAt(int32_t Index) const {
   CheckIndex(Index);
-  return Entries[static_cast<size_t>(Index)].Text;
+  return View(static_cast<size_t>(Index));
 }
 
 int32_t TTntStringList::GetCapacity() const { return Capacity; }
 
 std::u16string TTntStringList::GetTextStr() const {
-  size_t size = 0;
-  for (const TEntry& e : Entries) size += e.Text.size() + 2;
+  if (imageReady_) return Units.substr(1);
   std::u16string text;
-  text.reserve(size);
-  for (const TEntry& e : Entries) {
-    text += e.Text;
+  text.reserve(LineUnits + 2 * Entries.size());
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    text += View(i);
     text += u"\r\n";
   }
   return text;
@@ -559,32 +560,95 @@ std::u16string TTntStringList::GetTextStr() const {
 void TTntStringList::SetTextStr(const std::u16string& Text) {
   // A sorted list places every line as it comes.
   if (sorted_) return TTntStrings::SetTextStr(Text);
+  SetTextStr(std::u16string(Text));
+}
+
+void TTntStringList::SetTextStr(std::u16string&& Text) {
+  if (sorted_) return TTntStrings::SetTextStr(static_cast<const std::u16string&>(Text));
   UpdateScope update(*this);
   Clear();
-  // Cut straight into the entries: the text of a large script is copied once, and the
-  // entry array is made once at its size.
+  // The text itself becomes the lines' storage: a large script is neither copied nor
+  // cut into a string per line, and the entry array is made once at its size.
   size_t count = 0;
   ForEachTextLine(Text, [&](size_t, size_t) { ++count; });
   if (count > static_cast<size_t>(INT32_MAX)) Error(u"List capacity out of bounds (%d)", INT32_MAX);
   SetCapacity(static_cast<int32_t>(count));
+  size_t lineUnits = 0;
+  // Whether every line so far ends in CR LF right where the next one starts.
+  bool image = true;
+  size_t next = 0;
   ForEachTextLine(Text, [&](size_t Start, size_t Length) {
-    Entries.push_back(TEntry{Text.substr(Start, Length), nullptr});
+    Entries.push_back(TEntry{Start, Length});
+    lineUnits += Length;
+    const size_t end = Start + Length;
+    image = image && Start == next && end + 1 < Text.size() && Text[end] == CR && Text[end + 1] == LF;
+    next = end + 2;
   });
+  // Text as the formatter makes it needs only the mark in front to be what a stream of it
+  // holds; lexing it again then reads it in place. Text without room to spare would have
+  // to move for that, and is kept as it is.
+  if (image && count > 0 && next == Text.size() && Text.capacity() > Text.size()) {
+    Text.insert(Text.begin(), u'\xFEFF');
+    for (TEntry& e : Entries) ++e.Start;
+    imageReady_ = true;
+  }
+  Units = std::move(Text);
+  LineUnits = lineUnits;
+}
+
+std::u16string_view TTntStringList::StreamImage() const noexcept {
+  // A stream holds UTF-16LE: so do the units in memory only on a little-endian machine.
+  if constexpr (std::endian::native != std::endian::little) return std::u16string_view();
+  return imageReady_ ? std::u16string_view(Units) : std::u16string_view();
+}
+
+TTntStringList::TEntry TTntStringList::Store(std::u16string_view S) {
+  // A line taken from this very list must survive the move below.
+  const std::u16string_view units(Units);
+  if (!S.empty() && S.data() >= units.data() && S.data() < units.data() + units.size())
+    return Store(std::u16string(S));
+  // Lines replaced or deleted leave their units behind; once those outweigh the lines,
+  // the lines move together into a block of their own.
+  const size_t unused = Units.size() - LineUnits;
+  if (unused > LineUnits + 4096) {
+    std::u16string packed;
+    packed.reserve(LineUnits + S.size());
+    for (TEntry& e : Entries) {
+      const size_t at = packed.size();
+      packed.append(Units, e.Start, e.Length);
+      e.Start = at;
+    }
+    Units.swap(packed);
+  }
+  const TEntry e{Units.size(), S.size()};
+  Units += S;
+  return e;
+}
+
+void TTntStringList::SwapEntries(size_t A, size_t B) noexcept {
+  std::swap(Entries[A], Entries[B]);
+  if (!Objects.empty()) std::swap(Objects[A], Objects[B]);
+  imageReady_ = false;
 }
 
 void TTntStringList::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
   // Written a line at a time: a whole UTF-16 copy of a large script and its bytes would
   // double the memory the script takes.
-  size_t units = WithBOM ? 1 : 0;
-  for (const TEntry& e : Entries) units += e.Text.size() + 2;
+  const size_t units = (WithBOM ? 1 : 0) + LineUnits + 2 * Entries.size();
   Stream.Reserve(Stream.Position() + static_cast<int64_t>(units * 2));
   if constexpr (std::endian::native == std::endian::little) {
     // The units in memory are already the bytes of UTF-16LE.
     static constexpr char16_t kMark = u'\xFEFF';
     static constexpr char16_t kBreak[2] = {u'\r', u'\n'};
+    if (imageReady_) {
+      const size_t skip = WithBOM ? 0 : 1;
+      Stream.Write(Units.data() + skip, (Units.size() - skip) * 2);
+      return;
+    }
     if (WithBOM) Stream.Write(&kMark, 2);
-    for (const TEntry& e : Entries) {
-      Stream.Write(e.Text.data(), e.Text.size() * 2);
+    for (size_t i = 0; i < Entries.size(); ++i) {
+      const std::u16string_view line = View(i);
+      Stream.Write(line.data(), line.size() * 2);
       Stream.Write(kBreak, 4);
     }
     return;
@@ -601,8 +665,8 @@ void TTntStringList::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {
     }
   };
   if (WithBOM) put(u'\xFEFF');
-  for (const TEntry& e : Entries) {
-    for (char16_t c : e.Text) put(c);
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    for (char16_t c : View(i)) put(c);
     put(u'\r');
     put(u'\n');
   }
@@ -613,21 +677,26 @@ int32_t TTntStringList::GetCount() const { return static_cast<int32_t>(Entries.s
 
 void* TTntStringList::GetObject(int32_t Index) const {
   CheckIndex(Index);
-  return Entries[static_cast<size_t>(Index)].Object;
+  return Objects.empty() ? nullptr : Objects[static_cast<size_t>(Index)];
 }
 
 void TTntStringList::Put(int32_t Index, const std::u16string& S) {
   if (sorted_) Error(kSortedListError, 0);
   CheckIndex(Index);
   NotifyChanging();
-  Entries[static_cast<size_t>(Index)].Text = S;
+  const size_t i = static_cast<size_t>(Index);
+  const size_t old = Entries[i].Length;
+  Entries[i] = Store(S);
+  imageReady_ = false;
+  LineUnits = LineUnits - old + S.size();
   NotifyChanged();
 }
 
 void TTntStringList::PutObject(int32_t Index, void* Obj) {
   CheckIndex(Index);
   NotifyChanging();
-  Entries[static_cast<size_t>(Index)].Object = Obj;
+  if (Obj && Objects.empty()) Objects.resize(Entries.size(), nullptr);
+  if (!Objects.empty()) Objects[static_cast<size_t>(Index)] = Obj;
   NotifyChanged();
 }
 
@@ -667,9 +736,20 @@ int32_t TTntStringList::AddObject(const std::u16string& S, void* Obj) {
 }
 
 void TTntStringList::Clear() {
-  if (Entries.empty()) return;
+  if (Entries.empty()) {
+    // Units of deleted lines may remain; an empty list holds nothing.
+    std::u16string().swap(Units);
+    imageReady_ = false;
+    LineUnits = 0;
+    std::vector<void*>().swap(Objects);
+    return;
+  }
   NotifyChanging();
   std::vector<TEntry>().swap(Entries);
+  std::vector<void*>().swap(Objects);
+  std::u16string().swap(Units);
+  imageReady_ = false;
+  LineUnits = 0;
   Capacity = 0;
   NotifyChanged();
 }
@@ -677,7 +757,10 @@ void TTntStringList::Clear() {
 void TTntStringList::Delete(int32_t Index) {
   CheckIndex(Index);
   NotifyChanging();
+  LineUnits -= Entries[static_cast<size_t>(Index)].Length;
   Entries.erase(Entries.begin() + Index);
+  imageReady_ = false;
+  if (!Objects.empty()) Objects.erase(Objects.begin() + Index);
   NotifyChanged();
 }
 
@@ -685,7 +768,7 @@ void TTntStringList::Exchange(int32_t Index1, int32_t Index2) {
   CheckIndex(Index1);
   CheckIndex(Index2);
   NotifyChanging();
-  std::swap(Entries[static_cast<size_t>(Index1)], Entries[static_cast<size_t>(Index2)]);
+  SwapEntries(static_cast<size_t>(Index1), static_cast<size_t>(Index2));
   NotifyChanged();
 }
 
@@ -695,7 +778,7 @@ bool TTntStringList::Find(const std::u16string& S, int32_t& Index) const {
   int32_t high = GetCount() - 1;
   while (low <= high) {
     const int32_t middle = low + (high - low) / 2;
-    const int32_t c = CompareItems(Entries[static_cast<size_t>(middle)].Text, S);
+    const int32_t c = CompareItems(Get(middle), S);
     if (c < 0) {
       low = middle + 1;
     } else {
@@ -723,7 +806,7 @@ int32_t TTntStringList::IndexOfName(const std::u16string& Name) const {
   int32_t index = 0;
   Find(key, index);
   if (index >= GetCount()) return -1;
-  const std::u16string& line = Entries[static_cast<size_t>(index)].Text;
+  const std::u16string line = Get(index);
   return CompareItems(line.substr(0, key.size()), key) == 0 ? index : -1;
 }
 
@@ -743,14 +826,20 @@ void TTntStringList::Grow() {
 void TTntStringList::InsertEntry(int32_t Index, const std::u16string& S, void* Obj) {
   NotifyChanging();
   if (GetCount() == Capacity) Grow();
-  Entries.insert(Entries.begin() + Index, TEntry{S, Obj});
+  const TEntry e = Store(S);
+  if (Obj || !Objects.empty()) {
+    Objects.resize(Entries.size(), nullptr);
+    Objects.insert(Objects.begin() + Index, Obj);
+  }
+  Entries.insert(Entries.begin() + Index, e);
+  LineUnits += S.size();
+  imageReady_ = false;
   NotifyChanged();
 }
 
 void TTntStringList::Sort() {
   CustomSort([](TTntStringList& list, int32_t a, int32_t b) {
-    return list.CompareItems(list.Entries[static_cast<size_t>(a)].Text,
-                             list.Entries[static_cast<size_t>(b)].Text);
+    return list.CompareItems(list.Get(a), list.Get(b));
   });
 }
 
@@ -774,7 +863,7 @@ void TTntStringList::QuickSort(int32_t Low, int32_t High, const TStringListSortC
       while (i < High && Compare(*this, i, pivot) < 0) ++i;
       while (j > Low && Compare(*this, j, pivot) > 0) --j;
       if (i <= j) {
-        if (i != j) std::swap(Entries[static_cast<size_t>(i)], Entries[static_cast<size_t>(j)]);
+        if (i != j) SwapEntries(static_cast<size_t>(i), static_cast<size_t>(j));
         // The pivot line moves with the swap.
         if (pivot == i)
           pivot = j;

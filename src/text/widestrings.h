@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rtl/exceptions.h"
@@ -73,6 +74,8 @@ public:
   virtual void SetCapacity(int32_t NewCapacity);
   // Replaces the lines by Text cut at CR, LF, CR LF and U+2028; text after a NUL is dropped.
   virtual void SetTextStr(const std::u16string& Text);
+  // The same for a text the caller gives up: a list may keep its storage for the lines.
+  virtual void SetTextStr(std::u16string&& Text);
   virtual void SetUpdateState(bool Updating);
   virtual int32_t CompareItems(const std::u16string& S1, const std::u16string& S2) const;
   virtual int32_t Add(const std::u16string& S);
@@ -170,11 +173,19 @@ public:
   virtual void CustomSort(const TStringListSortCompare& Compare);
 
   std::u16string Get(int32_t Index) const override;
-  // The line itself, without a copy; Index must be valid.
-  const std::u16string& LineAt(int32_t Index) const;
+  // The line itself, without a copy; Index must be valid. The view lasts until the list
+  // changes.
+  std::u16string_view LineAt(int32_t Index) const;
   int32_t GetCapacity() const override;
   std::u16string GetTextStr() const override;
   void SetTextStr(const std::u16string& Text) override;
+  // Keeps Text's own storage: the lines are cut in place, not copied one by one.
+  void SetTextStr(std::u16string&& Text) override;
+  // The units SaveToStreamBOM writes with the mark, straight from the list's storage; an
+  // empty view when the lines are not stored that way. They are after SetTextStr of a text
+  // whose every line ends in CR LF (and that has room for one more unit), until the list
+  // changes.
+  std::u16string_view StreamImage() const noexcept;
   void SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) override;
   int32_t GetCount() const override;
   void* GetObject(int32_t Index) const override;
@@ -198,17 +209,35 @@ protected:
   virtual void InsertEntry(int32_t Index, const std::u16string& S, void* Obj);
 
 private:
+  // A line: Length units of Units from Start. A script's lines cost one entry each and
+  // share one block rather than each holding a string of its own.
   struct TEntry {
-    std::u16string Text;
-    void* Object = nullptr;  // never owned
+    size_t Start = 0;
+    size_t Length = 0;
   };
   void CheckIndex(int32_t Index) const;
   void Grow();
   void QuickSort(int32_t Low, int32_t High, const TStringListSortCompare& Compare);
+  std::u16string_view View(size_t Index) const noexcept {
+    return std::u16string_view(Units).substr(Entries[Index].Start, Entries[Index].Length);
+  }
+  // Appends S to Units (first dropping the units no line uses once they outweigh the lines)
+  // and returns the entry for it.
+  TEntry Store(std::u16string_view S);
+  void SwapEntries(size_t A, size_t B) noexcept;
 
   bool sorted_ = false;
   bool Updating = false;
+  // Units holds the mark and then every line followed by CR LF, with nothing else.
+  bool imageReady_ = false;
+  // The units of every line; the line breaks of a text that was cut, and lines that were
+  // replaced or deleted, may stand between them.
+  std::u16string Units;
+  // Units of Units that belong to a line.
+  size_t LineUnits = 0;
   std::vector<TEntry> Entries;
+  // One per line once any line has an object; empty before.
+  std::vector<void*> Objects;
   int32_t Capacity = 0;
 };
 

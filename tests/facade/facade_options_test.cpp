@@ -301,5 +301,32 @@ TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
   }
 }
 
+// An input handed over as one text whose lines all end in CR LF, with room to spare, is
+// kept as the list's storage and read in place; the joining modes rewrite its lines while
+// they are read. It formats exactly as the same lines added one by one.
+TEST(RemovedLineBreaks, InputTakenAsOneTextFormatsAsItsLines) {
+  FmtOptGuard guard;
+  const std::u16string sql =
+      u"select a -- first\r\n  from t -- second\r\nwhere b = 'x\r\ny'; -- third\r\n"
+      u"update t set a = 1 /* c\r\n d */ where b = 2;\r\n";
+  for (TLzCompactMode mode : {cpmnone, cpmugly, cpmpp}) {
+    for (bool removeBreaks : {false, true}) {
+      GlobalFmtOpt->compactmode = mode;
+      GlobalFmtOpt->removelinebreakbeforeparse = removeBreaks;
+      SCOPED_TRACE(testing::Message() << "mode " << int(mode) << (removeBreaks ? " joined" : ""));
+      TVeldaParser byLines(dbvOracle), whole(dbvOracle);
+      for (const std::u16string& line : SplitTextLines(sql)) byLines.SqlText->Add(line);
+      std::u16string text = sql;
+      text.reserve(text.size() * 2);
+      whole.SqlText->SetTextStr(std::move(text));
+      EXPECT_EQ(whole.PrettyPrint(), byLines.PrettyPrint());
+      const std::u16string out = Output(whole);
+      EXPECT_EQ(out, Output(byLines));
+      std::u16string msg;
+      EXPECT_EQ(whole.VerifyFormatted(msg), 0) << Narrow(msg);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest

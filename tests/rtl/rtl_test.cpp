@@ -67,6 +67,34 @@ TEST(MemoryStream, WriteSeekRead) {
   EXPECT_EQ(s.Read(buf, 1), 0u);
 }
 
+// A stream over bytes held elsewhere reads them in place; writing takes a copy first, so the
+// bytes it was given never change.
+TEST(MemoryStream, ViewedBytesReadInPlaceAndCopyOnWrite) {
+  const std::string source = "abcdef";
+  TMemoryStream s;
+  s.Write("zz", 2);
+  s.ViewBytes(source.data(), source.size());
+  EXPECT_EQ(s.Size(), 6);
+  EXPECT_EQ(s.Position(), 0);
+  EXPECT_EQ(s.Memory(), reinterpret_cast<const uint8_t*>(source.data()));
+  char buf[8] = {};
+  s.Seek(2, TSeekOrigin::soBeginning);
+  EXPECT_EQ(s.Read(buf, 3), 3u);
+  EXPECT_STREQ(buf, "cde");
+  s.Write("XY", 2);
+  EXPECT_EQ(source, "abcdef");
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "abcdeXY");
+  s.ViewBytes(source.data(), source.size());
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "abcdef");
+  s.ViewBytes(source.data(), source.size());
+  s.SetSize(2);
+  EXPECT_EQ(std::string(s.Bytes().begin(), s.Bytes().end()), "ab");
+  s.ViewBytes(source.data(), source.size());
+  s.Clear();
+  EXPECT_EQ(s.Size(), 0);
+  EXPECT_EQ(source, "abcdef");
+}
+
 TEST(Exception, WhatIsUtf8OfMessage) {
   Exception e(u"caf\u00e9 \U0001F600");
   EXPECT_STREQ(e.what(), "caf\xC3\xA9 \xF0\x9F\x98\x80");

@@ -36,6 +36,12 @@ void Fill(TWideStrings& list, const Lines& lines) {
 
 std::u16string Wide(const std::string& s) { return Utf8ToWide(s); }
 
+std::string Narrow16(const std::u16string& s) {
+  std::string r;
+  for (char16_t c : s) r += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '.';
+  return r;
+}
+
 Lines CaseFold(Lines lines) {
   for (auto& l : lines) l = UnicodeLowerCase(l);
   return lines;
@@ -93,6 +99,80 @@ TEST(WideStrings, JoinAndSplitRoundTrip) {
   EXPECT_EQ(copy.GetTextStr(), u"a\r\nb\r\n");
   copy.SetText(nullptr);
   EXPECT_EQ(copy.Count(), 0);
+}
+
+// A text given up to the list becomes the lines' storage: every later edit must still see
+// each line whole, whatever breaks the text had and however often lines are replaced.
+TEST(WideStrings, EditsAfterTakingATextKeepEveryLine) {
+  int o1 = 0, o2 = 0;
+  TTntStringList list;
+  std::u16string text = u"one\rtwo\n\nthree\r\n\u2028four\u2028five\r\n\u2028";
+  list.SetTextStr(std::move(text));
+  EXPECT_EQ(LinesOf(list), (Lines{u"one", u"two", u"", u"three", u"four", u"five"}));
+  EXPECT_EQ(list.LineAt(3), u"three");
+  list.Put(1, u"TWO");
+  list.Insert(0, u"zero");
+  list.AddObject(u"six", &o1);
+  list.Delete(3);
+  list.Exchange(0, 1);
+  list.PutObject(0, &o2);
+  EXPECT_EQ(LinesOf(list), (Lines{u"one", u"zero", u"TWO", u"three", u"four", u"five", u"six"}));
+  EXPECT_EQ(list.GetObject(0), &o2);
+  EXPECT_EQ(list.GetObject(1), nullptr);
+  EXPECT_EQ(list.GetObject(6), &o1);
+  EXPECT_EQ(list.GetTextStr(), u"one\r\nzero\r\nTWO\r\nthree\r\nfour\r\nfive\r\nsix\r\n");
+  // A line put from the list itself, and lines replaced many times over: the units the old
+  // lines leave behind are dropped on the way, the lines stay.
+  list.Put(2, list.Get(3));
+  for (int round = 0; round < 200; ++round)
+    for (int32_t i = 0; i < list.Count(); ++i)
+      list.Put(i, std::u16string(static_cast<size_t>(40 + round % 7), static_cast<char16_t>(u'a' + i)));
+  for (int32_t i = 0; i < list.Count(); ++i)
+    EXPECT_EQ(list.LineAt(i), std::u16string(40 + 199 % 7, static_cast<char16_t>(u'a' + i)));
+  EXPECT_EQ(list.GetObject(6), &o1);
+  list.Clear();
+  EXPECT_EQ(list.GetTextStr(), u"");
+  EXPECT_EQ(list.GetCapacity(), 0);
+}
+
+// Whether or not the list can hand out its storage as a stream, the stream holds the same
+// bytes, and the storage stops being handed out once the lines change.
+TEST(WideStrings, StreamImageIsTheStreamOfTheLines) {
+  auto streamOf = [](TTntStringList& List) {
+    TMemoryStream s;
+    List.SaveToStream(s);
+    return std::u16string(reinterpret_cast<const char16_t*>(s.Memory()), static_cast<size_t>(s.Size()) / 2);
+  };
+  struct Case {
+    std::u16string Text;
+    bool Spare;        // the text has room for one more unit
+    bool InPlace;      // the list can hand out its storage
+  };
+  const std::vector<Case> cases = {
+      {u"select 1\r\nfrom t\r\n\r\n", true, true},
+      {u"select 1\r\nfrom t", true, false},        // the last line has no break
+      {u"select 1\nfrom t\n", true, false},        // breaks that are not CR LF
+      {u"a\r\n\u2028b\r\n", true, false},
+      {std::u16string(u"a\r\nb\r\n\0c\r\n", 11), true, false},  // a NUL ends the text
+      {u"", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow16(c.Text));
+    std::u16string text = c.Text;
+    if (c.Spare) text.reserve(text.size() + 16);
+    TTntStringList list;
+    list.SetTextStr(std::move(text));
+    const std::u16string expected = streamOf(list);
+    EXPECT_EQ(expected, u"\uFEFF" + list.GetTextStr());
+    EXPECT_EQ(list.StreamImage(), c.InPlace ? std::u16string_view(expected) : std::u16string_view());
+    if (!c.InPlace) continue;
+    TMemoryStream bare;
+    list.SaveToStreamBOM(bare, false);
+    EXPECT_EQ(bare.Size(), static_cast<int64_t>(expected.size() * 2 - 2));
+    list.Put(0, u"x");
+    EXPECT_TRUE(list.StreamImage().empty());
+    EXPECT_EQ(streamOf(list), u"\uFEFFx\r\n" + expected.substr(11));
+  }
 }
 
 TEST(WideStrings, IndexErrorsNameTheIndex) {

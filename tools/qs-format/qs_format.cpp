@@ -47,7 +47,7 @@ std::string Narrow(const std::u16string& Text, bool Ascii = false) {
   return r;
 }
 
-bool HasUnpairedSurrogate(const std::u16string& Text) {
+bool HasUnpairedSurrogate(std::u16string_view Text) {
   for (size_t i = 0; i < Text.size(); ++i) {
     const char16_t c = Text[i];
     if (c < 0xD800 || c > 0xDFFF) continue;
@@ -65,24 +65,30 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
   bool ascii = false;
   for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
   const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
-  std::string buffer;
   constexpr size_t kFlush = 64 * 1024;
+  // Made once: a line is encoded straight into the room after what is waiting.
+  std::string buffer(2 * kFlush, '\0');
+  size_t used = 0;
   auto flush = [&] {
-    std::fwrite(buffer.data(), 1, buffer.size(), Out);
-    buffer.clear();
+    std::fwrite(buffer.data(), 1, used, Out);
+    used = 0;
   };
   for (int32_t i = 0; i < Lines.Count(); ++i) {
-    const std::u16string& line = Lines.LineAt(i);
+    const std::u16string_view line = Lines.LineAt(i);
     const size_t n = line.size();
     // Room for the line's longest encoding: three bytes a unit, or two line-break bytes.
-    const size_t start = buffer.size();
-    buffer.resize(start + 3 * n + lineBreak.size());
+    const size_t need = 3 * n + lineBreak.size();
+    if (buffer.size() - used < need) {
+      flush();
+      if (buffer.size() < need) buffer.resize(need);
+    }
     char* const first = buffer.data();
-    char* o = first + start;
+    char* o = first + used;
     bool ended = false;
     for (size_t k = 0; k < n; ++k) {
       uint32_t c = line[k];
-      if (c < 0x80 && c != u'\r' && c != u'\n' && c != 0) {
+      // Printable ASCII first: everything that needs a look is below U+000E or beyond ASCII.
+      if (c - 0x0Eu < 0x80u - 0x0Eu) {
         *o++ = static_cast<char>(c);
         continue;
       }
@@ -97,6 +103,10 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
         for (char b : lineBreak) *o++ = b;
         continue;
       }
+      if (c < 0x80) {
+        *o++ = static_cast<char>(c);
+        continue;
+      }
       if (ascii) {
         *o++ = '?';
         continue;
@@ -109,9 +119,9 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
     }
     if (!ended)
       for (char b : lineBreak) *o++ = b;
-    buffer.resize(static_cast<size_t>(o - first));
+    used = static_cast<size_t>(o - first);
     if (ended) break;
-    if (buffer.size() >= kFlush) flush();
+    if (used >= kFlush) flush();
   }
   flush();
 }
