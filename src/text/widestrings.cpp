@@ -572,13 +572,14 @@ void TTntStringList::SetTextStr(std::u16string&& Text) {
   size_t count = 0;
   ForEachTextLine(Text, [&](size_t, size_t) { ++count; });
   if (count > static_cast<size_t>(INT32_MAX)) Error(u"List capacity out of bounds (%d)", INT32_MAX);
+  CheckUnits(Text.size() + 1);
   SetCapacity(static_cast<int32_t>(count));
   size_t lineUnits = 0;
   // Whether every line so far ends in CR LF right where the next one starts.
   bool image = true;
   size_t next = 0;
   ForEachTextLine(Text, [&](size_t Start, size_t Length) {
-    Entries.push_back(TEntry{Start, Length});
+    Entries.push_back(TEntry{static_cast<uint32_t>(Start), static_cast<uint32_t>(Length)});
     lineUnits += Length;
     const size_t end = Start + Length;
     image = image && Start == next && end + 1 < Text.size() && Text[end] == CR && Text[end + 1] == LF;
@@ -616,13 +617,18 @@ TTntStringList::TEntry TTntStringList::Store(std::u16string_view S) {
     for (TEntry& e : Entries) {
       const size_t at = packed.size();
       packed.append(Units, e.Start, e.Length);
-      e.Start = at;
+      e.Start = static_cast<uint32_t>(at);
     }
     Units.swap(packed);
   }
-  const TEntry e{Units.size(), S.size()};
+  CheckUnits(Units.size() + S.size());
+  const TEntry e{static_cast<uint32_t>(Units.size()), static_cast<uint32_t>(S.size())};
   Units += S;
   return e;
+}
+
+void TTntStringList::CheckUnits(size_t Size) {
+  if (Size > UINT32_MAX) Error(u"List capacity out of bounds (%d)", INT32_MAX);
 }
 
 void TTntStringList::SwapEntries(size_t A, size_t B) noexcept {

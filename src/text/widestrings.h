@@ -210,10 +210,11 @@ protected:
 
 private:
   // A line: Length units of Units from Start. A script's lines cost one entry each and
-  // share one block rather than each holding a string of its own.
+  // share one block rather than each holding a string of its own; a list holds fewer than
+  // 2^32 units.
   struct TEntry {
-    size_t Start = 0;
-    size_t Length = 0;
+    uint32_t Start = 0;
+    uint32_t Length = 0;
   };
   void CheckIndex(int32_t Index) const;
   void Grow();
@@ -224,6 +225,8 @@ private:
   // Appends S to Units (first dropping the units no line uses once they outweigh the lines)
   // and returns the entry for it.
   TEntry Store(std::u16string_view S);
+  // Raises the capacity error when Units cannot grow to Size units.
+  static void CheckUnits(size_t Size);
   void SwapEntries(size_t A, size_t B) noexcept;
 
   bool sorted_ = false;
