@@ -159,6 +159,7 @@ TCustomVeldaParser::~TCustomVeldaParser() {
   SqlStatements.reset();
   // The parser goes before the token list: it takes its end tokens out of that list, and
   // its nodes (with the MSSQL statements) refer to the list's tokens.
+  printedMssqlStatements_.clear();
   Parser.reset();
   SourceTokens.reset();
   Lexer.reset();
@@ -374,12 +375,9 @@ int32_t TCustomVeldaParser::ReadInput() {
   Lexer->AuxStream = AuxStream.get();
   Lexer->Reset();
 
-  if (Parser) {
-    // The previous batch's nodes and statements refer to the tokens freed below.
-    Parser->StatementNodes.Clear();
-    Parser->NodeList.Clear();
-    Parser->CurrentToken = nullptr;
-  }
+  // The previous batch's nodes and statements refer to the tokens freed below.
+  ClearMssqlNodes();
+  if (Parser) Parser->CurrentToken = nullptr;
   RestoreProtectedTokens();
   // End tokens of an earlier parse belong to the parser, which frees them itself.
   for (int32_t i = SourceTokens->Count() - 1; i >= 0; --i)

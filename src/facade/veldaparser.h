@@ -60,7 +60,7 @@ public:
   const std::unique_ptr<TMemoryStream> AuxStream;
   bool CheckSyntaxOnly = false;
   // Owns its statements for every dialect but MSSQL, whose statements belong to the parse
-  // nodes that made them.
+  // nodes that made them (or, once printed while the batch parses, to the facade).
   std::unique_ptr<TLzStatementList> SqlStatements;
   TOnSubstitutionVarEvent OnSubstitutionVar;
   bool SqlplusEnabled = false;
@@ -217,6 +217,12 @@ private:
   void TrimAfterOpenLiteral(std::u16string& Text) const;
   // Nodes of the batch parser below this index belong to statements reported earlier.
   int32_t mssqlNodeMark_ = 0;
+  // MSSQL statements printed while the batch parses: their parse nodes, the wrapper that
+  // owned them included, are freed then, so the facade keeps them until the batch's nodes
+  // go.
+  std::vector<std::unique_ptr<TCustomSqlStatement>> printedMssqlStatements_;
+  // Frees the batch parser's nodes and the statements printed from them.
+  void ClearMssqlNodes();
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
   // Some token holds a line break that no mark stands for: a raw line break in the text

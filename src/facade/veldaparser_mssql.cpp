@@ -75,6 +75,7 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   // Tokens before the statement's first solid token belong to no statement. Those past the
   // leading text are solid (stray ";") and are written at their place when printing.
   const int32_t leading = LeadingTokenCount();
+  bool bindVarsLater = false, sqlVarsLater = false;
   int32_t i = MssqlCursor;
   for (; i <= Node->EndTokenIndex; ++i) {
     if (i >= count) continue;
@@ -87,18 +88,26 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
     const bool bind = t->TokenType == ttBindVar;
     const bool sqlvar = t->TokenType == ttSqlVar;
     if ((bind || sqlvar) && t->Status != 1) {
+      const auto& handler = bind ? s->OnBindVar : s->OnSqlVar;
+      if (!handler) {
+        // No value to ask for: the list reads its values from the tokens when first used.
+        (bind ? bindVarsLater : sqlVarsLater) = true;
+        continue;
+      }
       std::u16string value;
       const std::u16string name = t->Text.empty() ? std::u16string() : t->Text.substr(1);
-      const auto& handler = bind ? s->OnBindVar : s->OnSqlVar;
-      if (handler) handler(this, name, value);
+      handler(this, name, value);
       auto* v = new TLzValue(nullptr);
       v->SetName(name);
       v->SetValue(value);
       v->SetToken(t);
-      (bind ? s->BindVars : s->SqlVars)->Add(v);
+      if (bind) s->BindVars->Add(v);
+      else s->SqlVars->Add(v);
       if (!value.empty()) t->Text = value;
     }
   }
+  if (bindVarsLater) s->BindVars.ReadLater(s);
+  if (sqlVarsLater) s->SqlVars.ReadLater(s);
   if (i < MssqlCursor) i = MssqlCursor;
 
   // What follows the statement up to the next solid token joins it; a ";" there is its
@@ -134,18 +143,27 @@ bool TCustomVeldaParser::MssqlStatementHoldsKeptPart() const {
 void TCustomVeldaParser::ReleaseMssqlTree(_TMssqlStmt* Wrapper) {
   // The nodes made since the previous statement was reported are this statement's tree;
   // nothing on the parse stack refers to them once the statement is reported, so they go,
-  // and the wrapper with its statement stays.
+  // the wrapper with them. The facade keeps the statement.
   if (TCustomSqlStatement* s = Wrapper->SqlStatement.get()) s->ReleaseTree();
-  Wrapper->StmtNode = nullptr;
+  if (Wrapper->SqlStatement) printedMssqlStatements_.push_back(std::move(Wrapper->SqlStatement));
+  // Every statement node reported so far was made since the previous statement went.
+  Parser->StatementNodes.Clear();
   TObjectList<TLz_Node>& nodes = Parser->NodeList;
   for (int32_t i = nodes.Count() - 1; i >= mssqlNodeMark_; --i) {
     TLz_Node* n = nodes.Items(i);
-    if (n == Wrapper) continue;
     if (Parser->TempNode1 == n) Parser->TempNode1 = nullptr;
     if (Parser->TempNode2 == n) Parser->TempNode2 = nullptr;
     nodes.Delete(i);
   }
   mssqlNodeMark_ = nodes.Count();
+}
+
+void TCustomVeldaParser::ClearMssqlNodes() {
+  if (Parser) {
+    Parser->StatementNodes.Clear();
+    Parser->NodeList.Clear();
+  }
+  printedMssqlStatements_.clear();
 }
 
 void TCustomVeldaParser::HandleTableAfterFrom(TComponent*, TSourceToken*& Token,

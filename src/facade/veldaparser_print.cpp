@@ -236,10 +236,7 @@ int32_t TCustomVeldaParser::OutOfMemory() {
   protectBreaks_ = false;
   try {
     SqlStatements->Clear();
-    if (Parser) {
-      Parser->StatementNodes.Clear();
-      Parser->NodeList.Clear();
-    }
+    ClearMssqlNodes();
     std::u16string().swap(CollectedText);
     strayTokens_.clear();
     FormattedSqlText->Clear();

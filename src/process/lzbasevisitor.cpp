@@ -100,6 +100,15 @@ void TComponent::InsertComponent(TComponent* AComponent) {
   AComponent->owner_ = this;
 }
 
+void TComponent::ShrinkComponents() noexcept {
+  TComponentBlock* block = Block();
+  if (!block || block->Count - block->Start > 1) return;
+  components_ = block->Count > block->Start
+                    ? reinterpret_cast<uintptr_t>(block->Items()[block->Start]) | kOne
+                    : 0;
+  TComponentBlock::Free(block);
+}
+
 void TComponent::RemoveComponent(TComponent* AComponent) {
   if (!AComponent || AComponent->owner_ != this) return;
   if (HoldsOne()) {

@@ -45,6 +45,10 @@ public:
 
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
+  // Gives back the room of the components that left when at most one is left: an owner
+  // that keeps long after most of its components went (a printed statement) costs no
+  // block then.
+  void ShrinkComponents() noexcept;
 
 private:
   // The owned components. A lone one is held in place (most owners are nodes that own

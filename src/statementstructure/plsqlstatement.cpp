@@ -454,8 +454,8 @@ int32_t TPlsqlStatement::Analyze() {
   auto* root = dynamic_cast<TLzPlsql_Element*>(RootNode);
   if (!root) return -1;
   try {
-    root->SetOnTableToken(OnTableToken);
-    root->SetOnFieldToken(OnFieldToken);
+    root->SetOnTableToken(OnTableToken.Function());
+    root->SetOnFieldToken(OnFieldToken.Function());
     root->Analyze();
     if (PlsqlParser) AnalyzeCaseExpressionBranches(PlsqlParser->NodeList, root);
     return 0;

@@ -56,6 +56,46 @@ void InstallStatementVariableHooks() {
 }
 
 // ---------------------------------------------------------------------------------
+// Variable values
+
+template <TLzTokenType Kind>
+std::unique_ptr<TLzValueList> TOnDemandVariables<Kind>::Make() const {
+  auto list = std::make_unique<TLzValueList>(true);
+  if (pendingFrom_) {
+    Append(*list, *pendingFrom_);
+    pendingFrom_ = nullptr;
+  }
+  return list;
+}
+
+template <TLzTokenType Kind>
+void TOnDemandVariables<Kind>::ReadLater(const TCustomSqlStatement* Statement) {
+  if (TLzValueList* list = this->Made()) Append(*list, *Statement);
+  else pendingFrom_ = Statement;
+}
+
+template <TLzTokenType Kind>
+void TOnDemandVariables<Kind>::Clear() {
+  pendingFrom_ = nullptr;
+  if (TLzValueList* list = this->Made()) list->Clear();
+}
+
+template <TLzTokenType Kind>
+void TOnDemandVariables<Kind>::Append(TLzValueList& List, const TCustomSqlStatement& Statement) {
+  for (TSourceToken* t : *Statement.SourceTokens) {
+    if (t->TokenType != Kind || t->Status == 1) continue;
+    auto v = std::make_unique<TLzValue>(nullptr);
+    v->SetName(t->Text.empty() ? std::u16string() : t->Text.substr(1));
+    v->SetToken(t);
+    List.Add(v.get());
+    v.release();
+  }
+}
+
+template class TOnDemandVariables<ttBindVar>;
+template class TOnDemandVariables<ttSqlVar>;
+
+// ---------------------------------------------------------------------------------
 // Construction and destruction
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor ADbVendor)
@@ -92,10 +132,10 @@ void TCustomSqlStatement::EnsureParsers() {
     if (Parser) {
       Parser->OnSyntaxError = handler;
       // Handlers set before ReleaseTree freed the previous parser.
-      if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
-      if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-      if (OnBindVar) Parser->SetOnBindVar(OnBindVar);
-      if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar);
+      if (OnParserToken) Parser->SetOnParserToken(OnParserToken.Function());
+      if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError.Function());
+      if (OnBindVar) Parser->SetOnBindVar(OnBindVar.Function());
+      if (OnSqlVar) Parser->SetOnSqlVar(OnSqlVar.Function());
     }
   }
   if (!PlsqlParser && DbVendor == dbvOracle && services.CreatePlsqlParser) {
@@ -126,7 +166,7 @@ int32_t TCustomSqlStatement::Parse() {
     Parser->Statement = this;
     Parser->DbVendor = DbVendor;
     RootNode = nullptr;
-    if (TLzValueList* vars = BindVars.Made()) vars->Clear();
+    BindVars.Clear();
 
     const int32_t result = Parser->Parse();
     if (result != 0 || ErrorCount != 0) {
@@ -208,6 +248,7 @@ void TCustomSqlStatement::ReleaseTree() {
       if (c != Printer) delete c;
     }
     analysisMark_ = -1;
+    ShrinkComponents();
   }
   // A parser holds a large stack; a new parse makes the parsers again.
   Parser.reset();
@@ -251,6 +292,9 @@ int32_t TCustomSqlStatement::ParseAndAnalyze(bool OnlyAnalyze) {
 }
 
 void TCustomSqlStatement::SetSqlText(const std::u16string& Text) {
+  // Values still to be read come from the tokens about to go.
+  BindVars.ReadNow();
+  SqlVars.ReadNow();
   SqlText = Text;
   Analyzed = false;
   SourceTokens->Clear();
@@ -422,22 +466,22 @@ void TCustomSqlStatement::CopyStatementErrors(const TCustomSqlStatement* Source)
 
 void TCustomSqlStatement::SetOnParserToken(TOnParserTokenEvent Handler) {
   OnParserToken = std::move(Handler);
-  if (Parser) Parser->SetOnParserToken(OnParserToken);
+  if (Parser) Parser->SetOnParserToken(OnParserToken.Function());
 }
 
 void TCustomSqlStatement::SetOnParserTokenError(TOnParserTokenErrorEvent Handler) {
   OnParserTokenError = std::move(Handler);
-  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (Parser) Parser->SetOnParserTokenError(OnParserTokenError.Function());
 }
 
 void TCustomSqlStatement::SetOnBindVar(TOnBindVarEvent Handler) {
   OnBindVar = std::move(Handler);
-  if (Parser) Parser->SetOnBindVar(OnBindVar);
+  if (Parser) Parser->SetOnBindVar(OnBindVar.Function());
 }
 
 void TCustomSqlStatement::SetOnSqlVar(TOnSqlVarEvent Handler) {
   OnSqlVar = std::move(Handler);
-  if (Parser) Parser->SetOnSqlVar(OnSqlVar);
+  if (Parser) Parser->SetOnSqlVar(OnSqlVar.Function());
 }
 
 // ---------------------------------------------------------------------------------

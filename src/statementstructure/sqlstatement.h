@@ -59,6 +59,33 @@ extern TLzStatementServices LzStatementServices;
 // Lets the parse engine record bind and SQL variables in the statement being parsed.
 void InstallStatementVariableHooks();
 
+// A statement's bind (Kind ttBindVar) or SQL (ttSqlVar) variable values. A statement
+// reported with no handler to ask for values reads them from its source tokens when the
+// list is first used: most lists are never read, and a value per variable was a large part
+// of a long batch's memory.
+template <TLzTokenType Kind>
+class TOnDemandVariables : public TOnDemandPart<TLzValueList, TOnDemandVariables<Kind>> {
+public:
+  std::unique_ptr<TLzValueList> Make() const;
+  // Every token of Statement of this kind becomes a value named after it (the text after
+  // its first character) with an empty value: now when the list was made, else when it is
+  // first used.
+  void ReadLater(const TCustomSqlStatement* Statement);
+  // Reads the values still to be read now.
+  void ReadNow() const {
+    if (pendingFrom_) this->get();
+  }
+  // Empties the list, values still to be read included.
+  void Clear();
+
+private:
+  static void Append(TLzValueList& List, const TCustomSqlStatement& Statement);
+  mutable const TCustomSqlStatement* pendingFrom_ = nullptr;
+};
+
+extern template class TOnDemandVariables<ttBindVar>;
+extern template class TOnDemandVariables<ttSqlVar>;
+
 class TCustomSqlStatement : public TLz_Node {
 public:
   explicit TCustomSqlStatement(TDbVendor ADbVendor);
@@ -102,21 +129,22 @@ public:
   TObjectList<TLzInspectDBObj> DBObjects{true};
   TOnDemand<TLzFmtOpt> FmtOpt;
   // The variable values the parser recorded; the statement owns them.
-  TOnDemand<TLzValueList, true> BindVars;
-  TOnDemand<TLzValueList, true> SqlVars;
+  TOnDemandVariables<ttBindVar> BindVars;
+  TOnDemandVariables<ttSqlVar> SqlVars;
   TCustomSqlStatement* ParentStatement = nullptr;
   TComponent* OwnerParser = nullptr;
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* InnerTerminatorToken = nullptr;
 
-  TOnStatementTableEvent OnStatementTable;
-  TOnStatementFieldEvent OnStatementField;
-  TOnObjectTokenEvent OnFieldToken;
-  TOnObjectTokenEvent OnTableToken;
-  TOnParserTokenEvent OnParserToken;
-  TOnParserTokenErrorEvent OnParserTokenError;
-  TOnBindVarEvent OnBindVar;
-  TOnSqlVarEvent OnSqlVar;
+  // Made on first set; set, tested and called like the std::function types they hold.
+  TOnDemandEvent<TOnStatementTableEvent> OnStatementTable;
+  TOnDemandEvent<TOnStatementFieldEvent> OnStatementField;
+  TOnDemandEvent<TOnObjectTokenEvent> OnFieldToken;
+  TOnDemandEvent<TOnObjectTokenEvent> OnTableToken;
+  TOnDemandEvent<TOnParserTokenEvent> OnParserToken;
+  TOnDemandEvent<TOnParserTokenErrorEvent> OnParserTokenError;
+  TOnDemandEvent<TOnBindVarEvent> OnBindVar;
+  TOnDemandEvent<TOnSqlVarEvent> OnSqlVar;
 
   // Writes DescSqlText; every concrete statement class says what it is.
   virtual void BuildDescSqlText() = 0;

@@ -96,8 +96,8 @@ TSelectSqlStatement* NewSubSelect(TCustomSqlStatement* Statement, TLz_Node* RawS
   if (Statement) Statement->OwnedObjects.Add(sub);
   sub->RootNode = RawSelect;
   if (Statement) {
-    sub->SetOnTableToken(Statement->OnTableToken);
-    sub->SetOnFieldToken(Statement->OnFieldToken);
+    sub->SetOnTableToken(Statement->OnTableToken.Function());
+    sub->SetOnFieldToken(Statement->OnFieldToken.Function());
   }
   sub->Analyze();
   return sub;
@@ -309,8 +309,8 @@ void TSelectSqlStatement::AnalyzeSetOperation(TLz_SelectStmt* Raw) {
     auto* sub = new TSelectSqlStatement(owner->DbVendor);
     owner->OwnedObjects.Add(sub);
     sub->RootNode = left;
-    sub->SetOnTableToken(owner->OnTableToken);
-    sub->SetOnFieldToken(owner->OnFieldToken);
+    sub->SetOnTableToken(owner->OnTableToken.Function());
+    sub->SetOnFieldToken(owner->OnFieldToken.Function());
     links.push_back(sub);
     raws.push_back(left);
   }
@@ -707,8 +707,8 @@ void InstallSelectModelHooks() {
     auto* select = new TSelectSqlStatement(Parser.DbVendor);
     select->RootNode = RawSelect;
     if (TCustomSqlStatement* parent = Parser.Statement) {
-      select->SetOnTableToken(parent->OnTableToken);
-      select->SetOnFieldToken(parent->OnFieldToken);
+      select->SetOnTableToken(parent->OnTableToken.Function());
+      select->SetOnFieldToken(parent->OnFieldToken.Function());
     }
     select->Analyze();
     return select;

@@ -2,6 +2,8 @@
 // SQL variables, and the parser-token handler for "from table".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "facade_support.h"
 #include "statementstructure/sqlstatement_select.h"
 
@@ -47,6 +49,56 @@ TEST(MssqlBatch, BindAndSqlVariablesAreRecorded) {
   EXPECT_EQ(s->BindVars->Items(0)->Token->Text, u"42");
   ASSERT_EQ(s->SqlVars->Count(), 1);
   EXPECT_EQ(s->SqlVars->Items(0)->Token->TokenType, ttSqlVar);
+}
+
+// Each statement's variables as "name=value@token" items, bind variables first.
+std::vector<std::u16string> VariablesOf(TVeldaParser& F) {
+  std::vector<std::u16string> r;
+  for (TCustomSqlStatement* s : *F.SqlStatements) {
+    for (TLzValueList* list : {s->BindVars.get(), s->SqlVars.get()}) {
+      for (int32_t i = 0; i < list->Count(); ++i) {
+        const TLzValue* v = list->Items(i);
+        r.push_back(v->Name + u"=" + v->Value + u"@" + v->Token->Text);
+      }
+      r.push_back(u"|");
+    }
+  }
+  return r;
+}
+
+TEST(MssqlBatch, PrintedStatementsKeepTheirVariablesWithoutHandlers) {
+  // Without a handler the values are read from the tokens when first asked for, after the
+  // statement was printed and its parse nodes freed: the same values a handler that gives
+  // none leaves.
+  const struct {
+    const char16_t* Input;
+    const char16_t* OneOfThem;
+  } cases[] = {
+      {u"select a from t where b = :p1 and c = @v and d = @v2;\r\nupdate t set a = 1",
+       u"p1=@:p1"},
+      {u"declare @n int\r\nset @n = 5\r\nif @n > 1\r\nbegin\r\n  print @n\r\nend\r\nelse\r\n"
+       u"  select @n, :b\r\ngo\r\nexec p @x = :y;",
+       u"b=@:b"},
+      {u"select @a; select @b from ; select @c", u"c=@@c"},  // an error statement between
+  };
+  for (const auto& c : cases) {
+    const char16_t* input = c.Input;
+    SCOPED_TRACE(Narrow(input));
+    auto asked = FacadeOver(dbvMssql, input);
+    auto noop = [](TComponent*, const std::u16string&, std::u16string&) {};
+    asked->OnBindVar = noop;
+    asked->OnSqlVar = noop;
+    auto plain = FacadeOver(dbvMssql, input);
+    for (int run = 0; run < 2; ++run) {
+      EXPECT_EQ(plain->PrettyPrint(), asked->PrettyPrint());
+      EXPECT_EQ(Output(*plain), Output(*asked));
+      ASSERT_GT(plain->SqlStatements->Count(), 1);
+      EXPECT_EQ(plain->Parser->StatementNodes.Count(), 0);
+      const std::vector<std::u16string> vars = VariablesOf(*plain);
+      EXPECT_EQ(vars, VariablesOf(*asked));
+      EXPECT_NE(std::find(vars.begin(), vars.end(), c.OneOfThem), vars.end());
+    }
+  }
 }
 
 TEST(MssqlBatch, CommentOnlyInputGivesNoStatement) {

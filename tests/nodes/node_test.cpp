@@ -434,6 +434,33 @@ TEST(NodeOwnership, OwnerOfOneComponent) {
   EXPECT_EQ(log, "acb");
 }
 
+// A statement keeps its printer long after the analysis objects it owned went.
+TEST(NodeOwnership, ShrinkingKeepsTheComponentsLeft) {
+  std::string log;
+  {
+    TComponent owner(nullptr);
+    std::vector<TComponent*> made;
+    for (char c = 'a'; c <= 'f'; ++c) made.push_back(new TLoggedComponent(&owner, c, log));
+    for (size_t i : {0u, 1u, 3u, 4u}) delete made[i];
+    owner.ShrinkComponents();  // two are left: nothing changes
+    ASSERT_EQ(owner.ComponentCount(), 2);
+    delete made[5];
+    owner.ShrinkComponents();
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), made[2]);
+    auto* later = new TLoggedComponent(&owner, 'g', log);  // owned after the shrink
+    ASSERT_EQ(owner.ComponentCount(), 2);
+    EXPECT_EQ(owner.Components(0), made[2]);
+    EXPECT_EQ(owner.Components(1), later);
+    delete later;
+    delete made[2];
+    owner.ShrinkComponents();  // none left
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    new TLoggedComponent(&owner, 'h', log);
+  }
+  EXPECT_EQ(log, "abdefgch");
+}
+
 TEST(NodeOwnership, KindsTellTokensFromNodesAndOtherObjects) {
   TSourceToken token;
   TLz_Node node;

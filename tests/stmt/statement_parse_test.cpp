@@ -290,6 +290,70 @@ TEST_F(ParseTest, VariablesTheParserMeetsAreRecordedAndOwnedByTheStatement) {
   EXPECT_EQ(s.SqlVars->Count(), 1);
 }
 
+TEST_F(ParseTest, VariablesLeftToReadComeFromTheTokensWhenFirstUsed) {
+  // As an MSSQL batch reports a statement with no variable handler set.
+  ParsedStatement s(dbvMssql);
+  tokens.Fill(s, {u"select", u" ", u":id", u" ", u"@v", u" ", u"@skipped", u" ", u"@w"});
+  s.SourceTokens->Items(6)->Status = 1;  // a token the parser skips
+  s.BindVars.ReadLater(&s);
+  s.SqlVars.ReadLater(&s);
+  EXPECT_EQ(s.BindVars.Made(), nullptr);
+  EXPECT_EQ(s.SqlVars.Made(), nullptr);
+  ASSERT_EQ(s.SqlVars->Count(), 2);
+  EXPECT_EQ(s.SqlVars->Items(0)->Name, u"v");
+  EXPECT_EQ(s.SqlVars->Items(0)->Value, u"");
+  EXPECT_EQ(s.SqlVars->Items(0)->Token, s.SourceTokens->Items(4));
+  EXPECT_EQ(s.SqlVars->Items(1)->Name, u"w");
+  EXPECT_EQ(s.SqlVars->Count(), 2);  // read once
+  // New source text: the values still to be read are read from the old tokens first.
+  s.SetSqlText(u"select 1");
+  ASSERT_EQ(s.BindVars->Count(), 1);
+  EXPECT_EQ(s.BindVars->Items(0)->Name, u"id");
+
+  // Clearing drops the values still to be read; a made list takes them at once.
+  ParsedStatement t(dbvMssql);
+  tokens.Fill(t, {u":a", u" ", u"@b"});
+  t.BindVars.ReadLater(&t);
+  t.BindVars.Clear();
+  EXPECT_EQ(t.BindVars->Count(), 0);
+  t.BindVars.ReadLater(&t);
+  ASSERT_NE(t.BindVars.Made(), nullptr);
+  EXPECT_EQ(t.BindVars.Made()->Count(), 1);
+
+  // A new parse starts the bind variables afresh, as it does for recorded ones.
+  ParsedStatement r(dbvMssql);
+  tokens.Fill(r, {u"select", u" ", u":id"});
+  r.BindVars.ReadLater(&r);
+  ASSERT_EQ(r.Parse(), 0);
+  EXPECT_EQ(r.BindVars->Count(), 0);
+}
+
+TEST_F(ParseTest, EventsReadLikeTheFunctionsTheyHold) {
+  ParsedStatement s(dbvOracle), t(dbvOracle);
+  EXPECT_FALSE(s.OnTableToken);
+  EXPECT_FALSE(s.OnTableToken.Function());
+  EXPECT_THROW(s.OnTableToken(nullptr, nullptr, &s), std::bad_function_call);
+  // An empty handler, as a facade hands on when nobody set one, leaves the event unset.
+  s.SetOnTableToken(TOnObjectTokenEvent());
+  EXPECT_FALSE(s.OnTableToken);
+
+  std::vector<TCustomSqlStatement*> seen;
+  s.SetOnTableToken([&](TComponent*, TSourceToken*, TCustomSqlStatement* S) { seen.push_back(S); });
+  ASSERT_TRUE(s.OnTableToken);
+  s.OnTableToken(nullptr, nullptr, &s);
+  // Handed on to another statement as a function, and copied from one event to another.
+  t.SetOnTableToken(s.OnTableToken.Function());
+  t.OnTableToken(nullptr, nullptr, &t);
+  t.OnFieldToken = s.OnTableToken;
+  t.OnFieldToken(nullptr, nullptr, nullptr);
+  EXPECT_EQ(seen, (std::vector<TCustomSqlStatement*>{&s, &t, nullptr}));
+  t.OnFieldToken = s.OnFieldToken;
+  EXPECT_FALSE(t.OnFieldToken);
+  s.OnTableToken = nullptr;
+  EXPECT_FALSE(s.OnTableToken);
+  EXPECT_TRUE(t.OnTableToken);
+}
+
 // A component with the statement as owner, as the fields and tables an analysis makes.
 class OwnedProbe : public TComponent {
 public:

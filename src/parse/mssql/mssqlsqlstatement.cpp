@@ -101,8 +101,8 @@ _TMssqlStmt::~_TMssqlStmt() = default;
 
 void _TMssqlStmt::CopyTokenEvents(const TCustomSqlStatement* Statement) {
   if (!Statement) return;
-  OnTableToken = Statement->OnTableToken;
-  OnFieldToken = Statement->OnFieldToken;
+  OnTableToken = Statement->OnTableToken.Function();
+  OnFieldToken = Statement->OnFieldToken.Function();
 }
 
 int32_t _TMssqlStmt::Analyze() {

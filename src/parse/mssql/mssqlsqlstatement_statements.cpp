@@ -66,8 +66,8 @@ void AttachPrinter(TLz_Node* Node, TCustomPP* (*NewPrinter)(TLz_Node*)) {
 // Analyzed flag when that succeeded.
 void AnalyzeSubStatement(TCustomSqlStatement* Parent, TCustomSqlStatement* Sub, TLz_Node* Root) {
   Sub->RootNode = Root;
-  Sub->SetOnTableToken(Parent->OnTableToken);
-  Sub->SetOnFieldToken(Parent->OnFieldToken);
+  Sub->SetOnTableToken(Parent->OnTableToken.Function());
+  Sub->SetOnFieldToken(Parent->OnFieldToken.Function());
   if (Sub->Analyze() == 0) Sub->Analyzed = true;
 }
 
@@ -209,12 +209,12 @@ int32_t TMssqlBlock::Analyze() {
       if (!s) continue;
       Statements->Add(s);
       s->SetOwnerParser(this);
-      s->SetOnParserToken(OnParserToken);
-      s->SetOnBindVar(OnBindVar);
-      s->SetOnSqlVar(OnSqlVar);
-      s->SetOnParserTokenError(OnParserTokenError);
-      s->SetOnStatementField(OnStatementField);
-      s->SetOnStatementTable(OnStatementTable);
+      s->SetOnParserToken(OnParserToken.Function());
+      s->SetOnBindVar(OnBindVar.Function());
+      s->SetOnSqlVar(OnSqlVar.Function());
+      s->SetOnParserTokenError(OnParserTokenError.Function());
+      s->SetOnStatementField(OnStatementField.Function());
+      s->SetOnStatementTable(OnStatementTable.Function());
     }
     return 0;
   } catch (...) {
@@ -265,8 +265,8 @@ int32_t TMssqlIfElse::Analyze() {
     auto branch = [this](TLz_Node* Node) {
       auto* wrapper = dynamic_cast<_TMssqlStmt*>(Node);
       if (!wrapper) throw Exception(u"IF branch is not a statement");
-      wrapper->SetOnTableToken(OnTableToken);
-      wrapper->SetOnFieldToken(OnFieldToken);
+      wrapper->SetOnTableToken(OnTableToken.Function());
+      wrapper->SetOnFieldToken(OnFieldToken.Function());
       wrapper->Analyze();
       return wrapper;
     };
