@@ -88,7 +88,7 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
     const bool sqlvar = t->TokenType == ttSqlVar;
     if ((bind || sqlvar) && t->Status != 1) {
       std::u16string value;
-      const std::u16string name = t->Text.empty() ? std::u16string() : t->Text.substr(1);
+      const std::u16string name = t->Text.empty() ? std::u16string() : std::u16string(t->Text.view().substr(1));
       const auto& handler = bind ? s->OnBindVar : s->OnSqlVar;
       if (handler) handler(this, name, value);
       auto* v = new TLzValue(nullptr);

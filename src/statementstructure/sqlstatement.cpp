@@ -137,7 +137,7 @@ int32_t TCustomSqlStatement::Parse() {
         if (!token) {
           ParserError(stySyntax, hint, u"", 0, 0);
         } else {
-          const std::u16string text = token->TokenCode == 0 ? u"end of input" : token->Text;
+          const std::u16string text = token->TokenCode == 0 ? u"end of input" : token->Text.str();
           ParserError(stySyntax, hint, text, token->LineNo < 0 ? 0 : token->LineNo,
                       token->ColumnNo);
         }
@@ -323,7 +323,7 @@ std::u16string TCustomSqlStatement::GetTextWithoutComments() {
   std::u16string text;
   for (const TSourceToken* t : *SourceTokens) {
     if (t->TokenCode == 0) continue;
-    text += t->IsSolid() ? CasedTokenText(t) : t->Text;
+    text += t->IsSolid() ? CasedTokenText(t) : t->Text.str();
   }
   return text;
 }
