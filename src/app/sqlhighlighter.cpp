@@ -51,7 +51,7 @@ TSqlStyle StyleOfToken(const TSourceToken& Token) {
 bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028; }
 
 // Length of the line break at Pos (CR LF counts as one), 0 when there is none.
-size_t BreakLength(const std::u16string& s, size_t pos) {
+size_t BreakLength(std::u16string_view s, size_t pos) {
   if (pos >= s.size() || !IsBreak(s[pos])) return 0;
   if (s[pos] == u'\r' && pos + 1 < s.size() && s[pos + 1] == u'\n') return 2;
   return 1;
@@ -59,7 +59,7 @@ size_t BreakLength(const std::u16string& s, size_t pos) {
 
 // The end of Token's text in Text when it stands at Pos, else npos. The lexer reads the
 // lines joined by CR LF, so any line break of the token matches any line break of the text.
-size_t MatchAt(const std::u16string& Token, const std::u16string& Text, size_t Pos) {
+size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos) {
   size_t i = 0, j = Pos;
   while (i < Token.size()) {
     const size_t tb = BreakLength(Token, i);

@@ -103,7 +103,7 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
 
 }  // namespace
 
-bool IsSqlplusCommand(const std::u16string& Text) {
+bool IsSqlplusCommand(std::u16string_view Text) {
   // Asked at every statement start: plain ASCII text, the usual case, is folded in place.
   // Other text goes through the full case mapping, which may turn a letter into ASCII.
   constexpr size_t kLongestWord = 10;
@@ -422,10 +422,14 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   if (sqlLexer && sqlLexer->InsideLiteral()) {
     innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
   } else if (!innerBreaks_.empty()) {
+    // Built in a growing string: the token text is sized exactly, so inserting into it
+    // once per line would copy a long literal once per line.
+    std::u16string text = token->Text.str();
     for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
-      token->Text.insert(std::min(it->first, token->Text.size()), it->second->Text);
+      text.insert(std::min(it->first, text.size()), it->second->Text);
       it->second->Text.clear();
     }
+    token->Text = text;
     innerBreaks_.clear();
   }
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
@@ -506,14 +510,14 @@ void TCustomVeldaParser::TokenizeOracle() {
   // A request that ended inside a continued command line left the lexer in line mode.
   Lexer->LineMode = 0;
   SqlplusLineRules rules;
-  auto isCommand = [this](const std::u16string& Text) { return IsSqlplusCmd(Text); };
+  auto isCommand = [this](std::u16string_view Text) { return IsSqlplusCmd(Text); };
   while (TSourceToken* token = NextToken()) {
     SourceTokens->Add(token);
     rules.Take(token, *Lexer, true, isCommand);
   }
 }
 
-bool TCustomVeldaParser::IsSqlplusCmd(const std::u16string& Text) const {
+bool TCustomVeldaParser::IsSqlplusCmd(std::u16string_view Text) const {
   return SqlplusEnabled && IsSqlplusCommand(Text);
 }
 
@@ -524,7 +528,7 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
   while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
     if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count()) {
-      std::u16string text = t->Text;
+      std::u16string text = t->Text.str();
       while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
       // A line comment runs to its line end; anything else is left as it stands.
       const std::u16string l = Lines.Get(line - 1);
@@ -621,13 +625,13 @@ struct TRetokenizer::State {
   TSourceToken Token;
   bool Oracle = false;
   bool Done = false;
-  std::function<bool(const std::u16string&)> IsCommand;
+  std::function<bool(std::u16string_view)> IsCommand;
 };
 
 TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
     : state_(std::make_unique<State>()) {
   state_->Oracle = Facade.DbVendor == dbvOracle;
-  state_->IsCommand = [&Facade](const std::u16string& Text) { return Facade.IsSqlplusCmd(Text); };
+  state_->IsCommand = [&Facade](std::u16string_view Text) { return Facade.IsSqlplusCmd(Text); };
   try {
     state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
   } catch (...) {

@@ -37,7 +37,7 @@ using TOnTokenlizerTokenEvent = std::function<void(TComponent* Sender, TSourceTo
 using TOnTokenlizerTokenErrorEvent = std::function<void(TComponent* Sender, TSourceToken* Token)>;
 
 // True when the whole text, upper-cased, is one of the SQL*Plus command words.
-bool IsSqlplusCommand(const std::u16string& Text);
+bool IsSqlplusCommand(std::u16string_view Text);
 
 class TCustomVeldaParser : public TComponent {
 public:
@@ -132,7 +132,7 @@ public:
   TSourceToken* NextToken();
   void TokenizeOracle();
   void TokenizePlain();
-  bool IsSqlplusCmd(const std::u16string& Text) const;
+  bool IsSqlplusCmd(std::u16string_view Text) const;
   // Line numbers (1-based) of the lines of Lines whose line break stands between two
   // tokens, as the dialect's tokenizer reads them.
   std::set<int32_t> JoinableLineEnds(const TTntStringList& Lines) const;

@@ -95,7 +95,7 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
         continue;
       }
       std::u16string value;
-      const std::u16string name = t->Text.empty() ? std::u16string() : t->Text.substr(1);
+      const std::u16string name = t->Text.empty() ? std::u16string() : std::u16string(t->Text.view().substr(1));
       handler(this, name, value);
       auto* v = new TLzValue(nullptr);
       v->SetName(name);

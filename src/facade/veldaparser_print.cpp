@@ -81,7 +81,7 @@ bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
 
 // The case options change a word's letters by the full mapping, beyond A to Z: "té" may come
 // back as "TÉ". That is the same text, as "ab" and "AB" are.
-bool SameTextInAnyCase(const std::u16string& In, const std::u16string& Out) {
+bool SameTextInAnyCase(std::u16string_view In, std::u16string_view Out) {
   // Most tokens come back as written, which needs no blank-free copies to tell.
   if (In == Out || SameTextIgnoringBlanks(In, Out) == 0) return true;
   return SameTextIgnoringBlanks(LzUpperCase(In), LzUpperCase(Out)) == 0 ||
@@ -120,7 +120,7 @@ void TCustomVeldaParser::ProtectLineBreaks() {
   // time a text is formatted again. A line comment never holds a line break.
   for (TSourceToken* t : *SourceTokens)
     if (t->TokenCode != 0 && (t->IsSolid() || t->TokenType == ttBlockComment) &&
-        t->Text.find_first_of(u"\r\n") != std::u16string::npos)
+        t->Text.view().find_first_of(u"\r\n") != std::u16string::npos)
       tokens.push_back(t);
   if (tokens.empty()) return;
   // Two private-use units that the input does not hold, so that restoring cannot touch a
@@ -165,7 +165,7 @@ void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
   // The token's own line breaks stand as marks here, so only layout is trimmed; without
   // marks its line breaks cannot be told from the layout's and the text stays.
   if (!openAtEnd_ ||
-      (!crMark_ && openAtEnd_->Text.find_first_of(u"\r\n") != std::u16string::npos))
+      (!crMark_ && openAtEnd_->Text.view().find_first_of(u"\r\n") != std::u16string::npos))
     return;
   size_t end = Text.size();
   while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t' || Text[end - 1] == u'\r' ||
@@ -564,11 +564,11 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     while (t && isLayout(t)) t = out.Next();
     return t;
   };
-  static const std::u16string kNone;
+  static constexpr std::u16string_view kNone;
   for (const TSourceToken* in : *SourceTokens) {
     if (in->TokenCode == 0 || isLayout(in)) continue;
     const TSourceToken* o = nextSolid();
-    const std::u16string& outText = o ? o->Text : kNone;
+    const std::u16string_view outText = o ? o->Text.view() : kNone;
     if (!SameTextInAnyCase(in->Text, outText) && !IsWrappedLineComment(in, outText)) {
       Msg = position(in);
       return -1;

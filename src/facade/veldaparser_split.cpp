@@ -19,7 +19,7 @@ namespace {
 
 enum class SplitState { Idle, SqlplusCmd, SqlStatement, PlsqlUnit };
 
-std::u16string TrimmedLower(const std::u16string& Text) {
+std::u16string TrimmedLower(std::u16string_view Text) {
   size_t b = 0, e = Text.size();
   while (b < e && Text[b] <= u' ') ++b;
   while (e > b && Text[e - 1] <= u' ') --e;
@@ -275,7 +275,7 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
           }
           if (t->TokenCode == tkSqlplusCmd) {
             int32_t code = 0;
-            t->TokenCode = LookupOracleKeyword(t->Text, code) ? code : tkIdentifier;
+            t->TokenCode = LookupOracleKeyword(t->Text.str(), code) ? code : tkIdentifier;
           }
           break;
         }

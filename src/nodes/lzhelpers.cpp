@@ -168,9 +168,9 @@ int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B) {
   return NonBlankCount(A, i) - NonBlankCount(B, j);
 }
 
-std::u16string LzUpperCase(const std::u16string& Text) { return UnicodeUpperCase(Text); }
+std::u16string LzUpperCase(std::u16string_view Text) { return UnicodeUpperCase(Text); }
 
-std::u16string LzLowerCase(const std::u16string& Text) { return UnicodeLowerCase(Text); }
+std::u16string LzLowerCase(std::u16string_view Text) { return UnicodeLowerCase(Text); }
 
 void LzUpperBuff(char16_t* P, int32_t Count) {
   if (P == nullptr || Count <= 0) return;
@@ -262,8 +262,8 @@ int32_t LastLineLength(const std::u16string& Text) {
   return static_cast<int32_t>(Text.size() - p - 1);
 }
 
-std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle) {
-  if (Text.empty()) return Text;
+std::u16string ChangeCase(std::u16string_view Text, uint8_t CaseStyle) {
+  if (Text.empty()) return {};
   switch (CaseStyle) {
     case csUppercase:
       return LzUpperCase(Text);
@@ -275,7 +275,7 @@ std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle) {
       return r;
     }
     default:
-      return Text;
+      return std::u16string(Text);
   }
 }
 

@@ -221,8 +221,8 @@ int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B);
 // ---------------------------------------------------------------------------------
 // Case mapping, replacement and code page (forwarded to the text conversions).
 
-std::u16string LzUpperCase(const std::u16string& Text);
-std::u16string LzLowerCase(const std::u16string& Text);
+std::u16string LzUpperCase(std::u16string_view Text);
+std::u16string LzLowerCase(std::u16string_view Text);
 // Upper-cases Count units at P in place; a Count of 0 or below does nothing.
 void LzUpperBuff(char16_t* P, int32_t Count);
 // Flags bit 0 replaces every occurrence, bit 1 ignores letter case.
@@ -243,7 +243,7 @@ std::u16string SpacesToTabs(const std::u16string& Text);
 // Units after the last CR or LF: the column at which output continues.
 int32_t LastLineLength(const std::u16string& Text);
 // Text in the letter case of a TLzCaseStyle; other values leave it unchanged.
-std::u16string ChangeCase(const std::u16string& Text, uint8_t CaseStyle);
+std::u16string ChangeCase(std::u16string_view Text, uint8_t CaseStyle);
 // Text ending in exactly one line break.
 std::u16string EnsureLineBreak(const std::u16string& Text);
 // The same in place: growing output text is not copied once per appended piece.

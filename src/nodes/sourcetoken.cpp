@@ -25,13 +25,13 @@ bool IsCommentCode(const TSourceToken* t) {
   return t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment;
 }
 
-std::u16string WrapLineComment(const std::u16string& Text) {
+std::u16string WrapLineComment(std::u16string_view Text) {
   return u"/* " + LineCommentInBlock(Text) + u" */";
 }
 
 }  // namespace
 
-std::u16string LineCommentInBlock(const std::u16string& Text) {
+std::u16string LineCommentInBlock(std::u16string_view Text) {
   std::u16string out;
   out.reserve(Text.size() + 2);
   for (size_t i = 0; i < Text.size(); ++i) {
@@ -46,12 +46,12 @@ std::u16string LineCommentInBlock(const std::u16string& Text) {
 
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
-  const std::u16string& s = t->Text;
+  const TTokenText& s = t->Text;
   // A quoted name is written as it stands: on a case-sensitive server another case names
   // another object. Backquoted names are plain identifiers to the lexer, so the text tells.
   if (!s.empty() && (s[0] == u'`' || s[0] == u'"' || s[0] == u'[') &&
       (t->TokenType == ttIdentifier || t->TokenType == ttQuotedIdent || t->TokenType == ttBracketIdent))
-    return s;
+    return s.str();
   // The style that applies last wins; the text is copied once, cased or not.
   uint8_t style = csNoChange;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)
@@ -60,7 +60,7 @@ std::u16string CasedTokenText(const TSourceToken* t) {
     style = opt->identifiercs;
   if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
     style = opt->functionnamecs;
-  return style != csNoChange ? ChangeCase(s, style) : s;
+  return style != csNoChange ? ChangeCase(s, style) : s.str();
 }
 
 // ---------------------------------------------------------------------------------
@@ -218,14 +218,14 @@ void TSourceToken::AsText(std::u16string& AText) const {
     AText.clear();
     OwnerList->GetTokensText(this, SolidCount, AText);
   } else {
-    AText = Text;
+    AText = Text.view();
   }
 }
 
 // A leaf; its own Iterate so that a missing visitor is reported from this unit.
 void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { IterateLeaf(Visitor); }
 
-TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
+TSourceToken* NewSourceToken(TComponent* AOwner, std::u16string_view AText,
                              TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
                              int32_t ALineNo, int32_t AColumnNo) {
   auto* t = new TSourceToken(AOwner);

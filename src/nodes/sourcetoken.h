@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "nodes/tokentext.h"
 #include "process/lzbasevisitor.h"
 #include "rtl/objectlist.h"
 
@@ -105,6 +106,22 @@ inline constexpr uint8_t ckLineComment = 6;
 
 class TSourceTokenList;
 
+// A count of tokens in one byte, as the token has no room for more: only the words of an
+// operator are counted. A count beyond the range saturates rather than wraps, so that it
+// keeps its sign and still asks for more tokens than a short list holds.
+class TTokenCount {
+public:
+  TTokenCount(int32_t V = 0) noexcept { *this = V; }
+  TTokenCount& operator=(int32_t V) noexcept {
+    v_ = static_cast<int8_t>(V > INT8_MAX ? INT8_MAX : V < INT8_MIN ? INT8_MIN : V);
+    return *this;
+  }
+  operator int32_t() const noexcept { return v_; }
+
+private:
+  int8_t v_;
+};
+
 class TSourceToken : public TLzVisitedAbs {
 public:
   explicit TSourceToken(TComponent* AOwner = nullptr);
@@ -112,34 +129,33 @@ public:
   QS_CLASS_NAME(TSourceToken)
 
   // The small fields come first, where they fill the base's tail padding, and the flags
-  // share one byte: a script has a token for every few characters, so the token's size is
-  // the input's cost.
+  // and kinds share bytes: a script has a token for every few characters, so the token's
+  // size is the input's cost.
   TLzTokenType TokenType = ttUnknown;
-  TLzDBObjType DBObjType = dotUnknown;
-  TLzTokenCategory Category = TLzTokenCategory(0);
-  uint8_t CommentKind : 3 = 0;  // 0, ckBlockComment or ckLineComment
+  TLzDBObjType DBObjType : 3 = dotUnknown;
+  TLzTokenCategory Category : 3 = TLzTokenCategory(0);
   // 0 normal, 1 skipped by the parser's token fetch, 2 statement terminator of the splitter.
-  uint8_t Status : 3 = 0;
+  uint8_t Status : 2 = 0;
+  uint8_t CommentKind : 3 = 0;  // 0, ckBlockComment or ckLineComment
   uint8_t NoParserEvent : 1 = 0;
   uint8_t InSqlplusCmd : 1 = 0;
+  // Solid tokens that AsText renders from this one: the words of a multi-word operator.
+  TTokenCount SolidCount = 1;
   // A keyword code (a grammar's token number, far below 2^15) set aside while the token
   // reads as an identifier.
   int16_t SavedKeywordCode = 0;
-  // The four-byte fields next, so that no padding stands before Text and the pointers.
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
   int32_t ColumnNo = -1;  // the column just past the token
   int32_t PosInList = -1;  // index in OwnerList
-  // Solid tokens that AsText renders from this one (multi-word operators raise it).
-  int32_t SolidCount = 1;
   int32_t SeqNo = -1;
-  std::u16string Text;
+  TTokenText Text;
   TSourceTokenList* OwnerList = nullptr;
   // Separator written before this token where it stands as an item of a list.
   TSourceToken* LinkToken = nullptr;
 
-  const std::u16string& GetText() const noexcept { return Text; }
-  void SetText(const std::u16string& AText) { Text = AText; }
+  const TTokenText& GetText() const noexcept { return Text; }
+  void SetText(std::u16string_view AText) { Text = AText; }
 
   bool IsSolid() const noexcept { return IsSolidTokenType(TokenType); }
 
@@ -154,11 +170,13 @@ public:
   static void operator delete(void* P, size_t Size) noexcept;
 };
 
+static_assert(sizeof(TSourceToken) <= 80, "a token's size is the largest cost of a script");
+
 // Bytes the token pool has mapped outside the heap (its large blocks); what a count of
 // the heap alone misses.
 size_t TokenPoolMappedBytes() noexcept;
 
-TSourceToken* NewSourceToken(TComponent* AOwner, const std::u16string& AText,
+TSourceToken* NewSourceToken(TComponent* AOwner, std::u16string_view AText,
                              TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
                              int32_t ALineNo, int32_t AColumnNo);
 
@@ -216,6 +234,6 @@ std::u16string CasedTokenText(const TSourceToken* Token);
 // A line comment's text as it stands inside the block comment that wraps it in the compact
 // modes: every '*' and '/' that touch get a blank between them, so that the text can neither
 // end that comment nor open another one.
-std::u16string LineCommentInBlock(const std::u16string& Text);
+std::u16string LineCommentInBlock(std::u16string_view Text);
 
 }  // namespace qs

@@ -138,7 +138,7 @@ void TLz_Attr::MarkObjectKinds(TCustomSqlStatement* Statement) {
   if (n == 0) return;
   TSourceToken* last = PartToken(Parts, n - 1);
   TSourceToken* table = n == 1 ? HeadToken : PartToken(Parts, n - 2);
-  if (table) MarkToken(table, TableKindOf(Statement, table->Text), TableToken);
+  if (table) MarkToken(table, TableKindOf(Statement, table->Text.str()), TableToken);
   MarkToken(last, dotField, FieldToken);
 }
 

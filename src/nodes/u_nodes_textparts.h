@@ -18,7 +18,7 @@ inline std::u16string Printed(const TSourceToken* Token) {
 
 // The raw text of a token; empty for none.
 inline std::u16string Raw(const TSourceToken* Token) {
-  return Token ? Token->Text : std::u16string();
+  return Token ? Token->Text.str() : std::u16string();
 }
 
 // The printed or the raw text of a token.

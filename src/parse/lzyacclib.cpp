@@ -63,7 +63,7 @@ TSourceToken* TLzCustomParser::NextToken(bool SkipTrivia) {
     if (DbVendor != dbvMssql && token->Status != 1 &&
         (token->TokenType == ttBindVar || token->TokenType == ttSqlVar)) {
       const bool bind = token->TokenType == ttBindVar;
-      const std::u16string name = token->Text.empty() ? std::u16string() : token->Text.substr(1);
+      const std::u16string name = token->Text.empty() ? std::u16string() : std::u16string(token->Text.view().substr(1));
       std::u16string replacement;
       if (bind) {
         if (OnBindVar) OnBindVar(this, name, replacement);

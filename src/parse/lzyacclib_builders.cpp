@@ -233,7 +233,7 @@ TLz_Node* TLzCustomParser::CreateView(uint8_t OrReplace, TLz_DummyNode* Force, T
 TLz_DummyNode* TLzCustomParser::CheckOption(int32_t Kind, TSourceToken* Name) {
   TLz_DummyNode* h = Holder();
   h->IntSlot1 = Kind;
-  h->TextSlot1 = Name ? Name->Text : std::u16string();
+  h->TextSlot1 = Name ? Name->Text.str() : std::u16string();
   return h;
 }
 
@@ -312,7 +312,7 @@ TLzConstraint* TLzCustomParser::Constraint(uint8_t TableLevel, uint8_t Type) {
 TLz_Node* TLzCustomParser::NameConstraint(TLz_Node* Body, TSourceToken* ConstraintWord,
                                           TSourceToken* Name) {
   if (auto* c = dynamic_cast<TLzConstraint*>(Body)) {
-    c->ConstraintName = Name ? Name->Text : std::u16string();
+    c->ConstraintName = Name ? Name->Text.str() : std::u16string();
     c->ConstraintToken = ConstraintWord;
     c->NameToken = Name;
   }

@@ -112,7 +112,7 @@ std::u16string WithAllComments(TSourceToken* First, TSourceToken* Last, F Build)
     if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment) continue;
     std::u16string digits;
     for (size_t n = marked.size() + 1; n > 0; n /= 16) digits += static_cast<char16_t>(0xE7E0 + n % 16);
-    marked.push_back({t, t->Text, u'\uE7F0' + digits + u'\uE7F1', u'\uE7F2' + digits + u'\uE7F1'});
+    marked.push_back({t, t->Text.str(), u'\uE7F0' + digits + u'\uE7F1', u'\uE7F2' + digits + u'\uE7F1'});
     if (!carrier) continue;
     if (carriers.empty() || carriers.back().first != carrier) carriers.emplace_back(carrier, carrier->Text);
     carrier->Text += marked.back().AfterMarker;

@@ -52,7 +52,7 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
     if (!t || t->TokenCode == 0) continue;
     std::u16string piece;
     if (i == last && t->IsSolid() && t->OwnerList) piece = Tok(t);
-    else piece = t->IsSolid() ? CasedTokenText(t) : t->Text;
+    else piece = t->IsSolid() ? CasedTokenText(t) : t->Text.str();
     if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
     lineStart = t->TokenType == ttNewline;
     text += piece;

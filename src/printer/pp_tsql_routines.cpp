@@ -144,7 +144,7 @@ void _TMssql_ParameterDeclPP::PrettyText(std::u16string& Text) {
   auto* p = OwnerOf<_TMssql_ParameterDecl>(this, u"_TMssql_ParameterDecl", Text);
   if (!p) return;
   // The name keeps its spelling; the comments after it still follow it.
-  const std::u16string raw = p->ParamToken ? p->ParamToken->Text : std::u16string();
+  const std::u16string raw = p->ParamToken ? p->ParamToken->Text.str() : std::u16string();
   std::u16string t = PadToWidth(NameWidth, raw, GlobalFmtOpt->ParamDeclAlign == aoLeft);
   std::u16string comments = RawTextWithComments(p->ParamToken).substr(raw.size());
   // Padding already parts the name from a comment written after it; the comment's own

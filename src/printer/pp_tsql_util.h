@@ -62,7 +62,7 @@ inline std::u16string RawTextWithComments(const TSourceToken* t) {
   if (!t) return {};
   const std::u16string printed = TokenText(t);
   const std::u16string cased = CasedTokenText(t);
-  std::u16string r = t->Text;
+  std::u16string r = t->Text.str();
   if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
     r += printed.substr(cased.size());
   return r;

@@ -99,7 +99,7 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
   int32_t i = Index - 1;
   size_t from = 0;
   for (; i >= 0; --i) {
-    const std::u16string& text = List.Items(i)->Text;
+    const std::u16string_view text = List.Items(i)->Text;
     const size_t p = text.find_last_of(u"\r\n\u2028");
     if (p != std::u16string::npos) {
       from = p + 1;
@@ -109,7 +109,7 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
   if (i < 0) i = 0;
   int32_t col = 0;
   for (; i < Index; ++i) {
-    const std::u16string& text = List.Items(i)->Text;
+    const std::u16string_view text = List.Items(i)->Text;
     for (size_t k = from; k < text.size(); ++k) col = NextColumn(col, text[k]);
     from = 0;
   }

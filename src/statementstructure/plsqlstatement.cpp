@@ -431,7 +431,7 @@ int32_t TPlsqlStatement::Parse() {
       if (!token)
         ParserError(stySyntax, hint, u"", 0, 0);
       else
-        ParserError(stySyntax, hint, token->Text, token->LineNo < 0 ? 0 : token->LineNo,
+        ParserError(stySyntax, hint, token->Text.str(), token->LineNo < 0 ? 0 : token->LineNo,
                     token->ColumnNo);
     }
     if (parser.RootNode) parser.RootNode = nullptr;

@@ -85,7 +85,7 @@ void TOnDemandVariables<Kind>::Append(TLzValueList& List, const TCustomSqlStatem
   for (TSourceToken* t : *Statement.SourceTokens) {
     if (t->TokenType != Kind || t->Status == 1) continue;
     auto v = std::make_unique<TLzValue>(nullptr);
-    v->SetName(t->Text.empty() ? std::u16string() : t->Text.substr(1));
+    v->SetName(t->Text.empty() ? std::u16string() : std::u16string(t->Text.view().substr(1)));
     v->SetToken(t);
     List.Add(v.get());
     v.release();
@@ -177,7 +177,7 @@ int32_t TCustomSqlStatement::Parse() {
         if (!token) {
           ParserError(stySyntax, hint, u"", 0, 0);
         } else {
-          const std::u16string text = token->TokenCode == 0 ? u"end of input" : token->Text;
+          const std::u16string text = token->TokenCode == 0 ? u"end of input" : token->Text.str();
           ParserError(stySyntax, hint, text, token->LineNo < 0 ? 0 : token->LineNo,
                       token->ColumnNo);
         }
@@ -367,7 +367,7 @@ std::u16string TCustomSqlStatement::GetTextWithoutComments() {
   std::u16string text;
   for (const TSourceToken* t : *SourceTokens) {
     if (t->TokenCode == 0) continue;
-    text += t->IsSolid() ? CasedTokenText(t) : t->Text;
+    text += t->IsSolid() ? CasedTokenText(t) : t->Text.str();
   }
   return text;
 }

@@ -74,7 +74,7 @@ TLzField* FieldFromTarget(TCustomSqlStatement* Statement, TLz_Node* Item) {
   field->SourceNode = Item;
   field->SeparatorToken = Item->SeparatorToken;
   if (auto* target = dynamic_cast<TLz_ResTarget*>(Item)) {
-    if (target->NameToken) field->SetAliasText(target->NameToken->Text);
+    if (target->NameToken) field->SetAliasText(target->NameToken->Text.str());
     // A name written after a value is the item's alias; the field prints its alias clause,
     // so without it the name would be missing from the output.
     field->AliasClause = target->AliasClause;

@@ -38,7 +38,7 @@ bool IsQuotedName(const TSourceToken& T) {
          (T.Text[0] == u'"' || T.Text[0] == u'[' || T.Text[0] == u'`');
 }
 
-bool HoldsLineBreak(const std::u16string& Text) {
+bool HoldsLineBreak(std::u16string_view Text) {
   return Text.find_first_of(u"\r\n\u2028") != std::u16string::npos;
 }
 
@@ -47,9 +47,9 @@ bool IsLayoutOrEnd(const TSourceToken* T) {
 }
 
 // Four private units that none of Texts holds; none when they are all taken.
-TKeptBreaks ChooseMarks(const std::vector<const std::u16string*>& Texts) {
+TKeptBreaks ChooseMarks(const std::vector<const TTokenText*>& Texts) {
   std::vector<bool> used(0x100, false);
-  for (const std::u16string* text : Texts)
+  for (const TTokenText* text : Texts)
     for (char16_t c : *text)
       if (c >= 0xF700 && c <= 0xF7FF) used[c - 0xF700] = true;
   TKeptBreaks m;
@@ -60,7 +60,7 @@ TKeptBreaks ChooseMarks(const std::vector<const std::u16string*>& Texts) {
   return n < 4 ? TKeptBreaks{} : m;
 }
 
-void MarkBreaksIn(std::u16string& Text, const TKeptBreaks& M) {
+void MarkBreaksIn(TTokenText& Text, const TKeptBreaks& M) {
   for (char16_t& c : Text) {
     if (c == u'\r') c = M.Cr;
     else if (c == u'\n') c = M.Lf;
@@ -131,7 +131,7 @@ public:
       saved_.emplace_back(t, t->Text);
       // A literal still open at the end of the input runs into the line break that ends
       // the input's last line; that break is not the user's text.
-      const std::u16string& text = t->Text;
+      const std::u16string_view text = t->Text;
       if (IsLastOfInput(*t) && text.size() >= 2 && text.compare(text.size() - 2, 2, u"\r\n") == 0)
         t->Text.resize(text.size() - 2);
       MarkBreaksIn(t->Text, Marks);
@@ -392,7 +392,7 @@ std::u16string EscapeProgramLiteral(uint8_t Kind, const std::u16string& Text) {
   return r;
 }
 
-std::u16string EscapeHtml(const std::u16string& Text) {
+std::u16string EscapeHtml(std::u16string_view Text) {
   std::u16string r;
   r.reserve(Text.size());
   for (char16_t c : Text) {
@@ -505,7 +505,7 @@ bool TCustomSqlStatement::ToProgramText(uint8_t Kind, const std::u16string& VarN
   // The source tokens are never rewritten: each rendered line is escaped for its language.
   std::u16string formatted;
   const std::vector<TSourceToken*> tokens = TextTokens(*this);
-  std::vector<const std::u16string*> texts;
+  std::vector<const TTokenText*> texts;
   for (const TSourceToken* t : tokens) texts.push_back(&t->Text);
   const TKeptBreaks marks = ChooseMarks(texts);
   // The texts with their kept breaks marked: the formatted text, the source text that

@@ -56,7 +56,7 @@ extern TLzProgramTextServices LzProgramTextServices;
 // U+2029: those are written as \uXXXX (C#) or ChrW(&HXXXX) (VB).
 std::u16string EscapeProgramLiteral(uint8_t Kind, const std::u16string& Text);
 // Text with &, <, > and " as HTML entities.
-std::u16string EscapeHtml(const std::u16string& Text);
+std::u16string EscapeHtml(std::u16string_view Text);
 // The style of a token in the HTML output; empty for a token left unwrapped.
 std::u16string HtmlTokenStyle(int32_t TokenCode, uint8_t TokenType, uint8_t DBObjType);
 // Replaces each token's text by its escaped text, wrapped in a span of its style when it

@@ -35,7 +35,7 @@ std::u16string TrimBlanks(const std::u16string& Text) {
 // The integer a token's text spells, or 0 when it spells none.
 int32_t IntegerOf(const TSourceToken* Token) {
   if (!Token) return 0;
-  const std::u16string& s = Token->Text;
+  const std::u16string_view s = Token->Text;
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';

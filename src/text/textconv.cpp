@@ -280,13 +280,13 @@ uint32_t LocaleAnsiCodePage(const std::string& Locale) {
 
 // ---- case, delimiters, replace -----------------------------------------------------------
 
-std::u16string UnicodeUpperCase(const std::u16string& Text) {
+std::u16string UnicodeUpperCase(std::u16string_view Text) {
   std::u16string r(Text);
   for (char16_t& c : r) c = static_cast<char16_t>(u_toupper(c));
   return r;
 }
 
-std::u16string UnicodeLowerCase(const std::u16string& Text) {
+std::u16string UnicodeLowerCase(std::u16string_view Text) {
   std::u16string r(Text);
   for (char16_t& c : r) c = static_cast<char16_t>(u_tolower(c));
   return r;

@@ -32,8 +32,8 @@ uint32_t GetDefaultCodePage();
 uint32_t LocaleAnsiCodePage(const std::string& Locale);
 
 // Full case mapping of every unit by itself, so the length never changes.
-std::u16string UnicodeUpperCase(const std::u16string& Text);
-std::u16string UnicodeLowerCase(const std::u16string& Text);
+std::u16string UnicodeUpperCase(std::u16string_view Text);
+std::u16string UnicodeLowerCase(std::u16string_view Text);
 
 // The last unit of Text, or 0 for an empty text.
 char16_t LastChar(const std::u16string& Text);

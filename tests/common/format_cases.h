@@ -56,7 +56,7 @@ inline std::vector<std::u16string> WordsOf(const TSourceTokenList& Tokens) {
   std::vector<std::u16string> r;
   for (TSourceToken* t : Tokens) {
     if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
-    std::u16string w = t->Text;
+    std::u16string w = t->Text.str();
     for (char16_t& c : w)
       if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     r.push_back(w);

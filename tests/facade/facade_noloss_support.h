@@ -78,13 +78,13 @@ inline bool GivesBack(const TSourceToken* In, const std::u16string& Out) {
 inline ::testing::AssertionResult SameTokens(const std::vector<const TSourceToken*>& In,
                                              const std::vector<const TSourceToken*>& Out) {
   for (size_t i = 0; i < In.size() || i < Out.size(); ++i) {
-    if (i < In.size() && i < Out.size() && GivesBack(In[i], Out[i]->Text)) continue;
+    if (i < In.size() && i < Out.size() && GivesBack(In[i], Out[i]->Text.str())) continue;
     auto failure = ::testing::AssertionFailure() << "token " << i << " was ";
     if (i < In.size())
-      failure << "(" << In[i]->LineNo << "," << In[i]->ColumnNo << ") " << Shown(In[i]->Text);
+      failure << "(" << In[i]->LineNo << "," << In[i]->ColumnNo << ") " << Shown(In[i]->Text.str());
     else
       failure << "(none)";
-    return failure << ", is " << (i < Out.size() ? Shown(Out[i]->Text) : std::string("(none)"));
+    return failure << ", is " << (i < Out.size() ? Shown(Out[i]->Text.str()) : std::string("(none)"));
   }
   return ::testing::AssertionSuccess();
 }

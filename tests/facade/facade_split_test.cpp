@@ -220,7 +220,7 @@ TEST(Splitter, FirstWordsChooseTheStatement) {
 TEST(Splitter, LineNoStatementCanStartAtIsReportedAndKept) {
   auto f = FacadeOver(dbvGeneric, u"select 1;\r\n  foo bar; select 2\r\nselect 3;");
   std::vector<std::u16string> refused;
-  f->OnTokenlizerTokenError = [&](TComponent*, TSourceToken* T) { refused.push_back(T->Text); };
+  f->OnTokenlizerTokenError = [&](TComponent*, TSourceToken* T) { refused.push_back(T->Text.str()); };
   EXPECT_EQ(f->Parse(), 1);
   EXPECT_EQ(refused, std::vector<std::u16string>{u"foo"});
   ASSERT_EQ(f->ErrorCount, 1);

@@ -23,7 +23,7 @@ namespace qs::facadetest {
 
 using testsupport::ReadFile;
 
-inline std::string Narrow(const std::u16string& s) {
+inline std::string Narrow(std::u16string_view s) {
   std::string r;
   for (char16_t c : s) r += c < 0x80 ? static_cast<char>(c) : '?';
   return r;

@@ -50,7 +50,7 @@ std::vector<std::u16string> TokenTexts(TDbVendor Vendor, const std::u16string& T
   f->Parse();
   std::vector<std::u16string> r;
   for (const TSourceToken* t : *f->SourceTokens)
-    if (!t->Text.empty()) r.push_back(t->Text);
+    if (!t->Text.empty()) r.push_back(t->Text.str());
   return r;
 }
 

@@ -155,7 +155,7 @@ std::vector<std::u16string> Words(TDbVendor Vendor, const std::u16string& Sql, b
   for (const TSourceToken* t : tokens) {
     if (t->TokenType == ttWhitespace || t->TokenType == ttNewline || t->TokenCode == 0) continue;
     if (!Semicolons && t->Text == u";") continue;
-    std::u16string w = t->Text;
+    std::u16string w = t->Text.str();
     for (char16_t& c : w)
       if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
     r.push_back(w);

@@ -146,7 +146,7 @@ TEST(LexerOracle, LineModeMayChangeBetweenTokens) {
     TSourceToken t;
     int32_t code = L.GetToken(t);
     if (code == 0) break;
-    texts.push_back(t.Text);
+    texts.push_back(t.Text.str());
     if (code == tkIdentifier && t.Text == u"prompt") L.LineMode = 1;
     if (code == tkNewline) L.LineMode = 0;
   }

@@ -48,14 +48,14 @@ inline std::vector<Tok> LexAll(TLzCustomLexer& L, const std::u16string& Text,
     TSourceToken t;
     int32_t code = L.GetToken(t);
     if (code == 0) break;
-    out.push_back({code, t.Text, t.TokenType, t.Category, t.CommentKind, t.LineNo, t.ColumnNo});
+    out.push_back({code, t.Text.str(), t.TokenType, t.Category, t.CommentKind, t.LineNo, t.ColumnNo});
     if (out.size() > MaxTokens) break;
   }
   L.InputStream = nullptr;
   return out;
 }
 
-inline std::string Narrow(const std::u16string& s) {
+inline std::string Narrow(std::u16string_view s) {
   std::string r;
   for (char16_t c : s) {
     if (c == u'\n') r += "\\n";

@@ -31,7 +31,7 @@ void TBlockParser::SkipStatement() {
   while (TokenList && TokenCursor < TokenList->Count()) {
     const TSourceToken* t = TokenList->Items(TokenCursor++);
     if (!t->IsSolid() || t->TokenCode == 0) continue;
-    skipped += skipped.empty() ? t->Text : u" " + t->Text;
+    skipped += skipped.empty() ? t->Text.str() : u" " + t->Text;
     if (t->TokenCode == ';') break;
   }
   Note(u"skip:" + skipped);

@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 
 std::vector<std::u16string> Texts(TLzCustomParser& parser, bool skipTrivia) {
   std::vector<std::u16string> texts;
-  while (TSourceToken* t = parser.NextToken(skipTrivia)) texts.push_back(t->Text);
+  while (TSourceToken* t = parser.NextToken(skipTrivia)) texts.push_back(t->Text.str());
   return texts;
 }
 
@@ -97,7 +97,7 @@ TEST(ParserBase, ParserTokenEvent) {
   b.Parser.OnParserToken = [&](TComponent* sender, TSourceToken*& t, int32_t vendor) {
     EXPECT_EQ(sender, &b.Parser);
     EXPECT_EQ(vendor, dbvGeneric);
-    seen.push_back(t->Text);
+    seen.push_back(t->Text.str());
     if (t->Text == u"a") t->Status = 1;  // hidden from the grammar
     if (t->Text == u"b") throw Exception(u"ignored");
     if (t->Text == u"c") t = &replacement;
@@ -142,7 +142,7 @@ TEST(ParserBase, VariablesOutsideMssql) {
       calls.push_back(u"sql:" + name);
     };
     b.Parser.OnParserToken = [&](TComponent*, TSourceToken*& t, int32_t) {
-      parserEvents.push_back(t->Text);
+      parserEvents.push_back(t->Text.str());
     };
     EXPECT_EQ(Texts(b.Parser, true), c.Texts);
     EXPECT_EQ(calls, c.Calls);

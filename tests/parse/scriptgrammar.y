@@ -43,7 +43,7 @@ items : item                   { $$ = MakeList($1, false); }
       | items ';' item         { $$ = AppendToList($1, $3, false); }
       ;
 
-item : ID                      { $$ = Item(u"id:" + $1->Text); FlagFor($1->Text); }
+item : ID                      { $$ = Item(u"id:" + $1->Text); FlagFor($1->Text.str()); }
      | ID '=' ID               { $$ = Item(u"set:" + $1->Text + u"=" + $3->Text); }
      | BEGIN_ items END        { $$ = Item(u"block:" + Count($2)); }
      | BEGIN_ TRAN             { $$ = Item(u"tran"); }

@@ -195,7 +195,7 @@ public:
   std::vector<std::u16string> Texts;
   void Visit(TLzVisitedAbs* Obj) override {
     TLzVisitorAbs::Visit(Obj);
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) Texts.push_back(t->Text);
+    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) Texts.push_back(t->Text.str());
   }
 };
 
@@ -209,7 +209,7 @@ inline std::vector<std::u16string> WalkTexts(TLzVisitedAbs* Obj) {
 // The raw texts of the solid tokens of a source text, in order.
 inline std::vector<std::u16string> SolidTexts(const Tokens& T) {
   std::vector<std::u16string> v;
-  for (int i = 0; i < T.SolidCount(); ++i) v.push_back(T[i]->Text);
+  for (int i = 0; i < T.SolidCount(); ++i) v.push_back(T[i]->Text.str());
   return v;
 }
 

@@ -501,7 +501,7 @@ std::string Printed(TLz_Node* Node) {
   Node->PrettyText(pretty);
   std::string r = Narrow(as) + "|" + Narrow(pretty) + "|";
   for (const std::u16string& t : WalkTexts(Node)) r += Narrow(t) + " ";
-  auto text = [](const TSourceToken* t) { return t ? Narrow(t->Text) : std::string("-"); };
+  auto text = [](const TSourceToken* t) { return t ? Narrow(t->Text.str()) : std::string("-"); };
   return r + "|" + text(Node->FirstToken()) + ".." + text(Node->LastToken());
 }
 

@@ -74,14 +74,14 @@ public:
   std::vector<std::u16string> Words() const {
     std::vector<std::u16string> v;
     for (TSourceToken* t : List)
-      if (t->IsSolid()) v.push_back(t->Text);
+      if (t->IsSolid()) v.push_back(t->Text.str());
     return v;
   }
   // The words from First to Last, both included.
   std::vector<std::u16string> Words(const TSourceToken* First, const TSourceToken* Last) const {
     std::vector<std::u16string> v;
     for (int32_t i = List.IndexOf(First); i >= 0 && i <= List.IndexOf(Last); ++i)
-      if (List.Items(i)->IsSolid()) v.push_back(List.Items(i)->Text);
+      if (List.Items(i)->IsSolid()) v.push_back(List.Items(i)->Text.str());
     return v;
   }
   // Puts the tokens from First to Last (all when none) into a statement's source tokens.

@@ -75,7 +75,7 @@ TEST(PlsqlRobust, StatementRecordsTheSyntaxErrorOfAKeptStatement) {
 std::vector<std::u16string> Words(const TSourceTokenList& Tokens) {
   std::vector<std::u16string> r;
   for (const TSourceToken* t : Tokens)
-    if (t->IsSolid()) r.push_back(t->Text);
+    if (t->IsSolid()) r.push_back(t->Text.str());
   return r;
 }
 

@@ -79,7 +79,7 @@ inline std::vector<std::u16string> TokenTexts(const std::u16string& Sql) {
   for (const TSourceToken* t : *tokens) {
     if (!t->IsSolid() && t->TokenType != ttLineComment && t->TokenType != ttBlockComment)
       continue;
-    std::u16string s = t->Text;
+    std::u16string s = t->Text.str();
     for (char16_t& c : s)
       if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     while (!s.empty() && (s.back() == u'\r' || s.back() == u'\n' || s.back() == u' '))

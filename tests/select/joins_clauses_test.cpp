@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::u16string> TokenTexts(TLz_Node* Node) {
   std::vector<std::u16string> v;
-  for (TSourceToken* t : *Node->Tokens) v.push_back(t->Text);
+  for (TSourceToken* t : *Node->Tokens) v.push_back(t->Text.str());
   return v;
 }
 

@@ -98,7 +98,7 @@ TEST_F(TextTest, WhereTextSaysCurrentOfOnlyForThatForm) {
 class TokenRecorder : public TLzVisitorAbs {
 public:
   void Visit(TLzVisitedAbs* Obj) override {
-    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) Texts.push_back(t->Text);
+    if (auto* t = dynamic_cast<TSourceToken*>(Obj)) Texts.push_back(t->Text.str());
   }
   void PreVisit(TLzVisitedAbs* Obj) override {
     if (dynamic_cast<TCustomSqlStatement*>(Obj)) ++StatementPreVisits;

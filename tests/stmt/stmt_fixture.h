@@ -103,7 +103,7 @@ public:
     Script.SeenTokens.clear();
     if (base < 0) return base;
     while (TSourceToken* t = NextToken(true)) {
-      Script.SeenTokens.push_back(t->Text);
+      Script.SeenTokens.push_back(t->Text.str());
       CurrentToken = t;
     }
     // As a grammar loop does: an end token owned by the parser joins the token list.

@@ -186,7 +186,7 @@ TEST(MssqlIfElse, BranchGetsTheTokenEventsButNotTheStatementEvents) {
   node->ThenStmt = tree.Wrap(drop);
   _TMssqlStmt* w = tree.Wrap(node);
   std::vector<std::u16string> seen;
-  w->SetOnTableToken([&](TComponent*, TSourceToken* t, TCustomSqlStatement*) { seen.push_back(t->Text); });
+  w->SetOnTableToken([&](TComponent*, TSourceToken* t, TCustomSqlStatement*) { seen.push_back(t->Text.str()); });
   w->SetOnStatementTable([](TComponent*, TCustomSqlStatement*, TLzTable*) {});
   w->Analyze();
   EXPECT_EQ(seen, (Texts{u"t"}));
@@ -631,7 +631,7 @@ TEST(MssqlDummyStmt, ErrorStatementCopiesItsNonCommentRawTokens) {
   TCustomSqlStatement* s = tree.Analyzed(node);
   EXPECT_EQ(s->SqlStatementType, sstErrorStmt);
   Texts copied;
-  for (TSourceToken* t : *s->SourceTokens) copied.push_back(t->Text);
+  for (TSourceToken* t : *s->SourceTokens) copied.push_back(t->Text.str());
   EXPECT_EQ(copied, (Texts{u"selec", u" ", u"x", u" ", u"\n", u";"}));
   EXPECT_EQ(s->Analyze(), 0);
   EXPECT_EQ(s->SourceTokens->Count(), 6);

@@ -91,7 +91,7 @@ public:
   void Visit(TLzVisitedAbs* Obj) override {
     TLzVisitorAbs::Visit(Obj);
     if (auto* t = dynamic_cast<TSourceToken*>(Obj))
-      Log.push_back(t->Text);
+      Log.push_back(t->Text.str());
     else
       Log.push_back(u"!" + std::u16string(Obj->ClassName()));
   }

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
       const int32_t code = lexer->GetToken(token);
       if (code == 0) break;
       std::printf("%d\t%d\t%d\t%d\t%s\n", code, static_cast<int>(token.TokenType), token.LineNo,
-                  token.ColumnNo, Printable(token.Text).c_str());
+                  token.ColumnNo, Printable(token.Text.str()).c_str());
     }
   } catch (const Exception& e) {
     std::fflush(stdout);

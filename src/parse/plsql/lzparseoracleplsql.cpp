@@ -71,7 +71,7 @@ const TRWord PlsqlReservedWords[] = {
 const int32_t PlsqlReservedWordCount =
     static_cast<int32_t>(sizeof(PlsqlReservedWords) / sizeof(PlsqlReservedWords[0]));
 
-int32_t SearchReservedWords(int32_t Low, int32_t High, const std::u16string& Text, int32_t& Code) {
+int32_t SearchReservedWords(int32_t Low, int32_t High, std::u16string_view Text, int32_t& Code) {
   try {
     // Halving by a loop: the table is small, but no input should reach deep recursion.
     while (Low <= High) {
@@ -92,7 +92,7 @@ int32_t SearchReservedWords(int32_t Low, int32_t High, const std::u16string& Tex
   return -1;
 }
 
-bool IsPlsqlReserved(const std::u16string& Text, int32_t& Code) {
+bool IsPlsqlReserved(std::u16string_view Text, int32_t& Code) {
   return SearchReservedWords(1, PlsqlReservedWordCount, Text, Code) == 0;
 }
 

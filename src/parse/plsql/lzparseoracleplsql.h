@@ -36,8 +36,8 @@ extern const int32_t PlsqlReservedWordCount;
 
 // Entries Low..High (from 1) of PlsqlReservedWords: 0 with the entry's code when Text is one
 // of them (ASCII letters compared without case), else -1.
-int32_t SearchReservedWords(int32_t Low, int32_t High, const std::u16string& Text, int32_t& Code);
-bool IsPlsqlReserved(const std::u16string& Text, int32_t& Code);
+int32_t SearchReservedWords(int32_t Low, int32_t High, std::u16string_view Text, int32_t& Code);
+bool IsPlsqlReserved(std::u16string_view Text, int32_t& Code);
 
 class TLzParserOraclePlsql : public TLzLalrParser<oracleplsqlYYSType> {
 public:
