@@ -83,7 +83,8 @@ TMakePrinter ChoiceFor(TLz_Node* Owner) {
     const std::type_info* Class;
     TMakePrinter Make;
   };
-  static std::vector<TKnown> known;
+  // Per thread, so that facades on two threads never share the list while it grows.
+  static thread_local std::vector<TKnown> known;
   const std::type_info* cls = &typeid(*Owner);
   for (const TKnown& k : known)
     if (k.Class == cls) return k.Make;
