@@ -34,7 +34,7 @@ void IterateWords(TLz_DummyNode* Holder, TLzVisitorAbs* Visitor) {
 // TLzColumnDef
 
 TLzColumnDef::TLzColumnDef(TComponent* AOwner)
-    : TLz_Node(AOwner), Constraints(std::make_unique<TLzConstraintList>(false)) {
+    : TLz_Node(AOwner) {
   NodeKind = nkColumnDef;
 }
 

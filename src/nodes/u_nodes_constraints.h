@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nodes/u_nodes_shared.h"
+#include "rtl/ondemand.h"
 
 namespace qs {
 
@@ -42,8 +43,8 @@ public:
   // The column's constraints as the grammar collected them (constraints, and holders of a
   // DEFERRABLE clause).
   TLz_List* ConstraintItems = nullptr;
-  // Made empty with the node; refers to its entries without owning them.
-  const std::unique_ptr<TLzConstraintList> Constraints;
+  // Made empty on first use; refers to its entries without owning them.
+  const TOnDemand<TLzConstraintList, false> Constraints;
 
   void SetDataType(TLz_TypeName* TypeName) noexcept { DataType = TypeName; }
 };

@@ -168,7 +168,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   TLz_CreateTableStmt* raw = s->RawCreateTable();
   const bool mysql = s->DbVendor == dbvMysql;
-  TLzFieldList* columns = s->TargetTable ? s->TargetTable->Fields : nullptr;
+  TLzFieldList* columns = s->TargetTable ? s->TargetTable->Fields.get() : nullptr;
   TLzConstraintList* constraints = s->TargetTable ? s->TargetTable->Constraints.get() : nullptr;
   const int32_t columnCount = columns ? columns->Count() : 0;
   const bool hasColumns = columnCount > 0;

@@ -322,9 +322,10 @@ TlzJoinPP::TlzJoinPP(TComponent* AOwner) : TCustomPP(AOwner) {}
 void TlzJoinPP::JoinItemsText(std::u16string& Text) {
   Text.clear();
   auto* join = dynamic_cast<TLzJoin*>(GetOwner());
-  if (!join) return;
-  for (int32_t n = 0; n < join->JoinItems->Count(); ++n) {
-    const std::u16string item = NodePrettyText(join->JoinItems->Items(n));
+  TLzJoinItemList* items = join ? join->JoinItems.Made() : nullptr;
+  if (!items) return;
+  for (int32_t n = 0; n < items->Count(); ++n) {
+    const std::u16string item = NodePrettyText(items->Items(n));
     if (item.empty()) continue;
     if (!Text.empty()) Text = EnsureLineBreak(Text);
     Text += item;

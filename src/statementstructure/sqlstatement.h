@@ -11,7 +11,7 @@
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes.h"
 #include "parse/lzyacclib.h"
-#include "statementstructure/ondemand.h"
+#include "rtl/ondemand.h"
 
 namespace qs {
 

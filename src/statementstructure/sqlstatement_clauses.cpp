@@ -156,7 +156,7 @@ void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t List
 // TLzField
 
 TLzField::TLzField(TComponent* AOwner)
-    : TLz_Node(AOwner), Constraints(std::make_unique<TLzConstraintList>(false)) {}
+    : TLz_Node(AOwner) {}
 
 TLzField::~TLzField() = default;
 
@@ -230,7 +230,8 @@ void TLzField::AsText(std::u16string& Text) {
   if (ColumnDefinition) {
     t = Raw(ColumnNameToken);
     if (DataType) t += u" " + NodePlain(DataType);
-    for (TLz_Node* c : *Constraints) t += u" " + ColumnConstraintText(c, false);
+    if (TLzConstraintList* list = Constraints.Made())
+      for (TLz_Node* c : *list) t += u" " + ColumnConstraintText(c, false);
     Text = t;
     return;
   }
@@ -257,7 +258,8 @@ void TLzField::PrettyText(std::u16string& Text) {
     if (opt->ColumnDefListStyle == lsStacked)
       t = PadToWidth(AlignWidth, t, opt->ColumnDefAlign != aoRight);
     if (DataType) t += u" " + NodePretty(DataType);
-    for (TLz_Node* c : *Constraints) t += u" " + ColumnConstraintText(c, true);
+    if (TLzConstraintList* list = Constraints.Made())
+      for (TLz_Node* c : *list) t += u" " + ColumnConstraintText(c, true);
     Text = t;
     return;
   }
@@ -279,11 +281,13 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
     if (ColumnDefinition) {
       IterateIf(ColumnNameToken, Visitor);
       IterateIf(DataType, Visitor);
-      for (TLz_Node* c : *Constraints) {
-        if (dynamic_cast<TLz_DummyNode*>(c)) {
-          for (TSourceToken* w : DeferralWords(c)) IterateIf(w, Visitor);
-        } else {
-          IterateIf(c, Visitor);
+      if (TLzConstraintList* constraints = Constraints.Made()) {
+        for (TLz_Node* c : *constraints) {
+          if (dynamic_cast<TLz_DummyNode*>(c)) {
+            for (TSourceToken* w : DeferralWords(c)) IterateIf(w, Visitor);
+          } else {
+            IterateIf(c, Visitor);
+          }
         }
       }
       return;
@@ -365,12 +369,7 @@ void TCustomSqlStatement::AddFieldsFromTargetList(TLz_List* List) {
 // ---------------------------------------------------------------------------------
 // TLzTable
 
-TLzTable::TLzTable(TComponent* AOwner)
-    : TLz_Node(AOwner),
-      Constraints(std::make_unique<TLzConstraintList>(false)),
-      ownFields_(std::make_unique<TLzFieldList>(false)) {
-  Fields = ownFields_.get();
-}
+TLzTable::TLzTable(TComponent* AOwner) : TLz_Node(AOwner) {}
 
 TLzTable::~TLzTable() = default;
 
@@ -381,8 +380,8 @@ void TLzTable::Reset() {
   Hints = nullptr;
   NameSeparatorToken = nullptr;
   HintsWithKeyword = true;
-  Constraints->Clear();
-  if (Fields) Fields->Clear();
+  if (TLzConstraintList* list = Constraints.Made()) list->Clear();
+  if (TLzFieldList* list = Fields.Made()) list->Clear();
   // The sub-select dies with the statement's OwnedObjects, which its Reset empties.
   SubSelect = nullptr;
 }
@@ -634,9 +633,7 @@ TLzDBObjType TableNameObjectKind(const std::u16string& NameText, TLzTableList* T
 // ---------------------------------------------------------------------------------
 // TLzJoin
 
-TLzJoin::TLzJoin(TComponent* AOwner)
-    : TLz_Node(AOwner),
-      JoinItems(std::make_unique<TLzJoinItemList>(false)) {}
+TLzJoin::TLzJoin(TComponent* AOwner) : TLz_Node(AOwner) {}
 
 TLzJoin::~TLzJoin() = default;
 
@@ -666,7 +663,8 @@ void TLzJoin::AsText(std::u16string& Text) {
     t += NodePlain(NestedJoin);
   else
     t += NodePlain(Table);
-  for (TLzJoinItem* item : *JoinItems) t += u" " + NodePlain(item);
+  if (TLzJoinItemList* items = JoinItems.Made())
+    for (TLzJoinItem* item : *items) t += u" " + NodePlain(item);
   for (int32_t i = 0; i < ParenCount; ++i) t += Raw(CloseParen(i));
   if (AliasClause) t += u" " + NodePlain(AliasClause);
   Text = t;
@@ -679,7 +677,8 @@ void TLzJoin::Iterate(TLzVisitorAbs* Visitor) {
       IterateIf(NestedJoin, Visitor);
     else
       IterateIf(Table, Visitor);
-    for (TLzJoinItem* item : *JoinItems) item->Iterate(Visitor);
+    if (TLzJoinItemList* items = JoinItems.Made())
+      for (TLzJoinItem* item : *items) item->Iterate(Visitor);
     for (int32_t i = 0; i < ParenCount; ++i) CloseParen(i)->Iterate(Visitor);
     IterateIf(AliasClause, Visitor);
   });

@@ -11,6 +11,7 @@
 
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes.h"
+#include "rtl/ondemand.h"
 
 namespace qs {
 
@@ -58,7 +59,8 @@ public:
   TSourceToken* NameSeparatorToken = nullptr;
   TSourceToken* ColumnNameToken = nullptr;  // column-definition mode
   TLz_Node* DataType = nullptr;             // column-definition mode
-  const std::unique_ptr<TLzConstraintList> Constraints;  // not owning
+  // Made on first use; not owning.
+  const TOnDemand<TLzConstraintList, false> Constraints;
   // Belongs to the analysing statement's OwnedObjects.
   TSelectSqlStatement* SubSelect = nullptr;
 
@@ -111,6 +113,28 @@ void FieldFromExpression(TCustomSqlStatement* Statement, TLz_Node* Node, TLzFiel
 
 class TLzTableList;
 
+// A table's column list: its own list, made on first use, or another list it was pointed
+// at. Reads like the pointer it replaces; only the table reference of a CREATE TABLE ever
+// has columns, so a FROM item makes none.
+class TLzTableFields {
+public:
+  TLzFieldList* get() const { return other_ ? other_ : own_.get(); }
+  operator TLzFieldList*() const { return get(); }
+  TLzFieldList* operator->() const { return get(); }
+  TLzFieldList& operator*() const { return *get(); }
+  // Points at List; a null List goes back to the table's own list.
+  TLzTableFields& operator=(TLzFieldList* List) noexcept {
+    other_ = List;
+    return *this;
+  }
+  // The list if there is one yet; makes nothing.
+  TLzFieldList* Made() const noexcept { return other_ ? other_ : own_.Made(); }
+
+private:
+  TLzFieldList* other_ = nullptr;
+  TOnDemand<TLzFieldList, false> own_;
+};
+
 class TLzTable : public TLz_Node {
 public:
   explicit TLzTable(TComponent* AOwner = nullptr);
@@ -122,8 +146,8 @@ public:
   static constexpr uint8_t tkSubSelect = 3;
 
   // Column definitions of a CREATE TABLE target; not owning its fields. The table's own
-  // list unless SetFields pointed it elsewhere.
-  TLzFieldList* Fields = nullptr;
+  // list (made on first use) unless SetFields pointed it elsewhere.
+  TLzTableFields Fields;
   bool CollectionTable = false;  // written TABLE ( expression )
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t TableKind = tkName;  // 0 after Reset
@@ -133,8 +157,8 @@ public:
   bool IsFunctionCall = false;
   // Recorded by GetQualifierText.
   TSourceToken* NameSeparatorToken = nullptr;
-  // Table constraints of a CREATE TABLE target; not owning.
-  const std::unique_ptr<TLzConstraintList> Constraints;
+  // Table constraints of a CREATE TABLE target, made on first use; not owning.
+  const TOnDemand<TLzConstraintList, false> Constraints;
   TLz_Attr* Name = nullptr;
   TLz_Node* Expr = nullptr;
   // Belongs to the analysing statement's OwnedObjects.
@@ -157,9 +181,6 @@ public:
   void SetAliasAsFlag(uint8_t Value);
   // Points Fields at another list; the table still frees only the list it made.
   void SetFields(TLzFieldList* List) noexcept { Fields = List; }
-
-private:
-  const std::unique_ptr<TLzFieldList> ownFields_;
 };
 
 class TLzTableList : public TLz_Node {
@@ -219,7 +240,8 @@ public:
   // 0 or 1: starts with Table; 2: starts with NestedJoin.
   uint8_t JoinKind = 0;
   TLzJoin* NestedJoin = nullptr;
-  const std::unique_ptr<TLzJoinItemList> JoinItems;  // not owning
+  // Made on first use; not owning.
+  const TOnDemand<TLzJoinItemList, false> JoinItems;
   TLzTable* Table = nullptr;
   // Parenthesis pairs around the join; Tokens then hold that many "(" and then ")".
   int32_t ParenCount = 0;

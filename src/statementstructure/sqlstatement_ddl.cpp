@@ -321,7 +321,7 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     }
     if (r->ElementList) {
       IterateIf(OwnToken(r, 2), Visitor);
-      IterateIf(TargetTable->Fields, Visitor);
+      IterateIf(TargetTable->Fields.get(), Visitor);
       if (TargetTable->Constraints->Count() > 0) {
         IterateIf(TargetTable->Constraints->Entry(0)->SeparatorToken, Visitor);
         TargetTable->Constraints->Iterate(Visitor);

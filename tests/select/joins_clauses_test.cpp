@@ -215,6 +215,44 @@ TEST_F(JoinTree, SelectFromListKeepsItsSeparators) {
   EXPECT_EQ(Joined(WalkTexts(s.JoinList)), u"t JOIN u ON c , v");
 }
 
+// A FROM item of one table is the most common object of a script: it makes no list it
+// does not fill, and printing and walking it makes none either.
+TEST_F(JoinTree, PlainTableMakesNoEmptyLists) {
+  Tokens T{u"SELECT a FROM t , v"};
+  auto* raw = RawSelect(n, T[0]);
+  raw->TargetList = ListOf(n, {Target(n, Name(n, T[1]))});
+  raw->FromNode = Holder(n, {T[2]});
+  raw->FromList = ListOf(n, {Ref(T[3]), TableRef(n, n.Attr(T[5]), nullptr, T[4])});
+  s.RootNode = raw;
+  ASSERT_EQ(s.Analyze(), 0);
+  ASSERT_EQ(s.JoinList->Count(), 2);
+  EXPECT_EQ(s.GetFromText(), u"t,v");
+  EXPECT_EQ(s.GetFromPrettyText(), u"t,\r\nv");
+  EXPECT_EQ(Joined(WalkTexts(s.JoinList)), u"t , v");
+  for (TLzJoin* j : *s.JoinList) {
+    EXPECT_EQ(j->JoinItems.Made(), nullptr);
+    ASSERT_NE(j->Table, nullptr);
+    j->Table->Reset();
+    EXPECT_EQ(j->Table->Fields.Made(), nullptr);
+    EXPECT_EQ(j->Table->Constraints.Made(), nullptr);
+  }
+
+  // A table pointed at another column list reads that list, and its own list again when
+  // pointed at none; it frees only its own.
+  TLzTable table(nullptr);
+  TLzFieldList other(false);
+  table.SetFields(&other);
+  EXPECT_EQ(table.Fields.get(), &other);
+  EXPECT_EQ(table.Fields.Made(), &other);
+  table.SetFields(nullptr);
+  EXPECT_EQ(table.Fields.Made(), nullptr);
+  TLzFieldList* own = table.Fields;
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, &other);
+  EXPECT_EQ(table.Fields.Made(), own);
+  EXPECT_EQ(own->Count(), 0);
+}
+
 TEST(ListTexts, SeparatorsFallBackToCommas) {
   ModelGuard guard;
   Tokens T{u"a b c ; x y"};

@@ -1,6 +1,6 @@
-// A statement part made on first use. A script keeps every statement object until the
-// request ends, and most statements never need most of their lists; an unused part costs
-// one pointer instead of an allocation.
+// A part of a statement or node made on first use. A script keeps every statement and its
+// tree until the request ends, and most of them never need most of their lists; an unused
+// part costs one pointer instead of an allocation.
 #pragma once
 
 #include <cstddef>
