@@ -974,9 +974,7 @@ void NodeListPrettyText(TLz_List* List, std::u16string& Text) {
 // ---------------------------------------------------------------------------------
 // TLzOrderBy
 
-TLzOrderBy::TLzOrderBy(TComponent* AOwner)
-    : TLz_Node(AOwner),
-      NullsHolder(new TLz_DummyNode(this)) {}
+TLzOrderBy::TLzOrderBy(TComponent* AOwner) : TLz_Node(AOwner) {}
 
 TLzOrderBy::~TLzOrderBy() = default;
 
@@ -1011,7 +1009,8 @@ void TLzOrderBy::AsText(std::u16string& Text) {
   } else {
     if (SortType == srtAsc) t += u" " + Raw(AscToken);
     if (SortType == srtDesc) t += u" " + Raw(DescToken);
-    for (TSourceToken* n : *NullsHolder->Tokens) t += u" " + Raw(n);
+    if (TLz_DummyNode* nulls = NullsHolder.Made())
+      for (TSourceToken* n : *nulls->Tokens) t += u" " + Raw(n);
   }
   Text = t;
 }
@@ -1034,7 +1033,7 @@ void TLzOrderBy::Iterate(TLzVisitorAbs* Visitor) {
     } else {
       if (SortType == srtAsc) AscToken->Iterate(Visitor);
       if (SortType == srtDesc) DescToken->Iterate(Visitor);
-      IterateAllOwnTokens(NullsHolder, Visitor);
+      if (TLz_DummyNode* nulls = NullsHolder.Made()) IterateAllOwnTokens(nulls, Visitor);
     }
   });
 }

@@ -366,6 +366,29 @@ void NodeListPrettyText(TLz_List* List, std::u16string& Text);
 enum TLzSortType : uint8_t { srtNone = 0, srtAsc = 1, srtDesc = 2 };
 enum TLzSortNulls : uint8_t { srnNone = 0, srnNullsFirst = 1, srnNullsLast = 2 };
 
+// A child node made on first use and from then on owned by Owner like any component. Reads
+// like the pointer it replaces.
+template <class T>
+class TLzChildOnDemand {
+public:
+  explicit TLzChildOnDemand(TComponent* Owner) noexcept : owner_(Owner) {}
+  TLzChildOnDemand(const TLzChildOnDemand&) = delete;
+  TLzChildOnDemand& operator=(const TLzChildOnDemand&) = delete;
+
+  T* get() const {
+    if (!child_) child_ = new T(owner_);
+    return child_;
+  }
+  operator T*() const { return get(); }
+  T* operator->() const { return get(); }
+  // The child if it was made, else null; makes nothing.
+  T* Made() const noexcept { return child_; }
+
+private:
+  TComponent* owner_;
+  mutable T* child_ = nullptr;
+};
+
 class TLzOrderBy : public TLz_Node {
 public:
   explicit TLzOrderBy(TComponent* AOwner = nullptr);
@@ -382,7 +405,10 @@ public:
   // Owned by the item; written when it has no source node.
   TLzSyntheticToken AscToken{this, u"asc"};
   TLzSyntheticToken DescToken{this, u"desc"};
-  TLz_DummyNode* NullsHolder;
+  // Tokens written after the direction word when the item has no source node. Made empty
+  // on first use (a holder node in every item was a large part of a long ORDER BY) and then
+  // owned by the item.
+  TLzChildOnDemand<TLz_DummyNode> NullsHolder{this};
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   void AsText(std::u16string& Text) override;
