@@ -88,8 +88,8 @@ void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
 // TLzSyntheticToken
 
 void TLzSyntheticToken::Make() const {
-  token_ = NewSourceToken(owner_, text_, ttUnknown, 0, 0, -1, -1);
-  set_ = true;
+  const auto* text = reinterpret_cast<const char16_t*>(word_ & ~kNotMade);
+  word_ = reinterpret_cast<uintptr_t>(NewSourceToken(owner_, text, ttUnknown, 0, 0, -1, -1));
 }
 
 // ---------------------------------------------------------------------------------
@@ -349,7 +349,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
     if (Text.empty())
       Text = node->OverrideText;
     else
-      Text += SpaceChar + node->OverrideText;
+      Text += SpaceChar + node->OverrideText.str();
   }
 }
 

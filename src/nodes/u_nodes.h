@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nodes/sourcetoken.h"
@@ -284,18 +285,18 @@ class TLz_Node;
 class TLzSyntheticToken {
 public:
   // Text is a literal: it outlives the node.
-  TLzSyntheticToken(TLz_Node* Owner, const char16_t* Text) noexcept : owner_(Owner), text_(Text) {}
+  TLzSyntheticToken(TLz_Node* Owner, const char16_t* Text) noexcept
+      : owner_(Owner), word_(reinterpret_cast<uintptr_t>(Text) | kNotMade) {}
   TLzSyntheticToken(const TLzSyntheticToken&) = delete;
   TLzSyntheticToken& operator=(const TLzSyntheticToken&) = delete;
 
   TLzSyntheticToken& operator=(TSourceToken* Token) noexcept {
-    token_ = Token;
-    set_ = true;
+    word_ = reinterpret_cast<uintptr_t>(Token);
     return *this;
   }
   TSourceToken* Get() const {
-    if (!set_) Make();
-    return token_;
+    if (word_ & kNotMade) Make();
+    return reinterpret_cast<TSourceToken*>(word_);
   }
   operator TSourceToken*() const { return Get(); }
   TSourceToken* operator->() const { return Get(); }
@@ -303,11 +304,16 @@ public:
 private:
   void Make() const;
 
+  // word_ is the token (or 0 for none) once made or set; until then it is the literal with
+  // the low bit set. Both are at least 2-aligned, so that bit is free. Every node has two
+  // of these, so their size counts.
+  static constexpr uintptr_t kNotMade = 1;
+  static_assert(alignof(char16_t) > 1 && alignof(TSourceToken) > 1);
+
   TLz_Node* owner_;
-  mutable TSourceToken* token_ = nullptr;
-  const char16_t* text_;
-  mutable bool set_ = false;
+  mutable uintptr_t word_;
 };
+static_assert(sizeof(TLzSyntheticToken) == 2 * sizeof(void*));
 
 // A node's own token list, held inside the node: a list made apart for every node was an
 // allocation per node. Read like a pointer to the list.
@@ -322,26 +328,60 @@ private:
   mutable TSourceTokenList list_;
 };
 
+// A node's override text, held apart on demand: nearly every node has none, and an empty
+// string in each cost a tree much of its memory. Read and set like the string it stands for.
+class TLzOverrideText {
+public:
+  TLzOverrideText() noexcept = default;
+
+  TLzOverrideText& operator=(std::u16string Value) {
+    if (Value.empty())
+      text_.reset();
+    else if (text_)
+      *text_ = std::move(Value);
+    else
+      text_ = std::make_unique<std::u16string>(std::move(Value));
+    return *this;
+  }
+  const std::u16string& str() const noexcept { return text_ ? *text_ : Empty(); }
+  operator const std::u16string&() const noexcept { return str(); }
+  bool empty() const noexcept { return !text_; }
+
+  friend bool operator==(const TLzOverrideText& A, std::u16string_view B) noexcept {
+    return std::u16string_view(A.str()) == B;
+  }
+
+private:
+  static const std::u16string& Empty() noexcept {
+    static const std::u16string empty;
+    return empty;
+  }
+
+  std::unique_ptr<std::u16string> text_;  // absent while empty
+};
+
 class TLz_Node : public TLzVisitedAbs {
 public:
   explicit TLz_Node(TComponent* AOwner = nullptr);
   ~TLz_Node() override;
   QS_CLASS_NAME(TLz_Node)
 
+  // The fields are ordered so that no padding is left (the first bytes go into the tail of
+  // the base); every parse node and model object pays for them.
   TLzNodeKind NodeKind = nkUnknown;
-  // Parentheses printed around the node; the select printer adds it to its indentation.
-  int32_t ParenIndent = 0;
-  TCustomSqlStatement* Statement = nullptr;
-  // Index of the construct's last token in the facade's token list.
-  int32_t EndTokenIndex = -1;
-  TLzCustomParser* Parser = nullptr;
   TDbVendor DbVendor = TDbVendor(0);
-  // When not empty it stands for the node in its plain text instead of its tokens.
-  std::u16string OverrideText;
-  // Owned by the node (component ownership).
-  TCustomPP* Printer = nullptr;
   // 1 while a printer prints the node.
   uint8_t PrettyPrinting = 0;
+  // Parentheses printed around the node; the select printer adds it to its indentation.
+  int32_t ParenIndent = 0;
+  // Index of the construct's last token in the facade's token list.
+  int32_t EndTokenIndex = -1;
+  TCustomSqlStatement* Statement = nullptr;
+  TLzCustomParser* Parser = nullptr;
+  // Owned by the node (component ownership).
+  TCustomPP* Printer = nullptr;
+  // When not empty it stands for the node in its plain text instead of its tokens.
+  TLzOverrideText OverrideText;
   // The node's own tokens; they belong to the facade's token list, not to the node.
   const TLzNodeTokens Tokens;
   // Separator written before this node where it stands as a list item after the first.
@@ -352,8 +392,6 @@ public:
   // tokens instead, and the node's own tokens stay owned by it.
   TLzSyntheticToken CommaToken{this, u","};
   TLzSyntheticToken PeriodToken{this, u"."};
-  // Walk depth at which the object visitor put a table into its scope.
-  int32_t ScopeDepth = 0;
 
   // A node without children of its own is walked as one object, without its tokens.
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -379,6 +417,8 @@ public:
   void SetDbVendor(TDbVendor Value) noexcept { DbVendor = Value; }
   void SetParenIndent(int32_t Value) noexcept { ParenIndent = Value; }
 };
+// Every parse node and model object pays for the base: a tree of a long list is mostly nodes.
+static_assert(sizeof(TLz_Node) <= 184, "a node's base is paid by every node of a tree");
 
 // Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
 // they meet, and nodes are never cast to find out that they are no token.

@@ -334,6 +334,55 @@ TEST(NodeOwnership, RepointedCommaStaysOwnedBySource) {
   EXPECT_EQ(f.At(0)->Text, u",");
 }
 
+TEST(NodeOwnership, SyntheticTokenIsMadeOnceOnFirstReadUnlessPointedElsewhere) {
+  TokenFixture f;
+  f.Lex(u",");
+  NodeOwner nodes;
+  TLz_Node* n = nodes.Make<TLz_Node>();
+  EXPECT_EQ(n->ComponentCount(), 0);  // nothing made before a read
+  TSourceToken* comma = n->CommaToken;
+  ASSERT_NE(comma, nullptr);
+  EXPECT_EQ(comma->Text, u",");
+  EXPECT_EQ(comma->GetOwner(), n);
+  EXPECT_EQ(n->CommaToken.Get(), comma);  // the same token on every read
+  EXPECT_EQ(n->ComponentCount(), 1);
+  EXPECT_EQ(n->PeriodToken->Text, u".");
+  EXPECT_EQ(n->ComponentCount(), 2);
+
+  struct {
+    TSourceToken* Target;
+  } cases[] = {{nullptr}, {f.At(0)}};
+  for (const auto& c : cases) {
+    TLz_Node* m = nodes.Make<TLz_Node>();
+    m->PeriodToken = c.Target;  // a grammar action points it at a source token or at none
+    EXPECT_EQ(m->PeriodToken.Get(), c.Target);
+    EXPECT_EQ(static_cast<TSourceToken*>(m->PeriodToken), c.Target);
+    EXPECT_EQ(m->ComponentCount(), 0);  // and no token is made for it
+    m->CommaToken = comma;              // pointing at a made token takes no ownership
+    EXPECT_EQ(m->CommaToken.Get(), comma);
+    EXPECT_EQ(comma->GetOwner(), n);
+  }
+}
+
+TEST(NodeOwnership, OverrideTextIsSetReadAndClearedLikeAString) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make()->With({f.Find(u"a"), f.Find(u"b")});
+  EXPECT_TRUE(n->OverrideText.empty());
+  EXPECT_EQ(n->OverrideText, u"");
+  n->SetText(u"x y");
+  EXPECT_EQ(n->OverrideText, u"x y");
+  EXPECT_EQ(PlainText(n), u"x y");
+  std::u16string copy = n->OverrideText;
+  n->OverrideText = copy + u"z";  // replaced, not appended
+  EXPECT_EQ(n->OverrideText, u"x yz");
+  n->OverrideText = u"";  // empty again: the node's own tokens stand for it
+  EXPECT_TRUE(n->OverrideText.empty());
+  EXPECT_EQ(PlainText(n), u"a b");
+  EXPECT_EQ(copy, u"x y");
+}
+
 TEST(NodeOwnership, PrettyTextWithoutPrinterIsThePlainText) {
   NodeOwner nodes;
   TTestNode* n = nodes.Make();
