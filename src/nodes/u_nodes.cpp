@@ -88,8 +88,10 @@ void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
 // TLzSyntheticToken
 
 void TLzSyntheticToken::Make() const {
-  const auto* text = reinterpret_cast<const char16_t*>(word_ & ~kNotMade);
-  word_ = reinterpret_cast<uintptr_t>(NewSourceToken(owner_, text, ttUnknown, 0, 0, -1, -1));
+  const char16_t* text = TLzSyntheticText::Texts[(word_ >> 1) & ((1u << kTextBits) - 1)];
+  auto* owner = reinterpret_cast<TComponent*>(reinterpret_cast<uintptr_t>(this) -
+                                              (word_ >> kOffsetShift));
+  word_ = reinterpret_cast<uintptr_t>(NewSourceToken(owner, text, ttUnknown, 0, 0, -1, -1));
 }
 
 // ---------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // enumerations that grammar actions store in nodes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -277,6 +279,27 @@ enum TLzOpType : uint8_t {
 
 class TLz_Node;
 
+// The texts a synthetic token may have, named by their index in a synthetic token. Given
+// as a literal, which is looked up while compiling (a text not listed does not compile).
+class TLzSyntheticText {
+public:
+  static constexpr const char16_t* Texts[] = {u",", u".", u"(", u")", u"as",
+                                              u"asc", u"desc", u"on", u"sets", u"using"};
+
+  consteval TLzSyntheticText(const char16_t* Text) : Index(IndexOf(Text)) {}
+  const uint8_t Index;
+
+private:
+  static consteval uint8_t IndexOf(const char16_t* Text) {
+    for (uint8_t i = 0; i < std::size(Texts); ++i) {
+      size_t k = 0;
+      while (Texts[i][k] != 0 && Texts[i][k] == Text[k]) ++k;
+      if (Texts[i][k] == 0 && Text[k] == 0) return i;
+    }
+    throw "not a synthetic token text";
+  }
+};
+
 // A node's synthetic token (a "," or "." written where the source has none), made on first
 // use and from then on owned by the node like any component. Most nodes never walk or
 // print theirs, and the tokens made with every node were a large part of a tree's memory
@@ -284,9 +307,8 @@ class TLz_Node;
 // read like a token pointer.
 class TLzSyntheticToken {
 public:
-  // Text is a literal: it outlives the node.
-  TLzSyntheticToken(TLz_Node* Owner, const char16_t* Text) noexcept
-      : owner_(Owner), word_(reinterpret_cast<uintptr_t>(Text) | kNotMade) {}
+  // Owner is the node that holds the token as a member.
+  TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Text) noexcept;
   TLzSyntheticToken(const TLzSyntheticToken&) = delete;
   TLzSyntheticToken& operator=(const TLzSyntheticToken&) = delete;
 
@@ -304,16 +326,19 @@ public:
 private:
   void Make() const;
 
-  // word_ is the token (or 0 for none) once made or set; until then it is the literal with
-  // the low bit set. Both are at least 2-aligned, so that bit is free. Every node has two
-  // of these, so their size counts.
+  // Once made or set, word_ is the token (0 for none); tokens are aligned, so the low bit
+  // is free. Until then the low bit is set, the next 7 bits hold the text's index, and the
+  // rest the distance back from the token to its node: a node holds at least two of
+  // these, and one word each instead of an owner pointer and a text pointer besides.
   static constexpr uintptr_t kNotMade = 1;
-  static_assert(alignof(char16_t) > 1 && alignof(TSourceToken) > 1);
+  static constexpr int kTextBits = 7;
+  static constexpr int kOffsetShift = 1 + kTextBits;
+  static_assert(std::size(TLzSyntheticText::Texts) < (1u << kTextBits));
+  static_assert(alignof(TSourceToken) > 1);
 
-  TLz_Node* owner_;
   mutable uintptr_t word_;
 };
-static_assert(sizeof(TLzSyntheticToken) == 2 * sizeof(void*));
+static_assert(sizeof(TLzSyntheticToken) == sizeof(void*));
 
 // A node's own token list, held inside the node: a list made apart for every node was an
 // allocation per node. Read like a pointer to the list.
@@ -417,8 +442,14 @@ public:
   void SetDbVendor(TDbVendor Value) noexcept { DbVendor = Value; }
   void SetParenIndent(int32_t Value) noexcept { ParenIndent = Value; }
 };
+inline TLzSyntheticToken::TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Text) noexcept
+    : word_((reinterpret_cast<uintptr_t>(this) -
+             reinterpret_cast<uintptr_t>(static_cast<TComponent*>(Owner)))
+                << kOffsetShift |
+            uintptr_t{Text.Index} << 1 | kNotMade) {}
+
 // Every parse node and model object pays for the base: a tree of a long list is mostly nodes.
-static_assert(sizeof(TLz_Node) <= 184, "a node's base is paid by every node of a tree");
+static_assert(sizeof(TLz_Node) <= 168, "a node's base is paid by every node of a tree");
 
 // Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
 // they meet, and nodes are never cast to find out that they are no token.

@@ -334,6 +334,15 @@ TEST(NodeOwnership, RepointedCommaStaysOwnedBySource) {
   EXPECT_EQ(f.At(0)->Text, u",");
 }
 
+// A node class with synthetic tokens of its own besides the base's.
+class TOwnTokensNode : public TTestNode {
+public:
+  explicit TOwnTokensNode(TComponent* AOwner = nullptr) : TTestNode(AOwner) {}
+  QS_CLASS_NAME(TOwnTokensNode)
+  TLzSyntheticToken OnToken{this, u"on"};
+  TLzSyntheticToken UsingToken{this, u"using"};
+};
+
 TEST(NodeOwnership, SyntheticTokenIsMadeOnceOnFirstReadUnlessPointedElsewhere) {
   TokenFixture f;
   f.Lex(u",");
@@ -362,6 +371,14 @@ TEST(NodeOwnership, SyntheticTokenIsMadeOnceOnFirstReadUnlessPointedElsewhere) {
     EXPECT_EQ(m->CommaToken.Get(), comma);
     EXPECT_EQ(comma->GetOwner(), n);
   }
+
+  // A subclass's own tokens know their text and node as well.
+  auto* own = nodes.Make<TOwnTokensNode>();
+  EXPECT_EQ(own->UsingToken->Text, u"using");
+  EXPECT_EQ(own->UsingToken->GetOwner(), own);
+  EXPECT_EQ(own->OnToken->Text, u"on");
+  EXPECT_EQ(own->CommaToken->GetOwner(), own);
+  EXPECT_EQ(own->ComponentCount(), 3);
 }
 
 TEST(NodeOwnership, OverrideTextIsSetReadAndClearedLikeAString) {
