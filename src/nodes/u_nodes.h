@@ -340,17 +340,53 @@ private:
 };
 static_assert(sizeof(TLzSyntheticToken) == sizeof(void*));
 
-// A node's own token list, held inside the node: a list made apart for every node was an
-// allocation per node. Read like a pointer to the list.
+// A node's own token list, made on the first write: most nodes (model objects, and parse
+// nodes that keep their tokens in fields) never have one, and a list in every node was a
+// quarter of its size. Read like a pointer to the list; an absent list reads as empty.
 class TLzNodeTokens {
 public:
-  TLzNodeTokens() : list_(false) {}
-  TSourceTokenList* get() const noexcept { return &list_; }
-  TSourceTokenList* operator->() const noexcept { return &list_; }
-  TSourceTokenList& operator*() const noexcept { return list_; }
+  TLzNodeTokens() noexcept = default;
+
+  const TLzNodeTokens* operator->() const noexcept { return this; }
+  const TSourceTokenList& operator*() const noexcept { return list_ ? *list_ : Empty(); }
+  // The list itself, made if there is none yet: for a caller that adds to it.
+  TSourceTokenList* get() const {
+    if (!list_) list_ = std::make_unique<TSourceTokenList>(false);
+    return list_.get();
+  }
+
+  int32_t Count() const noexcept { return list_ ? list_->Count() : 0; }
+  TSourceToken* Items(int32_t Index) const { return (**this).Items(Index); }
+  int32_t IndexOf(const TSourceToken* Token) const noexcept { return (**this).IndexOf(Token); }
+  auto begin() const noexcept { return (**this).begin(); }
+  auto end() const noexcept { return (**this).end(); }
+  bool LineBreakFollows(bool SkipComments) const {
+    return (**this).LineBreakFollows(SkipComments);
+  }
+  bool LineBreakPrecedes() const { return (**this).LineBreakPrecedes(); }
+  int32_t FindKeywordAhead(int32_t Index, const std::u16string& Keyword, int32_t MaxSolid,
+                           const std::u16string& SkipText) const {
+    return (**this).FindKeywordAhead(Index, Keyword, MaxSolid, SkipText);
+  }
+  TSourceToken* NthSolidTokenFrom(const TSourceToken* Token, int32_t N) const {
+    return (**this).NthSolidTokenFrom(Token, N);
+  }
+
+  int32_t Add(TSourceToken* Token) const { return get()->Add(Token); }
+  void Insert(int32_t Index, TSourceToken* Token) const { get()->Insert(Index, Token); }
+  void Reserve(int32_t ACount) const { get()->Reserve(ACount); }
+  TSourceToken* Extract(int32_t Index) const { return get()->Extract(Index); }
+  void Clear() const {
+    if (list_) list_->Clear();
+  }
 
 private:
-  mutable TSourceTokenList list_;
+  static const TSourceTokenList& Empty() noexcept {
+    static const TSourceTokenList empty(false);
+    return empty;
+  }
+
+  mutable std::unique_ptr<TSourceTokenList> list_;
 };
 
 // A node's override text, held apart on demand: nearly every node has none, and an empty
@@ -449,7 +485,7 @@ inline TLzSyntheticToken::TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Te
             uintptr_t{Text.Index} << 1 | kNotMade) {}
 
 // Every parse node and model object pays for the base: a tree of a long list is mostly nodes.
-static_assert(sizeof(TLz_Node) <= 168, "a node's base is paid by every node of a tree");
+static_assert(sizeof(TLz_Node) <= 112, "a node's base is paid by every node of a tree");
 
 // Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
 // they meet, and nodes are never cast to find out that they are no token.

@@ -400,6 +400,34 @@ TEST(NodeOwnership, OverrideTextIsSetReadAndClearedLikeAString) {
   EXPECT_EQ(copy, u"x y");
 }
 
+TEST(NodeOwnership, OwnTokenListReadsAsEmptyUntilTheFirstTokenIsAdded) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TLz_Node* n = nodes.Make<TLz_Node>();
+  EXPECT_EQ(n->Tokens->Count(), 0);
+  EXPECT_EQ(n->Tokens->IndexOf(f.At(0)), -1);
+  EXPECT_EQ(n->Tokens->begin(), n->Tokens->end());
+  EXPECT_FALSE(n->Tokens->LineBreakPrecedes());
+  n->Tokens->Clear();  // nothing to clear
+
+  n->Tokens->Add(f.Find(u"b"));
+  n->Tokens->Insert(0, f.Find(u"a"));
+  TSourceTokenList* list = n->Tokens.get();
+  EXPECT_EQ(list, n->Tokens.get());  // one list from then on
+  EXPECT_EQ(&*n->Tokens, list);
+  ASSERT_EQ(n->Tokens->Count(), 2);
+  EXPECT_EQ(n->Tokens->Items(0), f.Find(u"a"));
+  EXPECT_EQ(n->Tokens->IndexOf(f.Find(u"b")), 1);
+  EXPECT_EQ(n->Tokens->Extract(0), f.Find(u"a"));
+  n->Tokens->Clear();
+  EXPECT_EQ(n->Tokens->Count(), 0);
+  EXPECT_EQ(f.Find(u"a")->Text, u"a");  // the tokens stay the source's
+
+  // Another node's absent list is still empty.
+  EXPECT_EQ(nodes.Make<TLz_Node>()->Tokens->Count(), 0);
+}
+
 TEST(NodeOwnership, PrettyTextWithoutPrinterIsThePlainText) {
   NodeOwner nodes;
   TTestNode* n = nodes.Make();
