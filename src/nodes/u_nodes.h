@@ -327,9 +327,9 @@ private:
   void Make() const;
 
   // Once made or set, word_ is the token (0 for none); tokens are aligned, so the low bit
-  // is free. Until then the low bit is set, the next 7 bits hold the text's index, and the
-  // rest the distance back from the token to its node: a node holds at least two of
-  // these, and one word each instead of an owner pointer and a text pointer besides.
+  // is free. Until then the low bit is set, the next bits hold the text's index and the
+  // rest the distance back from the token to its node. Every node holds at least two of
+  // these, so one word each instead of an owner and a text pointer counts.
   static constexpr uintptr_t kNotMade = 1;
   static constexpr int kTextBits = 7;
   static constexpr int kOffsetShift = 1 + kTextBits;
@@ -427,8 +427,8 @@ public:
   ~TLz_Node() override;
   QS_CLASS_NAME(TLz_Node)
 
-  // The fields are ordered so that no padding is left (the first bytes go into the tail of
-  // the base); every parse node and model object pays for them.
+  // Ordered so that little padding is left (the first bytes go into the tail of the base):
+  // every parse node and model object pays for these.
   TLzNodeKind NodeKind = nkUnknown;
   TDbVendor DbVendor = TDbVendor(0);
   // 1 while a printer prints the node.
@@ -478,14 +478,16 @@ public:
   void SetDbVendor(TDbVendor Value) noexcept { DbVendor = Value; }
   void SetParenIndent(int32_t Value) noexcept { ParenIndent = Value; }
 };
+
 inline TLzSyntheticToken::TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Text) noexcept
     : word_((reinterpret_cast<uintptr_t>(this) -
              reinterpret_cast<uintptr_t>(static_cast<TComponent*>(Owner)))
                 << kOffsetShift |
             uintptr_t{Text.Index} << 1 | kNotMade) {}
 
-// Every parse node and model object pays for the base: a tree of a long list is mostly nodes.
-static_assert(sizeof(TLz_Node) <= 112, "a node's base is paid by every node of a tree");
+// Every parse node and model object pays for the base, and the tree of a long list is
+// mostly nodes: once a tree outgrows the cache, every walk over it costs more per node.
+static_assert(sizeof(TLz_Node) <= 112, "every node of a tree pays for the base");
 
 // Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
 // they meet, and nodes are never cast to find out that they are no token.
