@@ -88,8 +88,10 @@ void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
 // TLzSyntheticToken
 
 void TLzSyntheticToken::Make() const {
-  token_ = NewSourceToken(owner_, text_, ttUnknown, 0, 0, -1, -1);
-  set_ = true;
+  const char16_t* text = TLzSyntheticText::Texts[(word_ >> 1) & ((1u << kTextBits) - 1)];
+  auto* owner = reinterpret_cast<TComponent*>(reinterpret_cast<uintptr_t>(this) -
+                                              (word_ >> kOffsetShift));
+  word_ = reinterpret_cast<uintptr_t>(NewSourceToken(owner, text, ttUnknown, 0, 0, -1, -1));
 }
 
 // ---------------------------------------------------------------------------------
@@ -349,7 +351,7 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
     if (Text.empty())
       Text = node->OverrideText;
     else
-      Text += SpaceChar + node->OverrideText;
+      Text += SpaceChar + node->OverrideText.str();
   }
 }
 

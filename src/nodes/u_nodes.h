@@ -3,9 +3,12 @@
 // enumerations that grammar actions store in nodes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nodes/sourcetoken.h"
@@ -276,6 +279,27 @@ enum TLzOpType : uint8_t {
 
 class TLz_Node;
 
+// The texts a synthetic token may have, named by their index in a synthetic token. Given
+// as a literal, which is looked up while compiling (a text not listed does not compile).
+class TLzSyntheticText {
+public:
+  static constexpr const char16_t* Texts[] = {u",", u".", u"(", u")", u"as",
+                                              u"asc", u"desc", u"on", u"sets", u"using"};
+
+  consteval TLzSyntheticText(const char16_t* Text) : Index(IndexOf(Text)) {}
+  const uint8_t Index;
+
+private:
+  static consteval uint8_t IndexOf(const char16_t* Text) {
+    for (uint8_t i = 0; i < std::size(Texts); ++i) {
+      size_t k = 0;
+      while (Texts[i][k] != 0 && Texts[i][k] == Text[k]) ++k;
+      if (Texts[i][k] == 0 && Text[k] == 0) return i;
+    }
+    throw "not a synthetic token text";
+  }
+};
+
 // A node's synthetic token (a "," or "." written where the source has none), made on first
 // use and from then on owned by the node like any component. Most nodes never walk or
 // print theirs, and the tokens made with every node were a large part of a tree's memory
@@ -283,19 +307,18 @@ class TLz_Node;
 // read like a token pointer.
 class TLzSyntheticToken {
 public:
-  // Text is a literal: it outlives the node.
-  TLzSyntheticToken(TLz_Node* Owner, const char16_t* Text) noexcept : owner_(Owner), text_(Text) {}
+  // Owner is the node that holds the token as a member.
+  TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Text) noexcept;
   TLzSyntheticToken(const TLzSyntheticToken&) = delete;
   TLzSyntheticToken& operator=(const TLzSyntheticToken&) = delete;
 
   TLzSyntheticToken& operator=(TSourceToken* Token) noexcept {
-    token_ = Token;
-    set_ = true;
+    word_ = reinterpret_cast<uintptr_t>(Token);
     return *this;
   }
   TSourceToken* Get() const {
-    if (!set_) Make();
-    return token_;
+    if (word_ & kNotMade) Make();
+    return reinterpret_cast<TSourceToken*>(word_);
   }
   operator TSourceToken*() const { return Get(); }
   TSourceToken* operator->() const { return Get(); }
@@ -303,23 +326,99 @@ public:
 private:
   void Make() const;
 
-  TLz_Node* owner_;
-  mutable TSourceToken* token_ = nullptr;
-  const char16_t* text_;
-  mutable bool set_ = false;
-};
+  // Once made or set, word_ is the token (0 for none); tokens are aligned, so the low bit
+  // is free. Until then the low bit is set, the next bits hold the text's index and the
+  // rest the distance back from the token to its node. Every node holds at least two of
+  // these, so one word each instead of an owner and a text pointer counts.
+  static constexpr uintptr_t kNotMade = 1;
+  static constexpr int kTextBits = 7;
+  static constexpr int kOffsetShift = 1 + kTextBits;
+  static_assert(std::size(TLzSyntheticText::Texts) < (1u << kTextBits));
+  static_assert(alignof(TSourceToken) > 1);
 
-// A node's own token list, held inside the node: a list made apart for every node was an
-// allocation per node. Read like a pointer to the list.
+  mutable uintptr_t word_;
+};
+static_assert(sizeof(TLzSyntheticToken) == sizeof(void*));
+
+// A node's own token list, made on the first write: most nodes (model objects, and parse
+// nodes that keep their tokens in fields) never have one, and a list in every node was a
+// quarter of its size. Read like a pointer to the list; an absent list reads as empty.
 class TLzNodeTokens {
 public:
-  TLzNodeTokens() : list_(false) {}
-  TSourceTokenList* get() const noexcept { return &list_; }
-  TSourceTokenList* operator->() const noexcept { return &list_; }
-  TSourceTokenList& operator*() const noexcept { return list_; }
+  TLzNodeTokens() noexcept = default;
+
+  const TLzNodeTokens* operator->() const noexcept { return this; }
+  const TSourceTokenList& operator*() const noexcept { return list_ ? *list_ : Empty(); }
+  // The list itself, made if there is none yet: for a caller that adds to it.
+  TSourceTokenList* get() const {
+    if (!list_) list_ = std::make_unique<TSourceTokenList>(false);
+    return list_.get();
+  }
+
+  int32_t Count() const noexcept { return list_ ? list_->Count() : 0; }
+  TSourceToken* Items(int32_t Index) const { return (**this).Items(Index); }
+  int32_t IndexOf(const TSourceToken* Token) const noexcept { return (**this).IndexOf(Token); }
+  auto begin() const noexcept { return (**this).begin(); }
+  auto end() const noexcept { return (**this).end(); }
+  bool LineBreakFollows(bool SkipComments) const {
+    return (**this).LineBreakFollows(SkipComments);
+  }
+  bool LineBreakPrecedes() const { return (**this).LineBreakPrecedes(); }
+  int32_t FindKeywordAhead(int32_t Index, const std::u16string& Keyword, int32_t MaxSolid,
+                           const std::u16string& SkipText) const {
+    return (**this).FindKeywordAhead(Index, Keyword, MaxSolid, SkipText);
+  }
+  TSourceToken* NthSolidTokenFrom(const TSourceToken* Token, int32_t N) const {
+    return (**this).NthSolidTokenFrom(Token, N);
+  }
+
+  int32_t Add(TSourceToken* Token) const { return get()->Add(Token); }
+  void Insert(int32_t Index, TSourceToken* Token) const { get()->Insert(Index, Token); }
+  void Reserve(int32_t ACount) const { get()->Reserve(ACount); }
+  TSourceToken* Extract(int32_t Index) const { return get()->Extract(Index); }
+  void Clear() const {
+    if (list_) list_->Clear();
+  }
 
 private:
-  mutable TSourceTokenList list_;
+  static const TSourceTokenList& Empty() noexcept {
+    static const TSourceTokenList empty(false);
+    return empty;
+  }
+
+  mutable std::unique_ptr<TSourceTokenList> list_;
+};
+
+// A node's override text, held apart on demand: nearly every node has none, and an empty
+// string in each cost a tree much of its memory. Read and set like the string it stands for.
+class TLzOverrideText {
+public:
+  TLzOverrideText() noexcept = default;
+
+  TLzOverrideText& operator=(std::u16string Value) {
+    if (Value.empty())
+      text_.reset();
+    else if (text_)
+      *text_ = std::move(Value);
+    else
+      text_ = std::make_unique<std::u16string>(std::move(Value));
+    return *this;
+  }
+  const std::u16string& str() const noexcept { return text_ ? *text_ : Empty(); }
+  operator const std::u16string&() const noexcept { return str(); }
+  bool empty() const noexcept { return !text_; }
+
+  friend bool operator==(const TLzOverrideText& A, std::u16string_view B) noexcept {
+    return std::u16string_view(A.str()) == B;
+  }
+
+private:
+  static const std::u16string& Empty() noexcept {
+    static const std::u16string empty;
+    return empty;
+  }
+
+  std::unique_ptr<std::u16string> text_;  // absent while empty
 };
 
 class TLz_Node : public TLzVisitedAbs {
@@ -328,20 +427,22 @@ public:
   ~TLz_Node() override;
   QS_CLASS_NAME(TLz_Node)
 
+  // Ordered so that little padding is left (the first bytes go into the tail of the base):
+  // every parse node and model object pays for these.
   TLzNodeKind NodeKind = nkUnknown;
-  // Parentheses printed around the node; the select printer adds it to its indentation.
-  int32_t ParenIndent = 0;
-  TCustomSqlStatement* Statement = nullptr;
-  // Index of the construct's last token in the facade's token list.
-  int32_t EndTokenIndex = -1;
-  TLzCustomParser* Parser = nullptr;
   TDbVendor DbVendor = TDbVendor(0);
-  // When not empty it stands for the node in its plain text instead of its tokens.
-  std::u16string OverrideText;
-  // Owned by the node (component ownership).
-  TCustomPP* Printer = nullptr;
   // 1 while a printer prints the node.
   uint8_t PrettyPrinting = 0;
+  // Parentheses printed around the node; the select printer adds it to its indentation.
+  int32_t ParenIndent = 0;
+  // Index of the construct's last token in the facade's token list.
+  int32_t EndTokenIndex = -1;
+  TCustomSqlStatement* Statement = nullptr;
+  TLzCustomParser* Parser = nullptr;
+  // Owned by the node (component ownership).
+  TCustomPP* Printer = nullptr;
+  // When not empty it stands for the node in its plain text instead of its tokens.
+  TLzOverrideText OverrideText;
   // The node's own tokens; they belong to the facade's token list, not to the node.
   const TLzNodeTokens Tokens;
   // Separator written before this node where it stands as a list item after the first.
@@ -352,8 +453,6 @@ public:
   // tokens instead, and the node's own tokens stay owned by it.
   TLzSyntheticToken CommaToken{this, u","};
   TLzSyntheticToken PeriodToken{this, u"."};
-  // Walk depth at which the object visitor put a table into its scope.
-  int32_t ScopeDepth = 0;
 
   // A node without children of its own is walked as one object, without its tokens.
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -379,6 +478,16 @@ public:
   void SetDbVendor(TDbVendor Value) noexcept { DbVendor = Value; }
   void SetParenIndent(int32_t Value) noexcept { ParenIndent = Value; }
 };
+
+inline TLzSyntheticToken::TLzSyntheticToken(TLz_Node* Owner, TLzSyntheticText Text) noexcept
+    : word_((reinterpret_cast<uintptr_t>(this) -
+             reinterpret_cast<uintptr_t>(static_cast<TComponent*>(Owner)))
+                << kOffsetShift |
+            uintptr_t{Text.Index} << 1 | kNotMade) {}
+
+// Every parse node and model object pays for the base, and the tree of a long list is
+// mostly nodes: once a tree outgrows the cache, every walk over it costs more per node.
+static_assert(sizeof(TLz_Node) <= 112, "every node of a tree pays for the base");
 
 // Obj as a node, or as a token, told by its kind bits: the walks ask this of every object
 // they meet, and nodes are never cast to find out that they are no token.

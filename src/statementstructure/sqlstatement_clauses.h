@@ -155,6 +155,8 @@ public:
   TLz_List* FunctionArgs = nullptr;
   bool HintsWithKeyword = false;
   bool IsFunctionCall = false;
+  // Walk depth at which the object visitor put the table into its scope.
+  int32_t ScopeDepth = 0;
   // Recorded by GetQualifierText.
   TSourceToken* NameSeparatorToken = nullptr;
   // Table constraints of a CREATE TABLE target, made on first use; not owning.

@@ -334,6 +334,100 @@ TEST(NodeOwnership, RepointedCommaStaysOwnedBySource) {
   EXPECT_EQ(f.At(0)->Text, u",");
 }
 
+// A node class with synthetic tokens of its own besides the base's.
+class TOwnTokensNode : public TTestNode {
+public:
+  explicit TOwnTokensNode(TComponent* AOwner = nullptr) : TTestNode(AOwner) {}
+  QS_CLASS_NAME(TOwnTokensNode)
+  TLzSyntheticToken OnToken{this, u"on"};
+  TLzSyntheticToken UsingToken{this, u"using"};
+};
+
+TEST(NodeOwnership, SyntheticTokenIsMadeOnceOnFirstReadUnlessPointedElsewhere) {
+  TokenFixture f;
+  f.Lex(u",");
+  NodeOwner nodes;
+  TLz_Node* n = nodes.Make<TLz_Node>();
+  EXPECT_EQ(n->ComponentCount(), 0);  // nothing made before a read
+  TSourceToken* comma = n->CommaToken;
+  ASSERT_NE(comma, nullptr);
+  EXPECT_EQ(comma->Text, u",");
+  EXPECT_EQ(comma->GetOwner(), n);
+  EXPECT_EQ(n->CommaToken.Get(), comma);  // the same token on every read
+  EXPECT_EQ(n->ComponentCount(), 1);
+  EXPECT_EQ(n->PeriodToken->Text, u".");
+  EXPECT_EQ(n->ComponentCount(), 2);
+
+  struct {
+    TSourceToken* Target;
+  } cases[] = {{nullptr}, {f.At(0)}};
+  for (const auto& c : cases) {
+    TLz_Node* m = nodes.Make<TLz_Node>();
+    m->PeriodToken = c.Target;  // a grammar action points it at a source token or at none
+    EXPECT_EQ(m->PeriodToken.Get(), c.Target);
+    EXPECT_EQ(static_cast<TSourceToken*>(m->PeriodToken), c.Target);
+    EXPECT_EQ(m->ComponentCount(), 0);  // and no token is made for it
+    m->CommaToken = comma;              // pointing at a made token takes no ownership
+    EXPECT_EQ(m->CommaToken.Get(), comma);
+    EXPECT_EQ(comma->GetOwner(), n);
+  }
+
+  // A subclass's own tokens know their text and node as well.
+  auto* own = nodes.Make<TOwnTokensNode>();
+  EXPECT_EQ(own->UsingToken->Text, u"using");
+  EXPECT_EQ(own->UsingToken->GetOwner(), own);
+  EXPECT_EQ(own->OnToken->Text, u"on");
+  EXPECT_EQ(own->CommaToken->GetOwner(), own);
+  EXPECT_EQ(own->ComponentCount(), 3);
+}
+
+TEST(NodeOwnership, OverrideTextIsSetReadAndClearedLikeAString) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TTestNode* n = nodes.Make()->With({f.Find(u"a"), f.Find(u"b")});
+  EXPECT_TRUE(n->OverrideText.empty());
+  EXPECT_EQ(n->OverrideText, u"");
+  n->SetText(u"x y");
+  EXPECT_EQ(n->OverrideText, u"x y");
+  EXPECT_EQ(PlainText(n), u"x y");
+  std::u16string copy = n->OverrideText;
+  n->OverrideText = copy + u"z";  // replaced, not appended
+  EXPECT_EQ(n->OverrideText, u"x yz");
+  n->OverrideText = u"";  // empty again: the node's own tokens stand for it
+  EXPECT_TRUE(n->OverrideText.empty());
+  EXPECT_EQ(PlainText(n), u"a b");
+  EXPECT_EQ(copy, u"x y");
+}
+
+TEST(NodeOwnership, OwnTokenListReadsAsEmptyUntilTheFirstTokenIsAdded) {
+  TokenFixture f;
+  f.Lex(u"a b");
+  NodeOwner nodes;
+  TLz_Node* n = nodes.Make<TLz_Node>();
+  EXPECT_EQ(n->Tokens->Count(), 0);
+  EXPECT_EQ(n->Tokens->IndexOf(f.At(0)), -1);
+  EXPECT_EQ(n->Tokens->begin(), n->Tokens->end());
+  EXPECT_FALSE(n->Tokens->LineBreakPrecedes());
+  n->Tokens->Clear();  // nothing to clear
+
+  n->Tokens->Add(f.Find(u"b"));
+  n->Tokens->Insert(0, f.Find(u"a"));
+  TSourceTokenList* list = n->Tokens.get();
+  EXPECT_EQ(list, n->Tokens.get());  // one list from then on
+  EXPECT_EQ(&*n->Tokens, list);
+  ASSERT_EQ(n->Tokens->Count(), 2);
+  EXPECT_EQ(n->Tokens->Items(0), f.Find(u"a"));
+  EXPECT_EQ(n->Tokens->IndexOf(f.Find(u"b")), 1);
+  EXPECT_EQ(n->Tokens->Extract(0), f.Find(u"a"));
+  n->Tokens->Clear();
+  EXPECT_EQ(n->Tokens->Count(), 0);
+  EXPECT_EQ(f.Find(u"a")->Text, u"a");  // the tokens stay the source's
+
+  // Another node's absent list is still empty.
+  EXPECT_EQ(nodes.Make<TLz_Node>()->Tokens->Count(), 0);
+}
+
 TEST(NodeOwnership, PrettyTextWithoutPrinterIsThePlainText) {
   NodeOwner nodes;
   TTestNode* n = nodes.Make();
