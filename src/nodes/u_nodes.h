@@ -14,6 +14,7 @@
 #include "nodes/sourcetoken.h"
 #include "process/lzbasevisitor.h"
 #include "rtl/objectlist.h"
+#include "rtl/ondemand.h"
 
 namespace qs {
 
@@ -348,14 +349,14 @@ public:
   TLzNodeTokens() noexcept = default;
 
   const TLzNodeTokens* operator->() const noexcept { return this; }
-  const TSourceTokenList& operator*() const noexcept { return list_ ? *list_ : Empty(); }
-  // The list itself, made if there is none yet: for a caller that adds to it.
-  TSourceTokenList* get() const {
-    if (!list_) list_ = std::make_unique<TSourceTokenList>(false);
-    return list_.get();
+  const TSourceTokenList& operator*() const noexcept {
+    const TSourceTokenList* l = list_.Made();
+    return l ? *l : Empty();
   }
+  // The list itself, made if there is none yet: for a caller that adds to it.
+  TSourceTokenList* get() const { return list_.get(); }
 
-  int32_t Count() const noexcept { return list_ ? list_->Count() : 0; }
+  int32_t Count() const noexcept { return (**this).Count(); }
   TSourceToken* Items(int32_t Index) const { return (**this).Items(Index); }
   int32_t IndexOf(const TSourceToken* Token) const noexcept { return (**this).IndexOf(Token); }
   auto begin() const noexcept { return (**this).begin(); }
@@ -377,7 +378,7 @@ public:
   void Reserve(int32_t ACount) const { get()->Reserve(ACount); }
   TSourceToken* Extract(int32_t Index) const { return get()->Extract(Index); }
   void Clear() const {
-    if (list_) list_->Clear();
+    if (TSourceTokenList* l = list_.Made()) l->Clear();
   }
 
 private:
@@ -386,7 +387,7 @@ private:
     return empty;
   }
 
-  mutable std::unique_ptr<TSourceTokenList> list_;
+  TOnDemand<TSourceTokenList, false> list_;
 };
 
 // A node's override text, held apart on demand: nearly every node has none, and an empty
