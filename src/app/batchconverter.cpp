@@ -363,11 +363,9 @@ bool TFileConverter::FormatFile(const std::u16string& InFile, const std::u16stri
 }
 
 bool TFileConverter::WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile) {
-  // Every file a run writes is written here. Line-break style: this is the one place where
-  // the source file's own style (LF in, LF out) is to be applied once the facade offers it.
-  std::u16string text = Facade.FormattedSqlText->GetTextStr();
+  // Every file a run writes is written here, in the line-break style of its source.
   Facade.FormattedSqlfilename = OutFile;
-  if (Facade.WriteFormattedSql(std::move(text)) == 0) return true;
+  if (Facade.WriteFormattedLines() == 0) return true;
   // The failed write is the facade's last error entry.
   Log(Facade.SyntaxErrors[Facade.ErrorCount].Hint);
   return false;

@@ -142,6 +142,8 @@ TCustomVeldaParser::TCustomVeldaParser(TDbVendor ADbVendor)
       EchoStream(std::make_unique<TMemoryStream>()),
       AuxStream(std::make_unique<TMemoryStream>()) {
   InitFacade();
+  SqlText->BreakAtLineSeparator = false;
+  FormattedSqlText->BreakAtLineSeparator = false;
   VersionId = u"1.4.3";
   VersionMsg = u"Velda parser ver" + VersionId + u" for Oracle,MSSQL,MySQL,Access";
   SqlplusEnabled = ADbVendor == dbvOracle;
@@ -295,7 +297,7 @@ int32_t TCustomVeldaParser::ReadInput() {
     try {
       TSubStitutionVarProcess process;
       process.SetOnSubstitutionVar(OnSubstitutionVar);
-      process.SetText(SqlText->GetTextStr());
+      process.SetText(SqlText->TextWithLineEnds());
       process.Execute();
       SqlText->SetTextStr(process.Text);
     } catch (const std::bad_alloc&) {
@@ -332,7 +334,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       auto layout = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
       std::u16string joined;
-      for (int32_t i = 0; i < SqlText->Count(); ++i) {
+      const int32_t count = SqlText->Count();
+      for (int32_t i = 0; i < count; ++i) {
         std::u16string line = SqlText->Get(i);
         // A line of blanks alone that a joined line break starts or ends is layout through
         // and through (no literal can start or end on it). Joined, its blanks would move the
@@ -343,16 +346,17 @@ int32_t TCustomVeldaParser::ReadInput() {
         // An empty line, or one after a kept break, needs no blank: it would only stand at
         // the end or the start of a line, and the next run would format it differently. Nor
         // do words that a blank already keeps apart: text kept as written would keep both,
-        // and formatted output joined again would grow by one blank on every run.
-        if (i > 0 && !joinable.count(i)) joined += CrLf;
+        // and formatted output joined again would grow by one blank on every run. A kept
+        // break is written as it stood: it may be a literal's.
+        if (i > 0 && !joinable.count(i)) joined += LineEndText(SqlText->LineEnd(i - 1));
         else if (i > 0 && !line.empty() && !joined.empty() && !layout(joined.back()) &&
                  !layout(line.front()))
           joined += u' ';
         joined += line;
       }
-      SqlText->Clear();
-      if (joined.find(u'\r') == std::u16string::npos) SqlText->Add(joined);
-      else SqlText->SetTextStr(joined);
+      // The input's own last line end stays too: a literal open at the end holds it.
+      joined += LineEndText(SqlText->LineEnd(count - 1));
+      SqlText->SetTextStr(std::move(joined));
     }
     SqlText->SaveToStream(*InputStream);
   } catch (const std::bad_alloc&) {
@@ -369,6 +373,7 @@ int32_t TCustomVeldaParser::ReadInput() {
     AddMessageError(u"No lexer for this dialect");
     return ErrorCount;
   }
+  NoteStreamLineEnds();
   InputStream->SetPosition(0);
   Lexer->InputStream = InputStream.get();
   Lexer->EchoStream = EchoStream.get();
@@ -412,6 +417,46 @@ void TCustomVeldaParser::Tokenize() {
   else TokenizePlain();
 }
 
+void TCustomVeldaParser::NoteStreamLineEnds() {
+  streamLineEnds_.clear();
+  streamBreak_ = 0;
+  if (!SqlText->HasOwnLineEnds()) return;
+  // The stream ends every line in CR LF; the table says, for each of its line feeds in turn,
+  // what the input had there. A line break a line holds itself stands as written.
+  const int32_t count = SqlText->Count();
+  streamLineEnds_.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const std::u16string_view line = SqlText->LineAt(i);
+    for (size_t n = std::count(line.begin(), line.end(), u'\n'); n > 0; --n)
+      streamLineEnds_.push_back(kAsWritten);
+    streamLineEnds_.push_back(SqlText->LineEnd(i));
+  }
+}
+
+void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
+  const std::u16string_view text = Token.Text.view();
+  size_t lf = text.find(u'\n');
+  if (lf == std::u16string_view::npos) return;
+  // Blanks and line breaks between tokens are layout, which the output writes its own way.
+  if (Token.TokenType == ttNewline || Token.TokenType == ttWhitespace) {
+    streamBreak_ += static_cast<size_t>(std::count(text.begin() + lf, text.end(), u'\n'));
+    return;
+  }
+  std::u16string fixed;
+  size_t from = 0;
+  for (; lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
+    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : kAsWritten;
+    ++streamBreak_;
+    if (end == kAsWritten || end == leCrLf || lf == 0 || text[lf - 1] != u'\r') continue;
+    fixed.append(text.substr(from, lf - 1 - from));
+    fixed.append(LineEndText(static_cast<TLineEnd>(end)));
+    from = lf + 1;
+  }
+  if (from == 0) return;
+  fixed.append(text.substr(from));
+  Token.Text = fixed;
+}
+
 TSourceToken* TCustomVeldaParser::NextToken() {
   std::unique_ptr<TSourceToken> token(new TSourceToken(nullptr));
   Lexer->OpenAtEnd = false;
@@ -432,6 +477,10 @@ TSourceToken* TCustomVeldaParser::NextToken() {
     token->Text = text;
     innerBreaks_.clear();
   }
+  // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
+  // A break inside a name still open waits for the name.
+  if (!streamLineEnds_.empty() && (innerBreaks_.empty() || innerBreaks_.back().second != token.get()))
+    RestoreLineEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -625,15 +674,24 @@ struct TRetokenizer::State {
   TSourceToken Token;
   bool Oracle = false;
   bool Done = false;
+  // The last line has no line end of its own: a literal open at the end does not hold the
+  // one the stream adds.
+  bool LastUnended = false;
+  // The lexer as the SQL lexer it is, or null.
+  const TLzSqlLexer* SqlLexer = nullptr;
+  // Line breaks given apart inside the open name, with the name's length then.
+  std::vector<std::pair<size_t, std::u16string>> InnerBreaks;
   std::function<bool(std::u16string_view)> IsCommand;
 };
 
 TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
     : state_(std::make_unique<State>()) {
   state_->Oracle = Facade.DbVendor == dbvOracle;
+  state_->LastUnended = Lines.Count() > 0 && Lines.LineEnd(Lines.Count() - 1) == leNone;
   state_->IsCommand = [&Facade](std::u16string_view Text) { return Facade.IsSqlplusCmd(Text); };
   try {
     state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
+    state_->SqlLexer = dynamic_cast<const TLzSqlLexer*>(state_->Run->Lexer.get());
   } catch (...) {
     // No tokens at all: the comparison sees an empty text.
     state_->Done = true;
@@ -646,27 +704,46 @@ const TSourceToken* TRetokenizer::Next() {
   State& s = *state_;
   if (s.Done) return nullptr;
   TSourceToken& t = s.Token;
-  // The lexer sets only what the token's kind needs; the rest must not carry over.
-  t.TokenType = ttUnknown;
-  t.Category = TLzTokenCategory(0);
-  t.CommentKind = 0;
-  t.InSqlplusCmd = 0;
-  t.Text.clear();
   try {
-    t.TokenCode = s.Run->Lexer->GetToken(t);
-    if (t.TokenCode == 0) {
-      s.Done = true;
-      return nullptr;
+    for (;;) {
+      // The lexer sets only what the token's kind needs; the rest must not carry over.
+      t.TokenType = ttUnknown;
+      t.Category = TLzTokenCategory(0);
+      t.CommentKind = 0;
+      t.InSqlplusCmd = 0;
+      t.Text.clear();
+      s.Run->Lexer->OpenAtEnd = false;
+      t.TokenCode = s.Run->Lexer->GetToken(t);
+      if (t.TokenCode == 0) {
+        s.Done = true;
+        return nullptr;
+      }
+      // A line break the lexer gives apart while a name is open belongs to that name, as
+      // the facade reads it.
+      const TLzSqlLexer* sqlLexer = t.TokenCode == tkNewline ? s.SqlLexer : nullptr;
+      if (sqlLexer && sqlLexer->InsideLiteral()) {
+        s.InnerBreaks.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), t.Text.str());
+        continue;
+      }
+      if (!s.InnerBreaks.empty()) {
+        std::u16string text = t.Text.str();
+        for (auto it = s.InnerBreaks.rbegin(); it != s.InnerBreaks.rend(); ++it)
+          text.insert(std::min(it->first, text.size()), it->second);
+        t.Text = text;
+        s.InnerBreaks.clear();
+      }
+      if (s.LastUnended && s.Run->Lexer->OpenAtEnd && t.Text.view().ends_with(u"\r\n"))
+        t.Text = t.Text.view().substr(0, t.Text.size() - 2);
+      const int32_t condition = s.Run->Lexer->GetStartCondition();
+      openAfter_ = condition != 0 && condition != scNormal;
+      if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
+      return &t;
     }
-    const int32_t condition = s.Run->Lexer->GetStartCondition();
-    openAfter_ = condition != 0 && condition != scNormal;
-    if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
   } catch (...) {
     // The comparison uses the tokens read so far.
     s.Done = true;
     return nullptr;
   }
-  return &t;
 }
 
 // ---------------------------------------------------------------------------------

@@ -151,6 +151,9 @@ public:
   // 0 delivered, 1 failed (the failure is also an error entry). The text is taken over
   // as the lines' storage, so a caller done with it moves it in.
   int32_t WriteFormattedSql(std::u16string Text);
+  // Writes the lines FormattedSqlText holds to FormattedSqlfilename as WriteFormattedSql
+  // writes a text, a literal's own line breaks kept as they are; 0 written, 1 failed.
+  int32_t WriteFormattedLines();
 
 private:
   // A statement's tokens in SourceTokens, first and last position; -1 for none.
@@ -182,8 +185,16 @@ private:
   // while the statements are laid out they stand as two private marks, so that
   // re-indenting and folding leave them alone; the joined text gets them back.
   void ProtectLineBreaks();
-  void RestoreLineBreaks(std::u16string& Text) const;
   void RestoreProtectedTokens();
+  // Cuts Text into Lines at its line breaks. Marked: the text holds the marks of protected
+  // line breaks, which go back into their lines as the characters they stand for.
+  void FillFormattedLines(TTntStringList& Lines, std::u16string&& Text, bool Marked) const;
+  // Delivers Text to FormattedSqlText or the output file.
+  int32_t DeliverFormatted(std::u16string Text, bool Marked);
+  // Writes Lines to FormattedSqlfilename, with the notice when they differ from the input.
+  void SaveFormattedLines(TTntStringList& Lines);
+  // Records a failed delivery; 1.
+  int32_t DeliveryFailed(const std::u16string& Message);
 
   int32_t CheckSyntaxStatements();
   // Ends a request that ran out of memory: frees what it built and records the entry
@@ -215,6 +226,15 @@ private:
   const TLzSqlLexer* sqlLexer_ = nullptr;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
+  // For each line feed of the input stream in turn, what the input had there (a TLineEnd, or
+  // kAsWritten for a break a line holds itself); empty when every line ended in CR LF.
+  static constexpr uint8_t kAsWritten = 0xFF;
+  std::vector<uint8_t> streamLineEnds_;
+  // Line feeds of the stream the tokens read so far hold.
+  size_t streamBreak_ = 0;
+  void NoteStreamLineEnds();
+  // Gives a literal or comment token the line breaks the input had where the stream has CR LF.
+  void RestoreLineEnds(TSourceToken& Token);
   // Nodes of the batch parser below this index belong to statements reported earlier.
   int32_t mssqlNodeMark_ = 0;
   // MSSQL statements printed while the batch parses: their parse nodes, the wrapper that

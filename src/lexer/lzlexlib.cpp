@@ -14,6 +14,13 @@ namespace qs {
 namespace {
 constexpr char16_t kLf = u'\n';
 constexpr char16_t kCr = u'\r';
+
+// The column of the tables a unit reads: units above U+00FF share the last one, but for
+// U+2028, which reads as a blank (a form feed): SQL text keeps it where it stands, inside a
+// literal or comment as data and elsewhere as layout, never as part of a name.
+constexpr int32_t CharClass(char16_t C) noexcept {
+  return C <= 0xFF ? C : C == u'\u2028' ? u'\f' : 0xFF;
+}
 }  // namespace
 
 // --- keyword lists ---------------------------------------------------------------------
@@ -369,7 +376,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
       }
       token[length++] = c;
       const int16_t* row = A.Row(s);
-      const int32_t next = row[c > 0xFF ? 0xFF : c];
+      const int32_t next = row[CharClass(c)];
       if (next < 0) break;
       if (next == s) {
         // A run that stays in this state (a name, blanks, digits, comment text): each
@@ -378,7 +385,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
         const int32_t stop = std::max(0, waiting - (room - 1 - length));
         while (waiting > stop) {
           const char16_t d = pending[waiting - 1];
-          if (row[d > 0xFF ? 0xFF : d] != s) break;
+          if (row[CharClass(d)] != s) break;
           token[length++] = d;
           --waiting;
         }

@@ -3,8 +3,9 @@
 // Formats FILE through the facade with the options of INI (the defaults without it) and
 // prints the formatted text as UTF-8, with the line breaks of FILE (LF in, LF out); the
 // error list goes to stderr. The formatted text is checked against the input's tokens: a
-// difference goes to stderr too. The exit code is 0 when the request recorded no error and
-// the check passed, 1 otherwise, 2 for a usage error or an options file that cannot be read.
+// difference goes to stderr too, and then the input is printed unchanged instead. The exit
+// code is 0 when the request recorded no error and the check passed, 1 otherwise, 2 for a
+// usage error or an options file that cannot be read.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,11 +58,13 @@ bool HasUnpairedSurrogate(std::u16string_view Text) {
   return false;
 }
 
-// Writes the lines as UTF-8, each ended with the line break Style, through one buffer that
-// goes out every 64 KB: no line is copied on the way. Text that UTF-8 cannot hold (an
-// unpaired surrogate) is written as ASCII with '?' for every other unit, the whole text
-// alike. The text ends at a NUL, as a C string would.
-void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
+// Writes the lines as UTF-8 through one buffer that goes out every 64 KB: no line is copied on
+// the way. Each line is ended with the line break Style, or with its own line end when
+// OwnEnds (and a last line cut without one gets none). A line break inside a line is a
+// literal's and is written as it stands. Text that UTF-8 cannot hold (an unpaired surrogate)
+// is written as ASCII with '?' for every other unit, the whole text alike. The text ends at
+// a NUL, as a C string would.
+void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds, std::FILE* Out) {
   bool ascii = false;
   for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
   const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
@@ -96,13 +99,6 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
         ended = true;
         break;
       }
-      // A line break inside a line (a list filled line by line may hold one) is written
-      // in Style too: CR LF, a lone CR and a lone LF alike.
-      if (c == u'\r' || c == u'\n') {
-        if (c == u'\r' && k + 1 < n && line[k + 1] == u'\n') ++k;
-        for (char b : lineBreak) *o++ = b;
-        continue;
-      }
       if (c < 0x80) {
         *o++ = static_cast<char>(c);
         continue;
@@ -117,8 +113,13 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
       }
       o = PutUtf8(o, c);
     }
-    if (!ended)
-      for (char b : lineBreak) *o++ = b;
+    if (!ended) {
+      const TLineEnd end = Lines.LineEnd(i);
+      if (OwnEnds)
+        for (char16_t b : LineEndText(end)) *o++ = static_cast<char>(b);
+      else if (end != leNone || i + 1 < Lines.Count())
+        for (char b : lineBreak) *o++ = b;
+    }
     used = static_cast<size_t>(o - first);
     if (ended) break;
     if (used >= kFlush) flush();
@@ -134,18 +135,23 @@ int Usage() {
 
 int Run(int argc, char** argv) {
   std::string dialect, options, file;
+  bool optionsGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     if (a == "--dialect" && i + 1 < argc) dialect = argv[++i];
-    else if (a == "--options" && i + 1 < argc) options = argv[++i];
+    else if (a == "--options" && i + 1 < argc) {
+      options = argv[++i];
+      optionsGiven = true;
+    }
     else if (file.empty() && !a.empty() && a[0] != '-') file = a;
     else return Usage();
   }
   TDbVendor vendor;
   if (file.empty() || !DialectOf(dialect, vendor)) return Usage();
 
-  if (!options.empty()) {
-    // A missing or unreadable options file would silently format with the defaults.
+  if (optionsGiven) {
+    // A missing or unreadable options file (an empty name among them) would silently
+    // format with the defaults.
     std::error_code ec;
     const bool readable = std::filesystem::is_regular_file(options, ec) &&
                           std::ifstream(options, std::ios::binary).is_open();
@@ -162,24 +168,32 @@ int Run(int argc, char** argv) {
   TVeldaParser facade(vendor);
   facade.Sqlfilename = Utf8ToWide(file);
   const int32_t errors = facade.PrettyPrint();
-  const TTntStringList& out = facade.GetFormattedSqlText();
-  WriteLines(out, facade.SourceLineBreak, stdout);
   int rc = errors > 0 ? 1 : 0;
   if (errors > 0) {
     std::u16string text;
     facade.GetErrorText(text);
     std::fprintf(stderr, "%s\n", Narrow(text).c_str());
   }
-  // Output that lost or changed a token of the input is never a success. An input of blanks
-  // alone gives no output and has nothing to lose.
+  // Output that lost or changed a token of the input is never a success, and is not written:
+  // the input goes out as it came. An input of blanks alone gives no output and has nothing
+  // to lose.
   bool hasText = false;
   for (const TSourceToken* t : *facade.SourceTokens)
     if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) hasText = true;
   std::u16string difference;
   if (hasText && facade.VerifyFormatted(difference) != 0) {
     std::fprintf(stderr, "Formatted SQL is not the same as input: %s\n", Narrow(difference).c_str());
-    rc = 1;
+    TTntStringList input;
+    input.BreakAtLineSeparator = false;
+    try {
+      input.LoadFromFile(facade.Sqlfilename);
+    } catch (const Exception& e) {
+      std::fprintf(stderr, "%s\n", Narrow(e.Message()).c_str());
+    }
+    WriteLines(input, facade.SourceLineBreak, true, stdout);
+    return 1;
   }
+  WriteLines(facade.GetFormattedSqlText(), facade.SourceLineBreak, false, stdout);
   return rc;
 }
 
