@@ -635,10 +635,17 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // batch, and in Oracle a SQL*Plus command or a lone "/" that ends a PL/SQL unit.
   const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
   const bool oracle = DbVendor == dbvOracle;
+  auto isNumber = [](const std::u16string& W, size_t From) {
+    return W.size() > From && W.find_first_not_of(u"0123456789", From) == std::u16string::npos;
+  };
+  bool afterGo = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
-    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && w.size() > 3 &&
-                                                 w.find_first_not_of(u"0123456789", 3) == std::u16string::npos));
+    // GO's repeat count is printed on a line of its own after it: that line keeps its
+    // breaks as GO's own line does.
+    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && isNumber(w, 3)) ||
+                                  (afterGo && isNumber(w, 0)));
+    if (!w.empty()) afterGo = goDialect && w == u"GO";
     const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);

@@ -74,6 +74,15 @@ void TrimTrailingLayoutInPlace(std::u16string& Text, bool BreaksAreLayout) {
   Text.resize(end);
 }
 
+// The text before the input's first token, without its trailing blanks; but a U+FEFF the
+// output would then begin with keeps them: a text saved with that character first loses it as
+// a byte-order mark when it is read again.
+std::u16string LeadBefore(const std::u16string& Lead, std::u16string_view Body) {
+  std::u16string lead = TrimTrailingBlanks(Lead);
+  if (lead.empty() && !Body.empty() && Body.front() == u'\uFEFF') return Lead;
+  return lead;
+}
+
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
   return Type == sstplsql_block || Type == sstplsql_createprocedure ||
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
@@ -303,7 +312,6 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     }
     std::u16string lead;
     GetLeadingText(lead);
-    lead = TrimTrailingBlanks(lead);
 
     // Each statement's token range, taken before parsing adds anything to its tokens.
     std::vector<TokenRange> ranges;
@@ -336,7 +344,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
-    out.insert(0, lead);
+    out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
     RestoreProtectedTokens();
     DeliverFormatted(std::move(out), true);
@@ -436,11 +444,10 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     if (from < SourceTokens->Count()) CollectedText += RangeText(from, SourceTokens->Count() - 1);
     std::u16string lead;
     GetLeadingText(lead);
-    lead = TrimTrailingBlanks(lead);
     // The collected text is not needed after this: taken over rather than copied.
     std::u16string out = std::move(CollectedText);
     CollectedText.clear();
-    out.insert(0, lead);
+    out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
     RestoreProtectedTokens();
     DeliverFormatted(std::move(out), true);

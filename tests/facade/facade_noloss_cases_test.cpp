@@ -54,6 +54,11 @@ const NoLossCase Cases[] = {
     // A line break inside a literal stays a part of it.
     {"oracle_string_line_break", dbvOracle, u"SELECT 'a\nb' FROM t;"},
     {"mysql_backquote_line_break", dbvMysql, u"SELECT `a\nb` FROM t;"},
+    // A U+FEFF after blanks is text, not a byte-order mark: the output must not begin with
+    // it, or reading the saved output would take it for one.
+    {"mssql_zwnbsp_after_blank", dbvMssql, u" \uFEFFselect a from t", u" \uFEFFselect"},
+    {"oracle_zwnbsp_after_blank", dbvOracle, u"\t\uFEFFselect a from t;", u"\t\uFEFFselect"},
+    {"mysql_zwnbsp_after_blank", dbvMysql, u"  \uFEFFselect a from t;", u"  \uFEFFselect"},
     // ALTER TABLE ... ADD keeps the "," before a constraint.
     {"oracle_alter_add_constraint", dbvOracle,
      u"ALTER TABLE t ADD (a INT, CONSTRAINT pk PRIMARY KEY (a));", u"a INT,"},
