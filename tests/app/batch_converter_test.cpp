@@ -60,7 +60,10 @@ protected:
     s->LogFolder = PrepareBatchTestLog().u16string();
     s->LogTimeTaken = true;
     s->ViewLogAfterRun = false;
-    s->OpenDocument = [this](const std::u16string&) { ++shown; };
+    s->OpenDocument = [this](const std::u16string&) {
+      ++shown;
+      return true;
+    };
     s->BackupExtension.clear();
     s->OutputExtension.clear();
     conv.SetDialect(dbvGeneric);
