@@ -59,12 +59,16 @@ size_t BreakLength(std::u16string_view s, size_t pos) {
 
 // The end of Token's text in Text when it stands at Pos, else npos. The lexer reads the
 // lines joined by CR LF, so any line break of the token matches any line break of the text.
-size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos) {
+// The lexer also ends the last line with a line break the text may lack: a token left open
+// by the end of the input (OpenAtEnd) carries it, and it matches the end of the text.
+size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos,
+               bool OpenAtEnd = false) {
   size_t i = 0, j = Pos;
   while (i < Token.size()) {
     const size_t tb = BreakLength(Token, i);
     if (tb > 0) {
       const size_t xb = BreakLength(Text, j);
+      if (xb == 0 && OpenAtEnd && j == Text.size() && i + tb == Token.size()) return j;
       if (xb == 0) return std::u16string::npos;
       i += tb;
       j += xb;
@@ -97,19 +101,34 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
     in.SetPosition(0);
     std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(Dialect).CreateLexer();
     if (!lexer) return runs;
+    const TLzSqlLexer* sqlLexer = dynamic_cast<const TLzSqlLexer*>(lexer.get());
     lexer->InputStream = &in;
     lexer->Reset();
     size_t pos = 0;
+    // Line breaks the lexer delivers on their own while a name is open (MySQL backquotes):
+    // their place in the name and their text. They belong to the name, as the facade
+    // reads it, and go back into its text before it is looked for.
+    std::vector<std::pair<size_t, std::u16string>> innerBreaks;
     for (;;) {
       TSourceToken token;
+      lexer->OpenAtEnd = false;
       if (lexer->GetToken(token) == 0) break;
-      if (token.Text.empty()) continue;
+      const bool openAtEnd = lexer->OpenAtEnd;
+      if (token.TokenCode == tkNewline && sqlLexer != nullptr && sqlLexer->InsideLiteral()) {
+        innerBreaks.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.Text.str());
+        continue;
+      }
+      std::u16string text = token.Text.str();
+      for (auto it = innerBreaks.rbegin(); it != innerBreaks.rend(); ++it)
+        text.insert(std::min(it->first, text.size()), it->second);
+      innerBreaks.clear();
+      if (text.empty()) continue;
       size_t start = pos;
-      size_t end = MatchAt(token.Text, Text, start);
+      size_t end = MatchAt(text, Text, start, openAtEnd);
       for (size_t k = 1; end == std::u16string::npos && k <= ResyncWindow; ++k) {
         if (pos + k >= Text.size()) break;
         start = pos + k;
-        end = MatchAt(token.Text, Text, start);
+        end = MatchAt(text, Text, start, openAtEnd);
       }
       if (end == std::u16string::npos) continue;
       pos = end;
