@@ -48,7 +48,7 @@ TSqlStyle StyleOfToken(const TSourceToken& Token) {
   }
 }
 
-bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028; }
+bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 // Length of the line break at Pos (CR LF counts as one), 0 when there is none.
 size_t BreakLength(std::u16string_view s, size_t pos) {
@@ -95,33 +95,29 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
   if (Text.empty()) return runs;
   try {
     TTntStringList lines;
+    // As the facade reads SQL text: U+2028 is a character of its line.
+    lines.BreakAtLineSeparator = false;
     lines.SetTextStr(Text);
     TMemoryStream in;
     lines.SaveToStream(in);
     in.SetPosition(0);
     std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(Dialect).CreateLexer();
     if (!lexer) return runs;
-    const TLzSqlLexer* sqlLexer = dynamic_cast<const TLzSqlLexer*>(lexer.get());
     lexer->InputStream = &in;
     lexer->Reset();
     size_t pos = 0;
-    // Line breaks the lexer delivers on their own while a name is open (MySQL backquotes):
-    // their place in the name and their text. They belong to the name, as the facade
-    // reads it, and go back into its text before it is looked for.
-    std::vector<std::pair<size_t, std::u16string>> innerBreaks;
+    // Line breaks the lexer delivers on their own while a name is open (MySQL backquotes)
+    // belong to the name, as the facade reads it, and go back into its text before it is
+    // looked for.
+    TLzHeldBreaks heldBreaks;
     for (;;) {
       TSourceToken token;
       lexer->OpenAtEnd = false;
       if (lexer->GetToken(token) == 0) break;
       const bool openAtEnd = lexer->OpenAtEnd;
-      if (token.TokenCode == tkNewline && sqlLexer != nullptr && sqlLexer->InsideLiteral()) {
-        innerBreaks.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.Text.str());
-        continue;
-      }
+      if (heldBreaks.Hold(*lexer, token)) continue;
       std::u16string text = token.Text.str();
-      for (auto it = innerBreaks.rbegin(); it != innerBreaks.rend(); ++it)
-        text.insert(std::min(it->first, text.size()), it->second);
-      innerBreaks.clear();
+      heldBreaks.PutBack(text);
       if (text.empty()) continue;
       size_t start = pos;
       size_t end = MatchAt(text, Text, start, openAtEnd);

@@ -150,7 +150,6 @@ TCustomVeldaParser::TCustomVeldaParser(TDbVendor ADbVendor)
   SubstitutionEnabled = ADbVendor == dbvOracle;
   Lexer = ParserFactory->CreateLexer();
   if (Lexer) Lexer->QuestionMarkIdent = 1;
-  sqlLexer_ = dynamic_cast<const TLzSqlLexer*>(Lexer.get());
   Parser = ParserFactory->CreateSqlParser();
   SqlStatements = std::make_unique<TLzStatementList>(ADbVendor != dbvMssql);
   SourceTokens = std::make_unique<TSourceTokenList>(true);
@@ -397,7 +396,8 @@ int32_t TCustomVeldaParser::ReadInput() {
   SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 8 * 5 + 256, INT32_MAX / 2)));
   strayTokens_.clear();
   openAtEnd_ = nullptr;
-  innerBreaks_.clear();
+  heldBreaks_.Clear();
+  heldBreakTokens_.clear();
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -463,24 +463,21 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  const TLzSqlLexer* sqlLexer = token->TokenCode == tkNewline ? sqlLexer_ : nullptr;
-  if (sqlLexer && sqlLexer->InsideLiteral()) {
-    innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
-  } else if (!innerBreaks_.empty()) {
-    // Built in a growing string: the token text is sized exactly, so inserting into it
-    // once per line would copy a long literal once per line.
+  const bool held = heldBreaks_.Hold(*Lexer, *token);
+  if (held) {
+    heldBreakTokens_.push_back(token.get());
+  } else if (!heldBreaks_.Empty()) {
+    // The name's token gets the breaks; their own tokens keep none, so that each is written
+    // once. Built in a growing string: the token text is sized exactly.
     std::u16string text = token->Text.str();
-    for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
-      text.insert(std::min(it->first, text.size()), it->second->Text);
-      it->second->Text.clear();
-    }
+    heldBreaks_.PutBack(text);
     token->Text = text;
-    innerBreaks_.clear();
+    for (TSourceToken* t : heldBreakTokens_) t->Text.clear();
+    heldBreakTokens_.clear();
   }
   // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
   // A break inside a name still open waits for the name.
-  if (!streamLineEnds_.empty() && (innerBreaks_.empty() || innerBreaks_.back().second != token.get()))
-    RestoreLineEnds(*token);
+  if (!streamLineEnds_.empty() && !held) RestoreLineEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -684,10 +681,7 @@ struct TRetokenizer::State {
   // The last line has no line end of its own: a literal open at the end does not hold the
   // one the stream adds.
   bool LastUnended = false;
-  // The lexer as the SQL lexer it is, or null.
-  const TLzSqlLexer* SqlLexer = nullptr;
-  // Line breaks given apart inside the open name, with the name's length then.
-  std::vector<std::pair<size_t, std::u16string>> InnerBreaks;
+  TLzHeldBreaks HeldBreaks;
   std::function<bool(std::u16string_view)> IsCommand;
 };
 
@@ -698,7 +692,6 @@ TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringLis
   state_->IsCommand = [&Facade](std::u16string_view Text) { return Facade.IsSqlplusCmd(Text); };
   try {
     state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
-    state_->SqlLexer = dynamic_cast<const TLzSqlLexer*>(state_->Run->Lexer.get());
   } catch (...) {
     // No tokens at all: the comparison sees an empty text.
     state_->Done = true;
@@ -727,17 +720,11 @@ const TSourceToken* TRetokenizer::Next() {
       }
       // A line break the lexer gives apart while a name is open belongs to that name, as
       // the facade reads it.
-      const TLzSqlLexer* sqlLexer = t.TokenCode == tkNewline ? s.SqlLexer : nullptr;
-      if (sqlLexer && sqlLexer->InsideLiteral()) {
-        s.InnerBreaks.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), t.Text.str());
-        continue;
-      }
-      if (!s.InnerBreaks.empty()) {
+      if (s.HeldBreaks.Hold(*s.Run->Lexer, t)) continue;
+      if (!s.HeldBreaks.Empty()) {
         std::u16string text = t.Text.str();
-        for (auto it = s.InnerBreaks.rbegin(); it != s.InnerBreaks.rend(); ++it)
-          text.insert(std::min(it->first, text.size()), it->second);
+        s.HeldBreaks.PutBack(text);
         t.Text = text;
-        s.InnerBreaks.clear();
       }
       if (s.LastUnended && s.Run->Lexer->OpenAtEnd && t.Text.view().ends_with(u"\r\n"))
         t.Text = t.Text.view().substr(0, t.Text.size() - 2);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "lexer/lzlexlib.h"
 #include "nodes/lzhelpers.h"
 #include "parse/lzyacclib.h"
 #include "statementstructure/sqlstatement.h"
@@ -23,7 +24,6 @@ namespace qs {
 
 class TCustomSqlStatement;
 class TLzCustomLexer;
-class TLzSqlLexer;
 class _TMssqlStmt;
 class TLzParserFactory;
 class TLzStatementList;
@@ -217,13 +217,11 @@ private:
   // last line breaks, so nothing may follow it in the output (it would join the token
   // when the output is read again).
   const TSourceToken* openAtEnd_ = nullptr;
-  // Line-break tokens the lexer delivered inside an open literal (MySQL backquotes), with
-  // the literal's length then: the literal token that follows gets their text back at
-  // those places, and they keep none, so that each line break is written once.
-  std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
-  // Lexer as the SQL lexer it is (null for any other), found once: the token loop asks it
-  // about every line break.
-  const TLzSqlLexer* sqlLexer_ = nullptr;
+  // Line-break tokens the lexer delivered inside an open name (MySQL backquotes): the name's
+  // token that follows gets their text back at their places, and they keep none, so that each
+  // line break is written once.
+  TLzHeldBreaks heldBreaks_;
+  std::vector<TSourceToken*> heldBreakTokens_;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
   // For each line feed of the input stream in turn, what the input had there (a TLineEnd, or

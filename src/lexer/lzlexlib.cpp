@@ -507,6 +507,23 @@ int32_t TLzCustomLexer::FillToken(TSourceToken& Token, int32_t Code, bool Bracke
   return Code;
 }
 
+// --- TLzHeldBreaks ------------------------------------------------------------------------
+
+bool TLzHeldBreaks::Hold(const TLzCustomLexer& Lexer, const TSourceToken& Token) {
+  if (Token.TokenCode != tkNewline) return false;
+  const auto* sql = dynamic_cast<const TLzSqlLexer*>(&Lexer);
+  if (!sql || !sql->InsideLiteral()) return false;
+  breaks_.emplace_back(static_cast<size_t>(sql->LiteralLength()), Token.Text.str());
+  return true;
+}
+
+void TLzHeldBreaks::PutBack(std::u16string& Text) {
+  // From the last: each place counts the name's units before the breaks held earlier.
+  for (auto it = breaks_.rbegin(); it != breaks_.rend(); ++it)
+    Text.insert(std::min(it->first, Text.size()), it->second);
+  breaks_.clear();
+}
+
 // --- TLzSqlLexer --------------------------------------------------------------------------
 
 void TLzSqlLexer::AppendLiteral(const std::u16string& Text, int32_t N) {

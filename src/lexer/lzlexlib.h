@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rtl/exceptions.h"
@@ -243,6 +244,22 @@ private:
   int32_t MatchCount_ = 0;  // matches the token's scan passed, bounded by LzMaxMatches
   // Set by a fatal error or a literal delivered at the end: the next scan ends the text.
   bool StopPending_ = false;
+};
+
+// Line breaks that a SQL lexer delivers as tokens of their own while a name is still open
+// (MySQL backquotes) are the name's text: held here, they go back into the name's token.
+class TLzHeldBreaks {
+public:
+  // Holds Token's text when Lexer delivered it as such a line break; false otherwise.
+  bool Hold(const TLzCustomLexer& Lexer, const TSourceToken& Token);
+  bool Empty() const noexcept { return breaks_.empty(); }
+  // Puts every held break back into Text, the name's text, at its place; they are dropped.
+  void PutBack(std::u16string& Text);
+  void Clear() noexcept { breaks_.clear(); }
+
+private:
+  // The name's length when the break came, and the break.
+  std::vector<std::pair<size_t, std::u16string>> breaks_;
 };
 
 // The literal buffer, the comment level and the action steps shared by the SQL dialects;

@@ -63,6 +63,17 @@ TEST(ColourOpenAtEnd, LastTokenIsColouredToTheEndWithOrWithoutALineBreak) {
   }
 }
 
+// U+2028 is no line end in SQL text: a line comment runs on past it, as the formatter reads it.
+TEST(ColourLineSeparator, LineCommentRunsOnPastIt) {
+  for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
+    const std::u16string text = u"select * from t -- old filter\u2028where x = 1\nselect 2";
+    const std::vector<TSqlStyle> styles = UnitStyles(text, v);
+    const size_t from = text.find(u"--"), to = text.find(u'\n');
+    for (size_t i = from; i < to; ++i) EXPECT_EQ(styles[i], ssComment) << i << " dialect " << int(v);
+    EXPECT_EQ(styles[to + 1], ssKey) << int(v);
+  }
+}
+
 TEST(ColourOpenAtEnd, BackquotedNameOverLinesIsOneName) {
   // The MySQL lexer hands the line break inside backquotes over on its own, before the name.
   for (const std::u16string br : {u"\n", u"\r\n"}) {
