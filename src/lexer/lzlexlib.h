@@ -300,7 +300,8 @@ protected:
   // Line breaks: a token of their own, or inside an open name the same as LineBreakRun,
   // so that a line break never leaves the name it stands in.
   void BreakRun();
-  // "--": a line comment, or in a literal or comment only its first '-' is content.
+  // A line comment ("--", or MySQL's "#"); in a literal or comment only its first character
+  // is content.
   void LineComment();
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
