@@ -307,8 +307,9 @@ protected:
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say.
   // VarSign: the variable prefix that starts the next token after an operator ('@' or
-  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'.
-  void OperatorRun(char16_t VarSign, bool SplitAtSign);
+  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'; MoneySign: a '$'
+  // that a number follows starts the next token (a money constant).
+  void OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign = false);
 
   int32_t EndOfInput() override;
 
