@@ -685,7 +685,7 @@ void TLzSqlLexer::NumberWithPoint() {
   ReturnToken(tkFloat);
 }
 
-void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
+void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign) {
   std::u16string& M = MatchText;
   if (StartCondition == scComment) {
     size_t p = M.find(u"*/");
@@ -717,6 +717,18 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
   size_t first = std::min(M.find(u"/*"), M.find(u"--"));
   if (first != std::u16string::npos) L = static_cast<int32_t>(first);
   if (L < 1) L = 1;
+  // "=$5", "-$.5", "=$-5": the money constant starts the next token. Digits end the run, so
+  // the constant's '$' can only be followed by a sign, a point or both within it.
+  if (MoneySign && L == len && len >= 2) {
+    const char16_t next = GetChar();
+    UngetChar(next);
+    if (next >= u'0' && next <= u'9') {
+      int32_t at = len - 1;
+      if (M[static_cast<size_t>(at)] == u'.') --at;
+      if (at > 0 && (M[static_cast<size_t>(at)] == u'+' || M[static_cast<size_t>(at)] == u'-')) --at;
+      if (at > 0 && M[static_cast<size_t>(at)] == u'$') L = at;
+    }
+  }
   // A trailing sign is split off unless the run starts with an operator character.
   auto anyOperatorChar = [&](int32_t upTo) {
     for (int32_t i = 0; i < upTo; ++i)

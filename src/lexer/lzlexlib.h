@@ -317,14 +317,16 @@ protected:
   // Line breaks: a token of their own, or inside an open name the same as LineBreakRun,
   // so that a line break never leaves the name it stands in.
   void BreakRun();
-  // "--": a line comment, or in a literal or comment only its first '-' is content.
+  // A line comment ("--", or MySQL's "#"); in a literal or comment only its first character
+  // is content.
   void LineComment();
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say.
   // VarSign: the variable prefix that starts the next token after an operator ('@' or
-  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'.
-  void OperatorRun(char16_t VarSign, bool SplitAtSign);
+  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'; MoneySign: a '$'
+  // that a number follows starts the next token (a money constant).
+  void OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign = false);
 
   int32_t EndOfInput() override;
 

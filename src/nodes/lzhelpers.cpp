@@ -82,8 +82,9 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 // over line ends; a line comment ends with its line.
 class LineCommentTracker {
 public:
-  // Backquoted names exist only in MySQL; elsewhere a backquote is a character of its own.
-  explicit LineCommentTracker(bool backquotes) : backquotes_(backquotes) {}
+  // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
+  // character of its own and '#' a character of names.
+  explicit LineCommentTracker(bool mysql) : mysql_(mysql) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
@@ -93,7 +94,7 @@ public:
       char16_t next = i + 1 < n ? line[i + 1] : 0;
       switch (state_) {
         case kCode:
-          if (c == u'-' && next == u'-') return true;
+          if ((c == u'-' && next == u'-') || (c == u'#' && mysql_)) return true;
           if (c == u'/' && next == u'*') {
             state_ = kBlock;
             ++i;
@@ -103,7 +104,7 @@ public:
             state_ = kDouble;
           } else if (c == u'[') {
             state_ = kBracket;
-          } else if (c == u'`' && backquotes_) {
+          } else if (c == u'`' && mysql_) {
             state_ = kBack;
           }
           break;
@@ -135,7 +136,7 @@ public:
 
 private:
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
-  bool backquotes_;
+  bool mysql_;
 };
 
 }  // namespace

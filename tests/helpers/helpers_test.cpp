@@ -318,6 +318,24 @@ TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
   }
 }
 
+TEST_F(WithOptions, CompactLinesReadsNumberSignCommentsOnlyInMysql) {
+  // In MySQL '#' outside quotes starts a line comment, also right after a word; in a
+  // string, a quoted or backquoted name or a block comment it is text.
+  GlobalFmtOpt->Setdatabase(dbvMysql);
+  EXPECT_EQ(Compact({u"select a # note", u"from t", u"where x"}, cpmugly, 80),
+            (Lines{u"select a # note", u"from t where x"}));
+  EXPECT_EQ(Compact({u"select a#note", u"from t"}, cpmugly, 80), (Lines{u"select a#note", u"from t"}));
+  EXPECT_EQ(Compact({u"select '#' a, \"#\" b, `#` c", u"from t"}, cpmugly, 80),
+            Lines{u"select '#' a, \"#\" b, `#` c from t"});
+  EXPECT_EQ(Compact({u"/* start", u"# inside */ a", u"b"}, cpmugly, 80), Lines{u"/* start # inside */ a b"});
+  // Elsewhere '#' is a character of names such as #tmp.
+  for (uint8_t db : {dbvMssql, dbvOracle, dbvMsaccess, dbvGeneric}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(Compact({u"select a from #tmp", u"where x"}, cpmugly, 80), Lines{u"select a from #tmp where x"})
+        << int(db);
+  }
+}
+
 TEST_F(WithOptions, CompactLinesKeepsAGoLineAloneInTransactSql) {
   // A batch ends only at GO alone on its line (a repeat count aside).
   for (uint8_t db : {dbvMssql, dbvGeneric}) {
