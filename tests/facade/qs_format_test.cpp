@@ -53,6 +53,8 @@ TEST(QsFormat, PrintsInTheFilesStyleAndLiteralsAsWritten) {
   } cases[] = {
       {"lf", "oracle", "select 'a\rb' from t;\n", "SELECT 'a\rb'\nFROM   t;\n\n", 0},
       {"crlf", "oracle", "select 'a\nb' from t;\r\n", "SELECT 'a\nb'\r\nFROM   t;\r\n\r\n", 0},
+      {"crlf_literal_in_lf_file", "mysql", "select 'a\r\nb' from t;\n", "SELECT 'a\r\nb'\nFROM   t;\n\n", 0},
+      {"cr", "mssql", "select [x\ny] from t\r", "SELECT [x\ny]\rFROM   t\r\r", 0},
       {"open_at_end", "mssql", "select 'abc", "SELECT 'abc", 1},
       {"separator_in_comment", "mysql", "select a -- x\xE2\x80\xA8where b\nfrom t\n",
        "SELECT a -- x\xE2\x80\xA8where b\nFROM   t\n\n", 0},

@@ -36,7 +36,7 @@ void TLzLexerOracle::NumberWithTypeLetter() {
   // The name characters of this lexer: a letter there makes 1fx the number 1 and a name.
   const bool nameChar = (next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') ||
                         (next >= u'0' && next <= u'9') || next == u'_' || next == u'#' ||
-                        next == u'$' || next >= 0x80;
+                        next == u'$' || (next >= 0x80 && next != u'\u2028');
   if (!nameChar) return ReturnToken(tkFloat);
   const int32_t n = static_cast<int32_t>(MatchText.size()) - 1;
   Less(n);
