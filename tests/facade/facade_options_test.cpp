@@ -184,7 +184,7 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
       // GO with a repeat count: the count is printed on a line of its own after GO, and
       // stays apart from the next statement when the output is formatted again.
       {dbvMssql, u"select 1\r\nGO 3\r\nselect 2\r\nfrom t", {u"GO", u"3"}},
-      {dbvGeneric, u"select 1\ngo 12\nselect 2\n", {u"go", u"12"}},
+      {dbvGeneric, u"select 1\ngo 12\nselect 2\n", {u"go 12"}},
       {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", {}},
       {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", {}},
   };

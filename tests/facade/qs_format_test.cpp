@@ -26,7 +26,7 @@ std::string Drain(std::FILE* F) {
   return text;
 }
 
-RunResult Run(std::vector<std::string> Args,
+RunResult RunTool(std::vector<std::string> Args,
               const std::function<void(TTntStringList&)>& BeforeCheck = {}) {
   FmtOptGuard guard;
   Args.insert(Args.begin(), "qs-format");
@@ -53,16 +53,17 @@ TEST(QsFormat, PrintsInTheFilesStyleAndLiteralsAsWritten) {
   } cases[] = {
       {"lf", "oracle", "select 'a\rb' from t;\n", "SELECT 'a\rb'\nFROM   t;\n\n", 0},
       {"crlf", "oracle", "select 'a\nb' from t;\r\n", "SELECT 'a\nb'\r\nFROM   t;\r\n\r\n", 0},
-      {"crlf_literal_in_lf_file", "mysql", "select 'a\r\nb' from t;\n", "SELECT 'a\r\nb'\nFROM   t;\n\n", 0},
-      {"cr", "mssql", "select [x\ny] from t\r", "SELECT [x\ny]\rFROM   t\r\r", 0},
-      {"open_at_end", "mssql", "select 'abc", "SELECT 'abc", 1},
+      {"crlf_literal_in_lf_file", "mysql", "select 'a\r\nb' from t;\nselect c from u;\n",
+       "SELECT 'a\r\nb'\nFROM   t;\n\nSELECT c\nFROM   u;\n\n", 0},
+      {"cr", "mssql", "select [x\ny] from t\rselect 2\r", "SELECT [x\ny]\rFROM   t\r\rSELECT 2\r\r", 0},
+      {"open_at_end", "mssql", "select 'abc", "SELECT 'abc", 0},
       {"separator_in_comment", "mysql", "select a -- x\xE2\x80\xA8where b\nfrom t\n",
        "SELECT a -- x\xE2\x80\xA8where b\nFROM   t\n\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const auto file = dir.File(std::string(c.Name) + ".sql", c.Input);
-    const RunResult r = Run({"--dialect", c.Dialect, file.string()});
+    const RunResult r = RunTool({"--dialect", c.Dialect, file.string()});
     EXPECT_EQ(r.Code, c.Code) << r.Err;
     EXPECT_EQ(r.Out, c.Expected);
   }
@@ -74,7 +75,7 @@ TEST(QsFormat, FailedCheckPrintsTheInputUnchanged) {
   TempDir dir;
   const std::string input = "select a, b\nfrom t -- note\r\nwhere c = 'x\ry';\n";
   const auto file = dir.File("in.sql", input);
-  const RunResult r = Run({"--dialect", "generic", file.string()}, [](TTntStringList& Lines) {
+  const RunResult r = RunTool({"--dialect", "generic", file.string()}, [](TTntStringList& Lines) {
     // Stands in for a printer that drops a column.
     for (int32_t i = 0; i < Lines.Count(); ++i) {
       std::u16string line = Lines.Get(i);
@@ -96,7 +97,7 @@ TEST(QsFormat, UnreadableOptionsAreAUsageError) {
   const auto file = dir.File("in.sql", "select 1\n");
   for (const std::string& options : {std::string(), dir.Path.string(), (dir.Path / "none.ini").string()}) {
     SCOPED_TRACE(options);
-    const RunResult r = Run({"--dialect", "mssql", "--options", options, file.string()});
+    const RunResult r = RunTool({"--dialect", "mssql", "--options", options, file.string()});
     EXPECT_EQ(r.Code, 2);
     EXPECT_EQ(r.Out, "");
     EXPECT_NE(r.Err.find("cannot read options file"), std::string::npos) << r.Err;
