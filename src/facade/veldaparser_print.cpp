@@ -239,6 +239,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;
+    lines.BreakAtLineSeparator = false;
     lines.SetTextStr(std::move(text));
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
     text = lines.GetTextStr();

@@ -215,8 +215,7 @@ std::u16string IndentText(std::u16string Text, int32_t Indent) {
   if (GlobalFmtOpt->usetab) {
     // SpacesToTabs drops a final line break. The text keeps it, as it does without tabs:
     // a line comment at its end would otherwise swallow whatever the caller writes next.
-    const bool endsInBreak = !result.empty() && (result.back() == u'\n' || result.back() == u'\r' ||
-                                                 result.back() == u'\u2028');
+    const bool endsInBreak = !result.empty() && (result.back() == u'\n' || result.back() == u'\r');
     result = SpacesToTabs(result);
     if (endsInBreak) result += CrLf;
   }
@@ -228,7 +227,8 @@ std::u16string SpacesToTabs(const std::u16string& Text) {
   std::u16string result;
   result.reserve(Text.size());
   bool first = true;
-  for (const std::u16string& line : SplitTextLines(Text)) {
+  // U+2028 is a character of SQL text, not a line end.
+  for (const std::u16string& line : SplitTextLines(Text, false)) {
     if (!first) result += CrLf;
     first = false;
     int32_t tabs = 0, blanks = 0;

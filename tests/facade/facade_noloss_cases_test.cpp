@@ -131,6 +131,8 @@ const ExactCase ExactCases[] = {
     {"separator_in_block_comment", u"select a /* c\u2028d */ from t\n", u"/* c\u2028d */"},
     {"separator_in_line_comment", u"select * from t -- old filter\u2028where x = 1\n",
      u"-- old filter\u2028where x = 1"},
+    {"separator_in_indented_comment", u"select a,\n  b -- n\u2028  x\nfrom t\n", u"-- n\u2028  x"},
+    {"separator_in_indented_string", u"select a,\n  'p\u2028  q' as b\nfrom t\n", u"'p\u2028  q'"},
     {"separator_between_words", u"select a\u2028from t\n", u"FROM"},
     // Input that ends inside a literal gains no line break inside it.
     {"open_string_at_end", u"select 'abc", u"'abc"},
@@ -140,16 +142,29 @@ const ExactCase ExactCases[] = {
 
 const TDbVendor ExactDialects[] = {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric};
 
-class ExactText : public ::testing::TestWithParam<std::tuple<ExactCase, TDbVendor>> {};
+// The layouts that rewrite lines: indentation by tabs and the two compact modes.
+const uint8_t ExactLayouts[] = {0, 1, 2, 3};
+
+void ApplyLayout(uint8_t Layout) {
+  if (Layout == 1) GlobalFmtOpt->usetab = true;
+  if (Layout == 2) GlobalFmtOpt->Setcompactmode(cpmugly);
+  if (Layout == 3) GlobalFmtOpt->Setcompactmode(cpmpp);
+}
+
+class ExactText : public ::testing::TestWithParam<std::tuple<ExactCase, TDbVendor, uint8_t>> {};
 
 TEST_P(ExactText, LiteralsAndCommentsKeepTheirCharacters) {
-  const auto& [c, dialect] = GetParam();
+  const auto& [c, dialect, layout] = GetParam();
   FmtOptGuard guard;
+  ApplyLayout(layout);
   auto f = FacadeOver(dialect, c.Input);
   f->PrettyPrint();
   const std::u16string out = Output(*f);
-  EXPECT_NE(out.find(c.Holds), std::u16string::npos) << Shown(out);
   EXPECT_TRUE(KeepsEveryToken(*f));
+  // The compact modes write a line comment as a block comment around its text.
+  std::u16string holds = c.Holds;
+  if (layout >= 2 && holds.rfind(u"--", 0) == 0) holds = u"/* " + holds + u" */";
+  EXPECT_NE(out.find(holds), std::u16string::npos) << Shown(out);
   // The commented-out code stays comment.
   EXPECT_EQ(out.find(u"WHERE"), std::u16string::npos) << Shown(out);
   // Nothing follows a literal or comment left open at the end.
@@ -164,10 +179,12 @@ TEST_P(ExactText, LiteralsAndCommentsKeepTheirCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactText,
-                         ::testing::Combine(::testing::ValuesIn(ExactCases), ::testing::ValuesIn(ExactDialects)),
+                         ::testing::Combine(::testing::ValuesIn(ExactCases), ::testing::ValuesIn(ExactDialects),
+                                            ::testing::ValuesIn(ExactLayouts)),
                          [](const auto& Info) {
                            return std::string(std::get<0>(Info.param).Name) + "_" +
-                                  std::to_string(std::get<1>(Info.param));
+                                  std::to_string(std::get<1>(Info.param)) + "_layout" +
+                                  std::to_string(std::get<2>(Info.param));
                          });
 
 // Files the facade writes keep the line breaks of their source between the lines, and a
