@@ -292,6 +292,15 @@ int32_t TCustomVeldaParser::ReadInput() {
     }
   }
 
+  // A line that holds line breaks of its own (a list filled line by line, or the formatted
+  // text of an earlier request, whose lines keep a literal's breaks) is cut at them: every
+  // stage after this one counts a line of the list as a line of the text.
+  for (int32_t i = 0; i < SqlText->Count(); ++i) {
+    if (SqlText->LineAt(i).find_first_of(u"\r\n") == std::u16string_view::npos) continue;
+    SqlText->SetTextStr(SqlText->TextWithLineEnds());
+    break;
+  }
+
   if (OnSubstitutionVar && SubstitutionEnabled) {
     try {
       TSubStitutionVarProcess process;
@@ -421,16 +430,11 @@ void TCustomVeldaParser::NoteStreamLineEnds() {
   streamLineEnds_.clear();
   streamBreak_ = 0;
   if (!SqlText->HasOwnLineEnds()) return;
-  // The stream ends every line in CR LF; the table says, for each of its line feeds in turn,
-  // what the input had there. A line break a line holds itself stands as written.
+  // The stream ends every line in CR LF (no line holds a break of its own by now); the table
+  // says, for each of its line feeds in turn, what the input had there.
   const int32_t count = SqlText->Count();
   streamLineEnds_.reserve(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) {
-    const std::u16string_view line = SqlText->LineAt(i);
-    for (size_t n = std::count(line.begin(), line.end(), u'\n'); n > 0; --n)
-      streamLineEnds_.push_back(kAsWritten);
-    streamLineEnds_.push_back(SqlText->LineEnd(i));
-  }
+  for (int32_t i = 0; i < count; ++i) streamLineEnds_.push_back(SqlText->LineEnd(i));
 }
 
 void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
@@ -445,9 +449,9 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   std::u16string fixed;
   size_t from = 0;
   for (; lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
-    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : kAsWritten;
+    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : leCrLf;
     ++streamBreak_;
-    if (end == kAsWritten || end == leCrLf || lf == 0 || text[lf - 1] != u'\r') continue;
+    if (end == leCrLf || lf == 0 || text[lf - 1] != u'\r') continue;
     fixed.append(text.substr(from, lf - 1 - from));
     fixed.append(LineEndText(static_cast<TLineEnd>(end)));
     from = lf + 1;

@@ -224,9 +224,8 @@ private:
   std::vector<TSourceToken*> heldBreakTokens_;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
-  // For each line feed of the input stream in turn, what the input had there (a TLineEnd, or
-  // kAsWritten for a break a line holds itself); empty when every line ended in CR LF.
-  static constexpr uint8_t kAsWritten = 0xFF;
+  // For each line feed of the input stream in turn, the TLineEnd the input had there; empty
+  // when every line ended in CR LF.
   std::vector<uint8_t> streamLineEnds_;
   // Line feeds of the stream the tokens read so far hold.
   size_t streamBreak_ = 0;

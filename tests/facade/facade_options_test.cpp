@@ -156,6 +156,26 @@ TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
   }
 }
 
+// The formatted lines keep a literal's or comment's line breaks inside a line. Handed back to
+// a facade as its input lines, they read as the text they hold: formatted again with the
+// lines joined, nothing changes.
+TEST(RemovedLineBreaks, FormattedLinesGivenBackAsInputFormatToThemselves) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const std::u16string sql =
+      u"-- head\r\n/* block\r\n   comment */\r\nSELECT a , b -- trailing\r\n  FROM t /* mid */ WHERE x = 'l\nm';\r\n";
+  for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvGeneric}) {
+    SCOPED_TRACE(int(v));
+    auto first = FacadeOver(v, sql);
+    first->PrettyPrint();
+    TVeldaParser second(v);
+    second.SqlText->Assign(*first->FormattedSqlText);
+    second.PrettyPrint();
+    EXPECT_EQ(Narrow(Output(second)), Narrow(Output(*first)));
+    EXPECT_TRUE(KeepsEveryToken(second));
+  }
+}
+
 // Formatted with the lines joined, a line-bound command stays a line of its own, every token
 // of the script reaches the output and the output formats to itself.
 TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
