@@ -184,10 +184,10 @@ TEST_F(WithOptions, SpacesToTabs) {
       {u"    ", u"\t"},
       {u"a\r\n", u"a"},
       {u"a\nb", u"a\r\nb"},
-      {u"a\rb\u2028c", u"a\r\nb\r\nc"},
-      // Lines are cut as the string lists cut them: a break followed by U+2028 is one.
-      {u"a\r\n\u2028  b", u"a\r\n  b"},
-      {u"a\n\u2028b\r\u2028c", u"a\r\nb\r\nc"},
+      // U+2028 is a character of SQL text (a literal's or a comment's), not a line end.
+      {u"a\rb\u2028c", u"a\r\nb\u2028c"},
+      {u"a\r\n\u2028  b", u"a\r\n\u2028  b"},
+      {u"a\n    b\u2028    c", u"a\r\n\tb\u2028    c"},
       {u"a\n\rb", u"a\r\n\r\nb"},
       {u"        a\r\n    b   c", u"\t\ta\r\n\tb   c"},
       {u"", u""},
