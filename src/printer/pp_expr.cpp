@@ -357,9 +357,10 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     Text += op;
   } else {
     if (!Text.empty()) Text += SpaceChar;
-    // Words of an operator written over several lines continue under its first word.
-    const int32_t column = LastLineLength(Text);
-    if (spansLines && column > 0) {
+    // Words of an operator written over several lines continue under its first word. The
+    // column is measured only then: a chain of operators may grow one long line.
+    const int32_t column = spansLines ? LastLineLength(Text) : 0;
+    if (column > 0) {
       // A line comment that ends the words leaves the next line's indent to the parent, as
       // it does when the words stand on one line; otherwise the next formatting differs.
       const bool endsInBreak = !op.empty() && op.back() == u'\n';
@@ -381,7 +382,7 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     Text += SpaceChar + TokenText(Expr->QuantifierToken) + SpaceChar;
 
   // 5. The right operand continues where the text ends.
-  if (Expr->RightOperand) Text += IndentText(OperandText(Expr->RightOperand), LastLineLength(Text));
+  if (Expr->RightOperand) Text += IndentAtEndOf(Text, OperandText(Expr->RightOperand));
 }
 
 void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16string& Text) {
