@@ -1,13 +1,13 @@
 // Statements that fail to parse: one statement with 5k and then 20k items, on one line and
 // with one item per line, formatted through the facade in every dialect. A failed
 // statement is kept as written, and keeping it must cost no more per item than formatting
-// does. Each iteration times both sizes; the counters give the best time of each and their
-// ratio, which is 4 for a cost linear in the items.
+// does. Each iteration times both sizes; the counters give the best CPU time of each and
+// their ratio, which is 4 for a cost linear in the items.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "facade/veldaparser.h"
@@ -60,17 +60,24 @@ std::u16string FailedStatement(FailKind Kind, Layout L, int N) {
   return s;
 }
 
-// Milliseconds of one request that formats Sql; Errors gets its error count.
+// CPU milliseconds of this thread: on a busy machine the time spent waiting for a core
+// would blur the ratio.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds of one request that formats Sql; Errors gets its error count.
 double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMs();
   {
     TVeldaParser f(Vendor);
     f.SqlText->SetTextStr(Sql);
     Errors = f.PrettyPrint();
     benchmark::DoNotOptimize(f.FormattedSqlText->Count());
   }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return ThreadMs() - start;
 }
 
 void BM_FailedScaling(benchmark::State& state, TDbVendor Vendor, FailKind Kind, Layout L) {
@@ -94,7 +101,7 @@ void BM_FailedScaling(benchmark::State& state, TDbVendor Vendor, FailKind Kind, 
 
 #define QS_FAILED(name, vendor, kind, layout)                      \
   BENCHMARK_CAPTURE(BM_FailedScaling, name, vendor, kind, layout) \
-      ->Iterations(3)                                              \
+      ->Iterations(5)                                              \
       ->Unit(benchmark::kMillisecond)
 #define QS_FAILED_KIND(name, vendor, kind)                          \
   QS_FAILED(name##_one_line, vendor, kind, Layout::OneLine);        \
