@@ -179,8 +179,8 @@ TLz_Node* TLzParserOraclePlsql::WrapQuery(TSourceToken* LParen, TLz_Node* Query,
   if (auto* s = dynamic_cast<TCustomSqlStatement*>(Query)) {
     if (LParen) {
       // The parser skips comments: those between "(" and the query's first word join the
-      // query here, or its kept text would lose them.
-      // The list is made again rather than grown at its front a token at a time.
+      // query here, or its kept text would lose them. The list is made again rather than
+      // grown at its front a token at a time.
       TSourceTokenList* tokens = s->SourceTokens.get();
       const TSourceTokenList* source = LParen->OwnerList;
       const TSourceToken* first = tokens->Count() > 0 ? tokens->Items(0) : nullptr;
