@@ -1,8 +1,8 @@
 // Statements that fail to parse: one statement with 5k and then 20k items, on one line and
 // with one item per line, formatted through the facade in every dialect. A failed
 // statement is kept as written, and keeping it must cost no more per item than formatting
-// does. Each iteration times both sizes; the counters give the best CPU time of each and
-// their ratio, which is 4 for a cost linear in the items.
+// does. Each of ten iterations times both sizes; the counters give the best CPU time of each
+// and their ratio, which is 4 for a cost linear in the items.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +101,7 @@ void BM_FailedScaling(benchmark::State& state, TDbVendor Vendor, FailKind Kind, 
 
 #define QS_FAILED(name, vendor, kind, layout)                      \
   BENCHMARK_CAPTURE(BM_FailedScaling, name, vendor, kind, layout) \
-      ->Iterations(5)                                              \
+      ->Iterations(10)                                             \
       ->Unit(benchmark::kMillisecond)
 #define QS_FAILED_KIND(name, vendor, kind)                          \
   QS_FAILED(name##_one_line, vendor, kind, Layout::OneLine);        \
