@@ -309,6 +309,21 @@ std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B) {
   return A + SpaceChar + B;
 }
 
+std::u16string IndentAtEndOf(const std::u16string& Text, std::u16string Piece) {
+  // IndentText indents only after a CR LF: without one the indent does not matter.
+  const int32_t indent = Piece.find(u"\r\n") == std::u16string::npos ? 0 : LastLineLength(Text);
+  return IndentText(std::move(Piece), indent);
+}
+
+void AppendWithSpace(std::u16string& A, const std::u16string& B) {
+  if (A.empty()) {
+    A = B;
+    return;
+  }
+  A += SpaceChar;
+  A += B;
+}
+
 std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch) {
   size_t b = 0, e = Text.size();
   while (b < e && (Text[b] <= 32 || Text[b] == Ch)) ++b;

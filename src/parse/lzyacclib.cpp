@@ -252,7 +252,9 @@ void TLzCustomParser::FreeEndTokens() {
     if (auto* token = dynamic_cast<TSourceToken*>(Components(i))) owned.push_back(token);
   for (TSourceToken* token : owned) {
     if (TSourceTokenList* list = token->OwnerList) {
-      const int32_t i = list->IndexOf(token);
+      // Its place in the list when that still holds, which spares a search of a long list.
+      int32_t i = token->PosInList;
+      if (i < 0 || i >= list->Count() || list->Items(i) != token) i = list->IndexOf(token);
       if (i >= 0) list->Extract(i);
     }
     ForgetToken(token);

@@ -180,7 +180,7 @@ void TLzCustomExpressionPP::ListText(TLz_List* List, std::u16string& Text) {
       t = OperandText(node);
     else
       t = ItemPrettyText(item);
-    Text += IndentText(t, LastLineLength(Text));
+    Text += IndentAtEndOf(Text, t);
     if (i + 1 < n) AppendListSeparator(Text, SeparatorText(List->Items(i + 1)));
   }
 }
@@ -217,7 +217,7 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
     // The period is fixed; a comment after the written one still comes along.
     TSourceToken* sep = ItemSeparator(items->Items(i));
     Text += u"." + (sep && sep->Text == u"." ? CommentsAfter(sep) : std::u16string());
-    Text += IndentText(t, LastLineLength(Text));
+    Text += IndentAtEndOf(Text, t);
   }
   TSourceToken* op = Expr->OperatorToken;
   if (!op) return;
@@ -241,7 +241,7 @@ void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16
       if (i > 0) Text += SeparatorText(items->Items(i));
       TLzVisitedAbs* item = items->Items(i);
       auto* node = NodeOf(item);
-      Text += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(Text));
+      Text += IndentAtEndOf(Text, node ? OperandText(node) : ItemPrettyText(item));
     }
   }
   Text += TokenText(OwnToken(Expr, 2));
@@ -260,7 +260,7 @@ void TLzCustomExpressionPP::GroupingSetsText(TLzCustomExpression* Expr, std::u16
       if (i > 0) sets += EnsureLineBreak(SeparatorText(items->Items(i)));
       TLzVisitedAbs* item = items->Items(i);
       auto* node = NodeOf(item);
-      sets += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(sets));
+      sets += IndentAtEndOf(sets, node ? OperandText(node) : ItemPrettyText(item));
     }
   }
   Text += IndentText(sets, LastLineLength(Text)) + TokenText(OwnToken(Expr, 3));
@@ -357,9 +357,10 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     Text += op;
   } else {
     if (!Text.empty()) Text += SpaceChar;
-    // Words of an operator written over several lines continue under its first word.
-    const int32_t column = LastLineLength(Text);
-    if (spansLines && column > 0) {
+    // Words of an operator written over several lines continue under its first word. The
+    // column is measured only then: a chain of operators may grow one long line.
+    const int32_t column = spansLines ? LastLineLength(Text) : 0;
+    if (column > 0) {
       // A line comment that ends the words leaves the next line's indent to the parent, as
       // it does when the words stand on one line; otherwise the next formatting differs.
       const bool endsInBreak = !op.empty() && op.back() == u'\n';
@@ -381,7 +382,7 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     Text += SpaceChar + TokenText(Expr->QuantifierToken) + SpaceChar;
 
   // 5. The right operand continues where the text ends.
-  if (Expr->RightOperand) Text += IndentText(OperandText(Expr->RightOperand), LastLineLength(Text));
+  if (Expr->RightOperand) Text += IndentAtEndOf(Text, OperandText(Expr->RightOperand));
 }
 
 void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16string& Text) {
@@ -517,7 +518,7 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
     for (int32_t i = 0; i < n; ++i) {
       // A long argument line continues on the next line, under the first argument.
       if (LastLineLength(a) > 40) a += CrLf;
-      a += IndentText(ItemPrettyText(args->Items(i)), LastLineLength(a));
+      a += IndentAtEndOf(a, ItemPrettyText(args->Items(i)));
       if (i + 1 >= n) break;
       const std::u16string sep = SeparatorText(args->Items(i + 1));
       if (isDecode) {

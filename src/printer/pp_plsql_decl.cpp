@@ -66,7 +66,7 @@ void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
     for (int32_t i = 0; i < n; ++i) {
       TLzPlsql_Stmt* item = list.Items(i);
       if (IsPlainVariable(item)) SetNameWidth(item, !first ? 0 : item == first ? w : w - a);
-      d += Indent(Pretty(item), Col(d));
+      d += IndentAtEndOf(d, Pretty(item));
       if (i == n - 1) continue;
       std::u16string sep;
       if (decl->Declarations && i + 1 < decl->Declarations->Count())
@@ -161,7 +161,7 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
       std::u16string p;
       const int32_t n = params->Count();
       for (int32_t i = 0; i < n; ++i) {
-        p += Indent(ItemPrettyText(params->Items(i)), Col(p));
+        p += IndentAtEndOf(p, ItemPrettyText(params->Items(i)));
         if (i == n - 1) continue;
         const std::u16string sep = SeparatorText(params->Items(i + 1));
         if (style == lsWrapped) {

@@ -84,7 +84,7 @@ void TLzPlsql_IfStmtPP::PrettyText(std::u16string& Text) {
     const int32_t n = s->ElsifList->Count();
     for (int32_t i = 0; i < n; ++i) {
       e += ItemPrettyText(s->ElsifList->Items(i));
-      if (i < n - 1) e = Break(e);
+      if (i < n - 1) EnsureLineBreakInPlace(e);
     }
     t = Break(t) + e;
   }
@@ -199,7 +199,7 @@ void TLzPlsql_CaseExprPP::PrettyText(std::u16string& Text) {
   const int32_t n = ListCount(s->WhenClauses);
   for (int32_t i = 0; i < n; ++i) {
     w += ItemPrettyText(s->WhenClauses->Items(i));
-    if (i < n - 1) w = Break(w);
+    if (i < n - 1) EnsureLineBreakInPlace(w);
   }
   t = Break(t) + Blanks(2) + Indent(w, 2);
   if (s->ElsePart) {

@@ -327,7 +327,7 @@ void TlzJoinPP::JoinItemsText(std::u16string& Text) {
   for (int32_t n = 0; n < items->Count(); ++n) {
     const std::u16string item = NodePrettyText(items->Items(n));
     if (item.empty()) continue;
-    if (!Text.empty()) Text = EnsureLineBreak(Text);
+    if (!Text.empty()) EnsureLineBreakInPlace(Text);
     Text += item;
   }
 }

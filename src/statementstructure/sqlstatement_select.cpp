@@ -411,7 +411,7 @@ std::u16string TSelectSqlStatement::GetFieldsText() {
     TLzField* f = FieldList->Items(i);
     if (PrettyPrinting == 1 && f->SubSelect) f->SubSelect->PrettyPrinting = 1;
     f->PrettyPrinting = PrettyPrinting;
-    r += IndentText(NodePlain(f), LastLineLength(r));
+    r += IndentAtEndOf(r, NodePlain(f));
     if (i + 1 < FieldList->Count()) PlaceListSeparator(r, u",", opt->alignstyle, opt->lfc);
   }
   return r;
@@ -421,7 +421,7 @@ std::u16string TSelectSqlStatement::GetFieldsPrettyText() {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   std::u16string r;
   for (int32_t i = 0; i < FieldList->Count(); ++i) {
-    r += IndentText(NodePretty(FieldList->Items(i)), LastLineLength(r));
+    r += IndentAtEndOf(r, NodePretty(FieldList->Items(i)));
     if (i + 1 < FieldList->Count())
       PlaceListSeparator(r, PrintedSeparator(FieldList->Items(i + 1)->SeparatorToken),
                          opt->alignstyle, opt->lfc);

@@ -148,14 +148,14 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToke
   if (!target) return;
   if (FirstToken) target->Add(FirstToken);
 
-  // The next solid token after the one just read opens a statement.
-  auto statementFollows = [this]() {
+  // The next solid token after the one just read opens a statement. Where that token stands
+  // is kept, so that a long run of line breaks and comments is passed over once.
+  int32_t solidAt = 0;
+  auto statementFollows = [this, &solidAt]() {
     if (!TokenList) return false;
-    for (int32_t i = TokenCursor; i < TokenList->Count(); ++i) {
-      const TSourceToken* t = TokenList->Items(i);
-      if (t->IsSolid()) return IsStatementStart(t->TokenCode);
-    }
-    return false;
+    solidAt = std::max(solidAt, TokenCursor);
+    while (solidAt < TokenList->Count() && !TokenList->Items(solidAt)->IsSolid()) ++solidAt;
+    return solidAt < TokenList->Count() && IsStatementStart(TokenList->Items(solidAt)->TokenCode);
   };
 
   for (;;) {
