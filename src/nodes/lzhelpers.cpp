@@ -154,6 +154,12 @@ int32_t LzWideCompareText(std::u16string_view A, std::u16string_view B) {
   return LzCompareText(A, B);
 }
 
+std::u16string LzFoldText(std::u16string_view Text) {
+  std::u16string r(Text);
+  for (char16_t& c : r) c = static_cast<char16_t>(FoldAscii(c));
+  return r;
+}
+
 int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B) {
   // LzCompareText of the texts without their blanks, compared in place.
   size_t i = 0, j = 0;

@@ -214,6 +214,9 @@ private:
 
 int32_t LzCompareText(std::u16string_view A, std::u16string_view B);
 int32_t LzWideCompareText(std::u16string_view A, std::u16string_view B);
+// Text with a-z folded as LzCompareText folds them: two texts compare equal exactly when
+// their folded texts are the same, so a folded text can key a hash map.
+std::u16string LzFoldText(std::u16string_view Text);
 
 // LzWideCompareText after tab, blank, CR and LF are removed from both texts.
 int32_t SameTextIgnoringBlanks(std::u16string_view A, std::u16string_view B);

@@ -1,5 +1,6 @@
 #include "statementstructure/sqlstatement_clauses.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "nodes/fmtopt.h"
@@ -556,11 +557,64 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
 // ---------------------------------------------------------------------------------
 // TLzTableList
 
+// Folded name and alias texts of the tables before Count, each with the first table that has
+// it. A table's texts are read once, by the first search that gets to it: its name, alias and
+// sub-select are settled before it joins the list, and the analysis that fills the list goes on
+// without changing them.
+struct TLzTableList::TNameIndex {
+  int32_t Count = 0;
+  std::unordered_map<std::u16string, int32_t> FirstName, FirstAlias;
+};
+
 TLzTableList::TLzTableList(bool AOwnsObjects) : TLz_Node(nullptr), items_(AOwnsObjects) {}
 
 TLzTableList::~TLzTableList() = default;
 
-TLzTable* TLzTableList::Extract(int32_t Index) { return items_.Extract(items_.Items(Index)); }
+void TLzTableList::Clear() {
+  items_.Clear();
+  names_.reset();
+}
+
+TLzTable* TLzTableList::Extract(int32_t Index) {
+  names_.reset();
+  return items_.Extract(items_.Items(Index));
+}
+
+TLzDBObjType TLzTableList::NameObjectKind(const std::u16string& NameText) {
+  const std::u16string key = LzFoldText(NameText);
+  if (!names_) names_ = std::make_unique<TNameIndex>();
+  // The tables indexed so far: the first that has the text as its name or alias decides, its
+  // name before its alias.
+  const auto name = names_->FirstName.find(key);
+  const auto alias = names_->FirstAlias.find(key);
+  if (alias != names_->FirstAlias.end())
+    return name != names_->FirstName.end() && name->second <= alias->second ? dotTable
+                                                                            : dotTableAlias;
+  if (name != names_->FirstName.end()) return dotTable;
+  // Then the tables after them, one by one as a plain search would, until one has it.
+  while (names_->Count < Count()) {
+    const int32_t index = names_->Count;
+    TLzTable* t = Items(index);
+    // A text that throws leaves the table unread: the next search reads it again.
+    std::u16string tableName = LzFoldText(t->GetNameText());
+    std::u16string tableAlias = LzFoldText(t->GetAliasName());
+    if (!names_ || names_->Count != index) {
+      // The list changed while a text was read: it is searched as it stands.
+      for (TLzTable* table : *this) {
+        if (LzCompareText(NameText, table->GetNameText()) == 0) return dotTable;
+        if (LzCompareText(NameText, table->GetAliasName()) == 0) return dotTableAlias;
+      }
+      return dotTable;
+    }
+    ++names_->Count;
+    const bool isName = tableName == key, isAlias = tableAlias == key;
+    names_->FirstName.try_emplace(std::move(tableName), index);
+    names_->FirstAlias.try_emplace(std::move(tableAlias), index);
+    if (isName) return dotTable;
+    if (isAlias) return dotTableAlias;
+  }
+  return dotTable;
+}
 
 TLzTable* TableFromTableRef(TCustomSqlStatement* Statement, TLz_Node* Node) {
   auto* ref = dynamic_cast<TLz_TableRef*>(Node);
@@ -622,12 +676,7 @@ TLzTable* TCustomSqlStatement::AddTableFromTableRef(TLz_Node* Node) {
 }
 
 TLzDBObjType TableNameObjectKind(const std::u16string& NameText, TLzTableList* Tables) {
-  if (!Tables) return dotTable;
-  for (TLzTable* t : *Tables) {
-    if (LzWideCompareText(NameText, t->GetNameText()) == 0) return dotTable;
-    if (LzWideCompareText(NameText, t->GetAliasName()) == 0) return dotTableAlias;
-  }
-  return dotTable;
+  return Tables ? Tables->NameObjectKind(NameText) : dotTable;
 }
 
 // ---------------------------------------------------------------------------------

@@ -192,7 +192,7 @@ public:
   QS_CLASS_NAME(TLzTableList)
 
   int32_t Add(TLzTable* Table) { return items_.Add(Table); }
-  void Clear() { items_.Clear(); }
+  void Clear();
   int32_t Count() const noexcept { return items_.Count(); }
   TLzTable* Items(int32_t Index) const { return items_.Items(Index); }
   // Takes the table out of the list without freeing it.
@@ -201,8 +201,17 @@ public:
   auto begin() const noexcept { return items_.begin(); }
   auto end() const noexcept { return items_.end(); }
 
+  // What TableNameObjectKind tells of NameText for these tables.
+  TLzDBObjType NameObjectKind(const std::u16string& NameText);
+
 private:
+  // The names and aliases of the first tables, as an analysis reads a qualified column
+  // after another: a long FROM list is not searched again for each one, nor is the text of
+  // a sub-select rebuilt.
+  struct TNameIndex;
+
   TObjectList<TLzTable> items_;
+  std::unique_ptr<TNameIndex> names_;
 };
 
 // A table from a raw table reference of a FROM clause, reported through Statement's events

@@ -216,6 +216,69 @@ TEST(Table, NameObjectKindTestsNamesBeforeAliases) {
   EXPECT_EQ(TableNameObjectKind(u"x", nullptr), dotTable);
 }
 
+// The answer a search of the whole list gives: the first table whose name or alias is the
+// text, its name before its alias, compared with only a-z folded.
+TLzDBObjType SearchedKind(const std::u16string& Text, TLzTableList* Tables) {
+  for (TLzTable* t : *Tables) {
+    if (LzCompareText(Text, t->GetNameText()) == 0) return dotTable;
+    if (LzCompareText(Text, t->GetAliasName()) == 0) return dotTableAlias;
+  }
+  return dotTable;
+}
+
+TEST(Table, NameObjectKindAnswersAsASearchOfTheWholeList) {
+  ModelGuard guard;
+  // Names and aliases that differ in a-z case only, in the case of other letters only, that
+  // one table has as its name and another as its alias, and a derived table named by its query.
+  const std::vector<std::u16string> texts = {
+      u"x",  u"X",       u"y",       u"xy",      u"\u00e9", u"\u00c9",  u"\u00df", u"SS",
+      u"ss", u"\u0131",  u"I",       u"i",       u"[x]",    u"\"X\"",    u"x ",     u"Select b",
+      u"",   u"SELECT B", u"z\u00e9", u"Z\u00c9", u"q",      u"Q"};
+  Tokens T{u"SELECT b"};
+  Nodes n;
+  auto token = [&](const std::u16string& Text) {
+    TSourceToken* t = NewSourceToken(nullptr, Text, ttIdentifier, 0, 0, 1, 1);
+    T.List.Add(t);
+    return t;
+  };
+  TSelectSqlStatement s(dbvOracle);
+  TLzTableList* list = s.TableList.get();
+  auto checkAll = [&](const char* step) {
+    for (const std::u16string& text : texts) {
+      SCOPED_TRACE(std::string(step) + ", text " + std::to_string(&text - texts.data()));
+      EXPECT_EQ(TableNameObjectKind(text, list), SearchedKind(text, list));
+    }
+  };
+  // Pairs of name and alias text; a negative alias leaves the table without one.
+  const int tables[][2] = {{0, 2},  {3, -1},  {2, 0},  {1, 5},  {4, 7},  {5, -1},
+                           {8, 8},  {20, 21}, {6, 9},  {16, 11}, {7, 12}, {9, 13},
+                           {14, 3}, {12, 1},  {19, 18}};
+  for (size_t i = 0; i < std::size(tables); ++i) {
+    TLz_AliasClause* alias =
+        tables[i][1] < 0 ? nullptr : Alias(n, token(texts[static_cast<size_t>(tables[i][1])]));
+    TableFromTableRef(&s, TableRef(n, n.Attr(token(texts[static_cast<size_t>(tables[i][0])])),
+                                   alias));
+    // Asked after every table joins: the names read so far and those after them.
+    checkAll("after a table joins");
+    if (i == 4) {
+      auto* raw = RawSelect(n, T[0]);
+      raw->TargetList = ListOf(n, {Target(n, Name(n, T[1]))});
+      TableFromTableRef(&s, TableRef(n, raw, Alias(n, token(u"X"))));
+      checkAll("after a derived table joins");
+    }
+  }
+  ASSERT_EQ(list->Count(), 16);
+  // A table taken out, and the list cleared and filled again.
+  list->Extract(2);
+  checkAll("after a table is taken out");
+  list->Extract(0);
+  checkAll("after the first table is taken out");
+  list->Clear();
+  checkAll("after the list is cleared");
+  TableFromTableRef(&s, TableRef(n, n.Attr(token(u"y")), Alias(n, token(u"X"))));
+  checkAll("after the list is filled again");
+}
+
 TEST(Table, StatementBaseBuildsTablesAndFieldsFromRawNodes) {
   ModelGuard guard;
   Tokens T{u"t u a , b"};
