@@ -228,6 +228,20 @@ std::u16string IndentText(std::u16string Text, int32_t Indent) {
   return result;
 }
 
+void IndentTextFrom(std::u16string& Text, size_t From) {
+  // The converted part's lines end with CR LF and hold no NUL, so the lines after it are the
+  // lines of the rest alone. A NUL first in the rest would end the whole text there, final
+  // line break and all (SplitTextLines stops at a NUL): that text is converted whole.
+  if (From == 0 || From > Text.size() || Text[From - 1] != u'\n' ||
+      (From < Text.size() && Text[From] == u'\0')) {
+    Text = IndentText(std::move(Text), 0);
+    return;
+  }
+  std::u16string rest = IndentText(Text.substr(From), 0);
+  Text.resize(From);
+  Text += rest;
+}
+
 std::u16string SpacesToTabs(const std::u16string& Text) {
   const int32_t tabSize = GlobalFmtOpt->tabsize;
   std::u16string result;

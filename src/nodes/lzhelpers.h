@@ -240,6 +240,10 @@ uint32_t LzDefaultCodePage();
 // Indent blanks after every CR LF (not before the first line); then, with usetab,
 // SpacesToTabs of the result.
 std::u16string IndentText(std::u16string Text, int32_t Indent);
+// IndentText(Text, 0) in place for a text whose first From units came out of such a call
+// already and end with a line break: the conversion leaves a converted line as it is, so only
+// the lines from From on are converted. For a text that grows at its end between conversions.
+void IndentTextFrom(std::u16string& Text, size_t From);
 // The leading blanks of every line turned into tabs of GlobalFmtOpt->tabsize blanks;
 // lines are joined with CR LF, so a final line break is dropped.
 std::u16string SpacesToTabs(const std::u16string& Text);

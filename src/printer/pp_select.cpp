@@ -239,10 +239,17 @@ void TSelectSqlStatementPP::SetOperationChainText(TSelectSqlStatement* Stmt,
   } marks{links};
   for (size_t k = 1; k + 1 < links.size(); ++k) links[k]->PrettyPrinting = 1;
   NestedStatementText(links.back(), Text);
+  // With tabs, the units of Text converted already up to their last line break: a link
+  // only appends, so the lines before its text are not converted again for every link.
+  size_t converted = 0;
   for (size_t k = links.size() - 1; k-- > 0;) {
     // A chained link has no parentheses of its own, so its left operand's text is
     // indented by nothing; only the tab conversion can change it.
-    if (GlobalFmtOpt->usetab) Text = IndentText(Text, 0);
+    if (GlobalFmtOpt->usetab) {
+      IndentTextFrom(Text, converted);
+      const size_t lastBreak = Text.rfind(u'\n');
+      converted = lastBreak == std::u16string::npos ? 0 : lastBreak + 1;
+    }
     static_cast<TSelectSqlStatementPP*>(links[k]->Printer)->SetOperationTail(links[k], Text);
     if (k > 0) links[k]->PrettyPrinting = 0;
   }

@@ -172,6 +172,37 @@ TEST_F(WithOptions, IndentTextWithTabsConvertsEveryLine) {
   EXPECT_EQ(IndentText(u"\r\n", 0), u"\r\n");
 }
 
+TEST_F(WithOptions, IndentTextFromConvertsAsTheWholeTextWould) {
+  // A converted text, then more text appended: converting only what follows the converted
+  // part's last line break gives what converting the whole text again gives.
+  const std::u16string heads[] = {u"    a\r\n", u"  \t  b\r\n      c", u"\r\n\r\n", u"x",
+                                  u"  \u2028  y\r\n", u"\t d\r\n  "};
+  const std::u16string tails[] = {
+      u"",          u"    e",       u"\r\n",          u"  f\r\n    g\r\n", u"\n      h\r",
+      u"\r  i\n  ", u" \t  j\u2028", std::u16string(u"\0  k\r\n", 7),
+      std::u16string(u"  l\0\r\n  m", 9), std::u16string(u"\r\n\0", 3), u"\t\t  \r\n"};
+  for (const int32_t tabSize : {2, 4, 1, 0, -1}) {
+    UseTabs(true, tabSize);
+    for (const std::u16string& head : heads) {
+      const std::u16string converted = IndentText(head, 0);
+      const size_t lastBreak = converted.rfind(u'\n');
+      for (const std::u16string& tail : tails) {
+        const std::u16string whole = converted + tail;
+        // From after the last line break, and from places the conversion must not trust.
+        for (const size_t from : {lastBreak == std::u16string::npos ? size_t{0} : lastBreak + 1,
+                                  size_t{0}, converted.size(), whole.size() + 1}) {
+          SCOPED_TRACE("tab size " + std::to_string(tabSize) + ", from " + std::to_string(from) +
+                       ", head " + std::to_string(&head - heads) + ", tail " +
+                       std::to_string(&tail - tails));
+          std::u16string text = whole;
+          IndentTextFrom(text, from);
+          EXPECT_EQ(text, IndentText(whole, 0));
+        }
+      }
+    }
+  }
+}
+
 TEST_F(WithOptions, SpacesToTabs) {
   UseTabs(false, 4);
   struct Case {
