@@ -189,6 +189,10 @@ protected:
   // Puts a "(" ")" pair around a select: every "(" comes first (outermost first), then
   // every ")" (innermost first), then the select's own tokens.
   static void WrapInParens(TLz_Node* Select, TSourceToken* LParen, TSourceToken* RParen);
+  // After clauses were attached to Select: the pairs written around it so far become inner
+  // ones, which the clauses follow, and each clause attached now records how many inner ")"
+  // come before it.
+  static void CloseParensBeforeClauses(TLz_SelectStmt* Select);
   TLz_Node* AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderBy, TLz_Node* ForUpdate,
                           TLz_Node* Limit = nullptr);
   TLz_SelectDistinct* Distinct(uint8_t Kind, TSourceToken* Keyword);
