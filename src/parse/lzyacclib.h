@@ -68,8 +68,9 @@ struct TLzStatementModelHooks {
   // A new select statement of the parser's dialect over RawSelect, already analysed, in no
   // list (the parser puts it into its NodeList).
   TLz_Node* (*WrapSelect)(TLzCustomParser& Parser, TLz_Node* RawSelect) = nullptr;
-  // Parses and analyses a select statement that exists already; 0 on success.
-  int32_t (*ParseAndAnalyze)(TLz_Node* SelectStatement) = nullptr;
+  // Parses and analyses a select statement that exists already; 0 on success. The errors
+  // of one that fails go to ReportTo as well, when there is one.
+  int32_t (*ParseAndAnalyze)(TLz_Node* SelectStatement, TCustomSqlStatement* ReportTo) = nullptr;
   // The expression class, and how its kind, operator and operands are set.
   TLzNodeClass ExpressionClass = nullptr;
   void (*SetExpression)(TLz_Node* Expression, TLzOpType OpType, TSourceToken* OperatorToken,

@@ -760,14 +760,18 @@ void InstallSelectModelHooks() {
     select->Analyze();
     return select;
   };
-  LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* SelectStatement) -> int32_t {
+  LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* SelectStatement,
+                                              TCustomSqlStatement* ReportTo) -> int32_t {
     auto* select = dynamic_cast<TSelectSqlStatement*>(SelectStatement);
     if (!select) return -1;
     if (select->Analyzed) return 0;
     // A select that shares a parse tree has nothing of its own to parse: parsing it would
     // only drop its tree.
     const bool hasOwnText = select->SourceTokens->Count() > 0 || !select->SqlText.empty();
-    return select->ParseAndAnalyze(!hasOwnText && select->RootNode != nullptr);
+    const int32_t result = select->ParseAndAnalyze(!hasOwnText && select->RootNode != nullptr);
+    // The select keeps its text in the output; its errors still tell that it did not parse.
+    if (result != 0 && ReportTo && ReportTo != select) ReportTo->CopyStatementErrors(select);
+    return result;
   };
   LzNodeServices.TableNameObjectKind = [](TCustomSqlStatement* Statement,
                                           const std::u16string& Name) -> TLzDBObjType {
