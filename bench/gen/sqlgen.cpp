@@ -623,7 +623,8 @@ private:
         const std::u16string refName =
             d_ == Dialect::Mssql ? Q(u"dbo") + u"." + Q(refTable) : Q(refTable);
         s = u"SELECT a." + Q(u"id") + u", a." + name + u", b." + Q(u"id") + u" AS " + Q(u"ref_id") +
-            u"\n  FROM " + T(tb) + u" a\n  JOIN " + refName + u" b ON b." + Q(u"id") + u" = a." +
+            u"\n  FROM " + T(tb) + u" a\n  " +
+            (Access() ? u"INNER JOIN " : u"JOIN ") + refName + u" b ON b." + Q(u"id") + u" = a." +
             Q(ref->name) + u"\n WHERE a." + Q(u"created_at") + u" >= " + Date() + u"\n ORDER BY a." +
             Q(u"id");
       } else {
