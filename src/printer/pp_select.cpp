@@ -230,7 +230,9 @@ void TSelectSqlStatementPP::TrailingClausesText(TSelectSqlStatement* Stmt, std::
         if (!Present(limit)) break;
         const std::u16string k =
             Keyword(Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr, u"LIMIT");
-        clause(k, limit, c, static_cast<int32_t>(k.size()) + 1);
+        // LIMIT keeps the query body's column in a plain select, the outer one after a set
+        // operation, wherever the parentheses close.
+        clause(k, limit, plain ? i : p, static_cast<int32_t>(k.size()) + 1);
         break;
       }
       case TSelectSqlStatement::tcCompute: {

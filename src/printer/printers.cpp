@@ -105,7 +105,7 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
   size_t from = 0;
   for (; i >= 0; --i) {
     const std::u16string_view text = List.Items(i)->Text;
-    const size_t p = text.find_last_of(u"\r\n\u2028");
+    const size_t p = text.find_last_of(u"\r\n");
     if (p != std::u16string::npos) {
       from = p + 1;
       break;
