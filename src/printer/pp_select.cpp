@@ -148,6 +148,16 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
     wherePretty = Stmt->GetWherePrettyText();
     hasWhere = !IsBlankOnly(wherePretty);
   }
+  if (hasWhere && Stmt->WhereIsCurrentOf) {
+    // CURRENT OF in the fixed lower-case words, each followed by the comments written after
+    // it, so that they keep their place.
+    TLz_Node* holder = raw ? raw->WhereNode : nullptr;
+    std::u16string k = u"current" + CommentsAfterToken(OwnTokenAt(holder, 1));
+    if (k.back() != u'\n') k += SpaceChar;
+    k += u"of" + CommentsAfterToken(OwnTokenAt(holder, 2));
+    if (k.back() != u'\n') k += SpaceChar;
+    wherePretty = k + NodePrettyText(Stmt->WhereClause);
+  }
   if (hasWhere) {
     Text = EnsureLineBreak(Text) + Blanks(pi) +
            pad(Keyword(OwnTokenAt(raw ? raw->WhereNode : nullptr, 0), u"WHERE")) + SpaceChar;

@@ -1,8 +1,10 @@
 #include "printer/printers.h"
 
+#include "lexer/lzjoin.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes.h"
 #include "process/lzbasevisitor.h"
 #include "printer/pp_ddl.h"
@@ -22,6 +24,7 @@ void InitPrinters() {
   InstallSelectPrinters();
   InstallPlsqlPrinters();
   InstallTsqlPrinters();
+  LzJoinCheck = &LzLexesJoined;
 }
 
 namespace {
@@ -146,6 +149,15 @@ std::u16string TokenText(const TSourceToken* Token) {
   std::u16string t;
   if (Token) Token->AsText(t);
   return t;
+}
+
+std::u16string CommentsAfterToken(const TSourceToken* Token) {
+  if (!Token) return {};
+  const std::u16string printed = TokenText(Token);
+  const std::u16string cased = CasedTokenText(Token);
+  if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
+    return printed.substr(cased.size());
+  return {};
 }
 
 std::u16string NodePrettyText(TLz_Node* Node) {

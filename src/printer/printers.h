@@ -29,6 +29,10 @@ std::u16string NestedStatementText(TCustomSqlStatement* Statement);
 // missing token.
 std::u16string TokenText(const TSourceToken* Token);
 
+// The comments that travel with a token's printed text, without the token itself: written
+// after a fixed word that stands in for the token, so that they keep their place.
+std::u16string CommentsAfterToken(const TSourceToken* Token);
+
 // The formatted text of a node; empty for a missing node.
 std::u16string NodePrettyText(TLz_Node* Node);
 
