@@ -92,27 +92,25 @@ bool WordsSpanLines(const TLzCustomExpression* Expr) {
   return false;
 }
 
-// The source text from First to Last, with the comments after Last. Its later lines keep
-// their place relative to the first word, not their source column: the parent indents them
-// again, and every new formatting would move them further right. Only the blanks that start
-// a line move; a string or comment keeps its inner text.
-std::u16string RangeFromFirstColumn(const TSourceTokenList& List, int32_t First, int32_t Last) {
-  const int32_t shift = SourceColumn(List, First);
+// The source text from First to Last, its later lines placed by the parent (see
+// KeptLinesText), then the comments after Last. A string or comment keeps its inner text.
+std::u16string KeptRangeText(const TSourceTokenList& List, int32_t First, int32_t Last) {
   std::u16string text;
-  bool lineStart = false;
   for (int32_t i = First; i <= Last; ++i) {
     const TSourceToken* t = List.Items(i);
-    std::u16string piece;
-    if (i == Last)
-      List.GetRangeText(i, i, piece);
-    else if (t->TokenType == ttNewline)
-      piece = CrLf;  // the parent indents the lines after the printer's own line breaks only
+    if (t->TokenType == ttNewline)
+      text += LineBreaksOf(t);
     else
-      piece = CasedTokenText(t);
-    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
-    lineStart = t->TokenType == ttNewline;
-    text += piece;
+      text += CasedTokenText(t);
   }
+  text = KeptLinesText(std::move(text));
+  // The comments after Last come on lines of the printer's making, which have no blanks of
+  // their own to drop.
+  std::u16string last;
+  List.GetRangeText(Last, Last, last);
+  const std::u16string cased = CasedTokenText(List.Items(Last));
+  if (last.size() > cased.size() && last.compare(0, cased.size(), cased) == 0)
+    text += last.substr(cased.size());
   return text;
 }
 
@@ -411,9 +409,8 @@ void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16
   if (first && last && first->OwnerList && first->OwnerList == last->OwnerList &&
       first->PosInList >= 0 && first->PosInList <= last->PosInList &&
       last->PosInList < first->OwnerList->Count()) {
-    // Its later lines keep their place relative to the first word, not their source column:
-    // the parent indents them again, and each new formatting would move them further right.
-    Text = RangeFromFirstColumn(*first->OwnerList, first->PosInList, last->PosInList);
+    // Its later lines are placed by the parent, or each new formatting would move them.
+    Text = KeptRangeText(*first->OwnerList, first->PosInList, last->PosInList);
     if (!Text.empty()) return;
   }
   Text = u"Not supported function!";
@@ -684,10 +681,10 @@ bool LineHasAndOr(const std::u16string& Line, bool AtStart) {
 
 std::u16string IndentAndOrWhere(const std::u16string& Text, int32_t Indent, int32_t Shift) {
   if (Shift == 0) return IndentText(Text, Indent);
-  // The first condition's later lines stay under its first word: text kept as written
-  // measures them from that word, and moving them left would move them again on every
-  // formatting. With AND and OR before the condition the first such line ends it, with
-  // them at the line end the line that holds the first one does.
+  // The first condition's later lines stay under its first word: moved left with the AND and
+  // OR lines they would stand left of the word they continue. With AND and OR before the
+  // condition the first such line ends it, with them at the line end the line that holds the
+  // first one does.
   const bool atStart = GlobalFmtOpt->AndOrLineBreak == 0;
   size_t split = std::u16string::npos;  // the line break where the moved lines begin
   size_t from = 0;

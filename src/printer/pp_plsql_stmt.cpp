@@ -53,7 +53,9 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
   int32_t last = n - 1;
   while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
   if (first > last) return {};
-  // Only the blanks that start a line move; a string or comment keeps its inner text.
+  // Only the blanks that start a line move; a string or comment keeps its inner text. The
+  // containers place such a statement at the start of a line, where they indent its later
+  // lines too, so that they may keep their place relative to its first word.
   const int32_t shift = SourceColumn(Tokens.Items(first));
   std::u16string text;
   bool lineStart = false;

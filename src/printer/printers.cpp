@@ -61,12 +61,14 @@ void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text) {
   if (!Statement) return;
   Statement->PrettyText(Text);
   if (Statement->Analyzed && !Text.empty()) return;
-  // A statement that cannot be formatted keeps its text as written.
+  // A statement that cannot be formatted keeps its text as written, its later lines placed
+  // by the container.
   Text = TrimmedSourceText(Statement);
   if (Text.empty() && Statement->RootNode) {
     Statement->RootNode->AsText(Text);
     while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
   }
+  Text = KeptLinesText(std::move(Text));
 }
 
 namespace {
@@ -117,6 +119,54 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
     from = 0;
   }
   return col;
+}
+
+std::u16string KeptLinesText(std::u16string Text) {
+  const size_t firstBreak = Text.find(u'\n');
+  if (firstBreak == std::u16string::npos) return Text;
+  // The blanks that start each later line, as display columns; lines of blanks only do not
+  // count.
+  auto leading = [&Text](size_t From, size_t& End) {
+    int32_t col = 0;
+    End = From;
+    while (End < Text.size() && (Text[End] == u' ' || Text[End] == u'\t')) col = NextColumn(col, Text[End++]);
+    return col;
+  };
+  auto blankLine = [&Text](size_t End) {
+    return End >= Text.size() || Text[End] == u'\n' || (Text[End] == u'\r' && (End + 1 >= Text.size() || Text[End + 1] == u'\n'));
+  };
+  int32_t common = -1;
+  for (size_t nl = firstBreak; nl != std::u16string::npos; nl = Text.find(u'\n', nl + 1)) {
+    size_t end;
+    const int32_t col = leading(nl + 1, end);
+    if (!blankLine(end) && (common < 0 || col < common)) common = col;
+  }
+  if (common < 0) common = 0;
+  std::u16string r;
+  r.reserve(Text.size());
+  size_t from = 0;
+  for (size_t nl = firstBreak; nl != std::u16string::npos; nl = Text.find(u'\n', nl + 1)) {
+    r.append(Text, from, nl + 1 - from);
+    size_t end;
+    leading(nl + 1, end);
+    if (!blankLine(end)) {
+      std::u16string blanks = Text.substr(nl + 1, end - nl - 1);
+      DropLeadingColumns(blanks, common);
+      r += blanks;
+    }
+    from = end;
+  }
+  r.append(Text, from, std::u16string::npos);
+  return r;
+}
+
+std::u16string LineBreaksOf(const TSourceToken* Token) {
+  std::u16string r;
+  const std::u16string_view text = Token->Text;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+      r += CrLf;
+  return r.empty() ? CrLf : r;
 }
 
 void DropLeadingColumns(std::u16string& Blanks, int32_t Shift) {

@@ -44,12 +44,21 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 // The separator printed before a later list item; "," when none was written.
 std::u16string SeparatorText(const TSourceToken* Separator);
 
-// Text kept as written moves with its first word: its later lines are placed relative to
-// that word, not to their source column, or the parent's indentation would push them
-// further right on every formatting. SourceColumn is the display column (tabs at the tab
-// size) at which the token at Index of List starts on its source line;
-// DropLeadingColumns takes Shift display columns off the blanks that start a line, a tab that
-// reaches past them leaving the rest as blanks.
+// Text kept as written (source text with line breaks of its own) inside a printed construct.
+// Its later lines lose the blanks they all have in common, and lines of blanks only become
+// empty: the parent's indentation then puts them under the construct they stand in, and a
+// second formatting, which finds them there, gives the same text; among themselves they keep
+// their layout. Measured against the first word instead, they would move whenever the parent
+// places that word elsewhere than where it indents the lines after it (after a comment, say).
+std::u16string KeptLinesText(std::u16string Text);
+
+// The line breaks of a line-break token, each as CR LF: the parent indents the lines after
+// that one line break only.
+std::u16string LineBreaksOf(const TSourceToken* Token);
+
+// SourceColumn is the display column (tabs at the tab size) at which the token at Index of
+// List starts on its source line; DropLeadingColumns takes Shift display columns off the
+// blanks that start a line, a tab that reaches past them leaving the rest as blanks.
 int32_t SourceColumn(const TSourceTokenList& List, int32_t Index);
 void DropLeadingColumns(std::u16string& Blanks, int32_t Shift);
 
