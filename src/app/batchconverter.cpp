@@ -1,6 +1,7 @@
 #include "batchconverter.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -62,6 +63,21 @@ bool RenameFile(const fs::path& From, const fs::path& To) {
   return !ec;
 }
 
+// The file Path names, not following a link in its last part; none when there is nothing.
+std::optional<TFileConverter::TFileId> FileIdOf(const fs::path& Path) {
+  struct stat st {};
+  if (Path.empty() || ::lstat(Path.c_str(), &st) != 0) return std::nullopt;
+  return TFileConverter::TFileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+std::optional<TFileConverter::TFileId> FileIdOf(const std::u16string& Name) {
+  try {
+    return FileIdOf(WideToPath(Name));
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+}
+
 bool CopyOver(const fs::path& From, const fs::path& To) {
   std::error_code ec;
   fs::copy_file(From, To, fs::copy_options::overwrite_existing, ec);
@@ -95,7 +111,9 @@ TFileConverter::TFileConverter() {
 }
 
 void TFileConverter::Convert() {
+  sourcesOfRun_.clear();
   backupsOfRun_.clear();
+  logOfRun_.reset();
   const std::u16string logName = BatchSettings()->GetLogFileName();
   if (Exists(WideToPath(logName))) DeleteFile(WideToPath(logName));
   try {
@@ -103,8 +121,12 @@ void TFileConverter::Convert() {
     if (BatchSettings()->LogTimeTaken) start = TickCount();
     Log(u"SQL Dialect: " +
         (Dialect < DbVendorNames.size() ? DbVendorNames[Dialect] : std::u16string(u"Unknown")));
+    logOfRun_ = FileIdOf(BatchLog()->FileName);
     switch (RecurseType) {
       case frFiles:
+        // Every file of the list is known before the first one is touched, so that none
+        // of them is taken for another's old backup or output.
+        for (const std::u16string& name : FileList) AddSourceOfRun(name);
         for (const std::u16string& name : FileList) ProcessFile(name);
         break;
       case frDirectory:
@@ -135,6 +157,7 @@ void TFileConverter::ProcessDirectory(const std::u16string& Path) {
   Log(u"Processing directory " + prefix);
   std::vector<std::u16string> names;
   ListFiles(prefix, names);
+  for (const std::u16string& name : names) AddSourceOfRun(prefix + name);
   for (const std::u16string& name : names) {
     ProcessFile(prefix + name);
     if (OnYield) OnYield();
@@ -216,6 +239,12 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
     Log(u"File: " + FileName + u" cannot be processed as it is not a regular file", 1);
     return;
   }
+  const std::optional<TFileId> sourceId = FileIdOf(source);
+  if (sourceId && sourceId == logOfRun_) {
+    // Formatting the log while the run writes it would move it away from its own writer.
+    Log(u"File: " + FileName + u" skipped: it is the log of this run", 1);
+    return;
+  }
   if (BackupMode != bmSeparateOutput && IsFileReadOnly(FileName)) {
     Log(u"File: " + FileName + u" cannot be processed as it is read only", 1);
     return;
@@ -228,17 +257,25 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
       Log(FileName + u": No output/backup file specifed");
       return;
     }
-    if (target == FileName) {
+    // Compared as files too: where letter case is ignored, x.QST and x.qst are one file.
+    const std::optional<TFileId> targetId = FileIdOf(target);
+    if (target == FileName || (targetId && targetId == sourceId)) {
       Log(u"File: " + FileName + u" skipped: output/backup name equals the source", 1);
       return;
     }
-    if (BackupMode == bmInplaceWithBackup && backupsOfRun_.count(target) != 0) {
-      // Another file of this run (a.sql, a.out) keeps its original text there: never
-      // delete it, take a name of its own instead.
-      const std::u16string taken = target;
-      target = DistinctBackupName(taken);
-      Log(u"Backup file " + taken + u" holds another file of this run; the backup of " +
-          FileName + u" is " + target);
+    // A file the run keeps is never deleted for being in the way: this file's backup or
+    // output takes a name of its own instead.
+    const std::u16string kind = BackupMode == bmInplaceWithBackup ? u"ackup" : u"utput";
+    const std::u16string taken = target;
+    const char16_t* keptAs = nullptr;
+    if (targetId && targetId == logOfRun_) keptAs = u"is the log of this run";
+    else if (targetId && backupsOfRun_.count(*targetId) != 0) keptAs = u"holds another file of this run";
+    else if (targetId && sourcesOfRun_.count(*targetId) != 0) keptAs = u"is a source file of this run";
+    if (keptAs != nullptr) {
+      target = DistinctName(taken);
+      Log((BackupMode == bmInplaceWithBackup ? u"B" : u"O") + kind + u" file " + taken + u" " +
+          keptAs + u"; the " + (BackupMode == bmInplaceWithBackup ? u"b" : u"o") + kind +
+          u" of " + FileName + u" is " + target);
     } else if (Exists(WideToPath(target))) {
       Log(u"Output/backup file " + target + u" exists already. Deleted");
       if (!DeleteFile(WideToPath(target))) {
@@ -272,7 +309,7 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
         Log(u"ProcessFile: could not rename source file " + FileName + u" to " + target);
         return;
       }
-      backupsOfRun_.insert(target);
+      if (const std::optional<TFileId> id = FileIdOf(target)) backupsOfRun_.insert(*id);
       InputFileName = target;
       OutputFileName = FileName;
       break;
@@ -321,9 +358,13 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
   }
 }
 
-std::u16string TFileConverter::DistinctBackupName(const std::u16string& Taken) const {
-  // "dir/a.qst" gives "dir/a_1.qst", "dir/a_2.qst", ...: the first name that is neither a
-  // backup of this run nor any file already there.
+void TFileConverter::AddSourceOfRun(const std::u16string& Name) {
+  if (const std::optional<TFileId> id = FileIdOf(Name)) sourcesOfRun_.insert(*id);
+}
+
+std::u16string TFileConverter::DistinctName(const std::u16string& Taken) const {
+  // "dir/a.qst" gives "dir/a_1.qst", "dir/a_2.qst", ...: the first name of no file there
+  // (the files the run keeps are all there).
   const size_t slash = Taken.rfind(u'/');
   const size_t dot = Taken.rfind(u'.');
   const bool hasExt = dot != std::u16string::npos && (slash == std::u16string::npos || dot > slash);
@@ -332,7 +373,7 @@ std::u16string TFileConverter::DistinctBackupName(const std::u16string& Taken) c
   for (uint32_t n = 1;; ++n) {
     const std::string digits = std::to_string(n);
     const std::u16string name = stem + u"_" + std::u16string(digits.begin(), digits.end()) + ext;
-    if (backupsOfRun_.count(name) == 0 && !Exists(WideToPath(name))) return name;
+    if (!Exists(WideToPath(name))) return name;
   }
 }
 
@@ -363,11 +404,9 @@ bool TFileConverter::FormatFile(const std::u16string& InFile, const std::u16stri
 }
 
 bool TFileConverter::WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile) {
-  // Every file a run writes is written here. Line-break style: this is the one place where
-  // the source file's own style (LF in, LF out) is to be applied once the facade offers it.
-  std::u16string text = Facade.FormattedSqlText->GetTextStr();
+  // Every file a run writes is written here, in the line-break style of its source.
   Facade.FormattedSqlfilename = OutFile;
-  if (Facade.WriteFormattedSql(std::move(text)) == 0) return true;
+  if (Facade.WriteFormattedLines() == 0) return true;
   // The failed write is the facade's last error entry.
   Log(Facade.SyntaxErrors[Facade.ErrorCount].Hint);
   return false;

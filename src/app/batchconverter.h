@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,14 +53,27 @@ public:
   // formatted text lost or changed a token of the input (then nothing is written in place).
   bool FormatFile(const std::u16string& InFile, const std::u16string& OutFile);
 
+  // A file as the file system knows it, the same under each of its names (another
+  // spelling, a linked folder, a name that differs in letter case where case is ignored).
+  struct TFileId {
+    uint64_t Device = 0, Inode = 0;
+    auto operator<=>(const TFileId&) const = default;
+  };
+
 private:
   // Writes the facade's formatted text to OutFile; false (and logged) when that failed.
   bool WriteOutput(TVeldaParser& Facade, const std::u16string& OutFile);
-  // A free name for a backup whose usual name Taken holds another file's original.
-  std::u16string DistinctBackupName(const std::u16string& Taken) const;
+  // A free name (the stem, "_", a number, the extension) for a backup or output whose
+  // usual name Taken belongs to a file the run must keep.
+  std::u16string DistinctName(const std::u16string& Taken) const;
+  // Remembers the file of Name, when there is one, as a source of this run.
+  void AddSourceOfRun(const std::u16string& Name);
 
-  // Backups made by the current run: a later file of the run never deletes them.
-  std::set<std::u16string> backupsOfRun_;
+  // Files the current run keeps whatever their names: the files it lists as sources,
+  // the backups it made, and its own log. None of them is ever deleted or written over.
+  std::set<TFileId> sourcesOfRun_;
+  std::set<TFileId> backupsOfRun_;
+  std::optional<TFileId> logOfRun_;
 };
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QString>
@@ -42,10 +43,11 @@ TJCFRegistrySettings::TJCFRegistrySettings() : RegistryKey(RegistryKeyFolder()) 
   std::error_code ec;
   if (!RegistryKey.empty()) fs::create_directories(RegistryKey, ec);
   OpenDocument = [](const std::u16string& Path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(Path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(Path)));
   };
   ShowMessage = [](const std::u16string& Message) {
-    QMessageBox::information(nullptr, QStringLiteral("Quillset"),
+    // Over the window that ran the batch, the batch dialog.
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Quillset"),
                              QString::fromStdU16String(Message));
   };
 }
@@ -73,7 +75,9 @@ void TJCFRegistrySettings::ShowLogFile() const {
   const std::u16string name = GetLogFileName();
   std::error_code ec;
   if (fs::exists(WideToPath(name), ec)) {
-    if (OpenDocument) OpenDocument(name);
+    // Without a program for it nothing would appear: the user still learns where it is.
+    if (OpenDocument && !OpenDocument(name) && ShowMessage)
+      ShowMessage(u"The log could not be opened. It was written to " + name);
   } else if (ShowMessage) {
     ShowMessage(u"No log file found at " + name);
   }

@@ -29,15 +29,17 @@ public:
   std::u16string BackupExtension;
   std::u16string OutputExtension;
 
-  // Shows a document to the user, and a message; both can be replaced (tests).
-  std::function<void(const std::u16string& Path)> OpenDocument;
+  // Shows a document to the user (false when no program could be started for it), and a
+  // message; both can be replaced (tests).
+  std::function<bool(const std::u16string& Path)> OpenDocument;
   std::function<void(const std::u16string& Message)> ShowMessage;
 
   // The log folder with a trailing "/".
   std::u16string GetLogDirectory() const;
   // GetLogDirectory + "quillset.log".
   std::u16string GetLogFileName() const;
-  // Opens the log with the desktop's viewer, or says that there is none.
+  // Opens the log with the desktop's viewer; says where the log is when there is none,
+  // and when there is no log.
   void ShowLogFile() const;
   // The backup or output name of FileName: empty for bmOverwrite and for a name with
   // nothing before its extension; raises for a mode outside TBackupMode.

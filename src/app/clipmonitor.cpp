@@ -70,7 +70,7 @@ bool TClipboardMonitor::FormatSql(const QString& Text, QString& Formatted, QStri
                  QString::fromStdU16String(message);
     return false;
   }
-  Formatted = QString::fromStdU16String(facade.FormattedSqlText->GetTextStr());
+  Formatted = QString::fromStdU16String(facade.FormattedSqlText->TextWithLineEnds());
   return true;
 }
 

@@ -94,8 +94,9 @@ void Tfrmmain::acsinglecheckExecute() {
       OutputEditor->clear();
       std::u16string msg;
       if (f->VerifyFormatted(msg) != 0) {
-        formatted.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */\r\n" + msg +
-                             u"\r\n" + formatted.GetTextStr());
+        // Put in front as lines of their own, so that the output's lines stay as they are.
+        formatted.Insert(0, msg);
+        formatted.Insert(0, u"/* Notice: Formatted SQL is not the same as input */");
       }
       OutputEditor->setText(PaneText(formatted));
     }

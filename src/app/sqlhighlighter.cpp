@@ -48,7 +48,7 @@ TSqlStyle StyleOfToken(const TSourceToken& Token) {
   }
 }
 
-bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2028; }
+bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 // Length of the line break at Pos (CR LF counts as one), 0 when there is none.
 size_t BreakLength(std::u16string_view s, size_t pos) {
@@ -59,12 +59,16 @@ size_t BreakLength(std::u16string_view s, size_t pos) {
 
 // The end of Token's text in Text when it stands at Pos, else npos. The lexer reads the
 // lines joined by CR LF, so any line break of the token matches any line break of the text.
-size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos) {
+// The lexer also ends the last line with a line break the text may lack: a token left open
+// by the end of the input (OpenAtEnd) carries it, and it matches the end of the text.
+size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos,
+               bool OpenAtEnd = false) {
   size_t i = 0, j = Pos;
   while (i < Token.size()) {
     const size_t tb = BreakLength(Token, i);
     if (tb > 0) {
       const size_t xb = BreakLength(Text, j);
+      if (xb == 0 && OpenAtEnd && j == Text.size() && i + tb == Token.size()) return j;
       if (xb == 0) return std::u16string::npos;
       i += tb;
       j += xb;
@@ -91,6 +95,8 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
   if (Text.empty()) return runs;
   try {
     TTntStringList lines;
+    // As the facade reads SQL text: U+2028 is a character of its line.
+    lines.BreakAtLineSeparator = false;
     lines.SetTextStr(Text);
     TMemoryStream in;
     lines.SaveToStream(in);
@@ -100,16 +106,25 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
     lexer->InputStream = &in;
     lexer->Reset();
     size_t pos = 0;
+    // Line breaks the lexer delivers on their own while a name is open (MySQL backquotes)
+    // belong to the name, as the facade reads it, and go back into its text before it is
+    // looked for.
+    TLzHeldBreaks heldBreaks;
     for (;;) {
       TSourceToken token;
+      lexer->OpenAtEnd = false;
       if (lexer->GetToken(token) == 0) break;
-      if (token.Text.empty()) continue;
+      const bool openAtEnd = lexer->OpenAtEnd;
+      if (heldBreaks.Hold(*lexer, token)) continue;
+      std::u16string text = token.Text.str();
+      heldBreaks.PutBack(text);
+      if (text.empty()) continue;
       size_t start = pos;
-      size_t end = MatchAt(token.Text, Text, start);
+      size_t end = MatchAt(text, Text, start, openAtEnd);
       for (size_t k = 1; end == std::u16string::npos && k <= ResyncWindow; ++k) {
         if (pos + k >= Text.size()) break;
         start = pos + k;
-        end = MatchAt(token.Text, Text, start);
+        end = MatchAt(text, Text, start, openAtEnd);
       }
       if (end == std::u16string::npos) continue;
       pos = end;

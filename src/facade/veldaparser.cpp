@@ -142,13 +142,14 @@ TCustomVeldaParser::TCustomVeldaParser(TDbVendor ADbVendor)
       EchoStream(std::make_unique<TMemoryStream>()),
       AuxStream(std::make_unique<TMemoryStream>()) {
   InitFacade();
+  SqlText->BreakAtLineSeparator = false;
+  FormattedSqlText->BreakAtLineSeparator = false;
   VersionId = u"1.4.3";
   VersionMsg = u"Velda parser ver" + VersionId + u" for Oracle,MSSQL,MySQL,Access";
   SqlplusEnabled = ADbVendor == dbvOracle;
   SubstitutionEnabled = ADbVendor == dbvOracle;
   Lexer = ParserFactory->CreateLexer();
   if (Lexer) Lexer->QuestionMarkIdent = 1;
-  sqlLexer_ = dynamic_cast<const TLzSqlLexer*>(Lexer.get());
   Parser = ParserFactory->CreateSqlParser();
   SqlStatements = std::make_unique<TLzStatementList>(ADbVendor != dbvMssql);
   SourceTokens = std::make_unique<TSourceTokenList>(true);
@@ -291,11 +292,20 @@ int32_t TCustomVeldaParser::ReadInput() {
     }
   }
 
+  // A line that holds line breaks of its own (a list filled line by line, or the formatted
+  // text of an earlier request, whose lines keep a literal's breaks) is cut at them: every
+  // stage after this one counts a line of the list as a line of the text.
+  for (int32_t i = 0; i < SqlText->Count(); ++i) {
+    if (SqlText->LineAt(i).find_first_of(u"\r\n") == std::u16string_view::npos) continue;
+    SqlText->SetTextStr(SqlText->TextWithLineEnds());
+    break;
+  }
+
   if (OnSubstitutionVar && SubstitutionEnabled) {
     try {
       TSubStitutionVarProcess process;
       process.SetOnSubstitutionVar(OnSubstitutionVar);
-      process.SetText(SqlText->GetTextStr());
+      process.SetText(SqlText->TextWithLineEnds());
       process.Execute();
       SqlText->SetTextStr(process.Text);
     } catch (const std::bad_alloc&) {
@@ -332,7 +342,8 @@ int32_t TCustomVeldaParser::ReadInput() {
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       auto layout = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
       std::u16string joined;
-      for (int32_t i = 0; i < SqlText->Count(); ++i) {
+      const int32_t count = SqlText->Count();
+      for (int32_t i = 0; i < count; ++i) {
         std::u16string line = SqlText->Get(i);
         // A line of blanks alone that a joined line break starts or ends is layout through
         // and through (no literal can start or end on it). Joined, its blanks would move the
@@ -343,16 +354,17 @@ int32_t TCustomVeldaParser::ReadInput() {
         // An empty line, or one after a kept break, needs no blank: it would only stand at
         // the end or the start of a line, and the next run would format it differently. Nor
         // do words that a blank already keeps apart: text kept as written would keep both,
-        // and formatted output joined again would grow by one blank on every run.
-        if (i > 0 && !joinable.count(i)) joined += CrLf;
+        // and formatted output joined again would grow by one blank on every run. A kept
+        // break is written as it stood: it may be a literal's.
+        if (i > 0 && !joinable.count(i)) joined += LineEndText(SqlText->LineEnd(i - 1));
         else if (i > 0 && !line.empty() && !joined.empty() && !layout(joined.back()) &&
                  !layout(line.front()))
           joined += u' ';
         joined += line;
       }
-      SqlText->Clear();
-      if (joined.find(u'\r') == std::u16string::npos) SqlText->Add(joined);
-      else SqlText->SetTextStr(joined);
+      // The input's own last line end stays too: a literal open at the end holds it.
+      joined += LineEndText(SqlText->LineEnd(count - 1));
+      SqlText->SetTextStr(std::move(joined));
     }
     SqlText->SaveToStream(*InputStream);
   } catch (const std::bad_alloc&) {
@@ -369,6 +381,7 @@ int32_t TCustomVeldaParser::ReadInput() {
     AddMessageError(u"No lexer for this dialect");
     return ErrorCount;
   }
+  NoteStreamLineEnds();
   InputStream->SetPosition(0);
   Lexer->InputStream = InputStream.get();
   Lexer->EchoStream = EchoStream.get();
@@ -392,7 +405,8 @@ int32_t TCustomVeldaParser::ReadInput() {
   SourceTokens->Reserve(static_cast<int32_t>(std::min<int64_t>(units / 8 * 5 + 256, INT32_MAX / 2)));
   strayTokens_.clear();
   openAtEnd_ = nullptr;
-  innerBreaks_.clear();
+  heldBreaks_.Clear();
+  heldBreakTokens_.clear();
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -412,26 +426,62 @@ void TCustomVeldaParser::Tokenize() {
   else TokenizePlain();
 }
 
+void TCustomVeldaParser::NoteStreamLineEnds() {
+  streamLineEnds_.clear();
+  streamBreak_ = 0;
+  if (!SqlText->HasOwnLineEnds()) return;
+  // The stream ends every line in CR LF (no line holds a break of its own by now); the table
+  // says, for each of its line feeds in turn, what the input had there.
+  const int32_t count = SqlText->Count();
+  streamLineEnds_.reserve(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) streamLineEnds_.push_back(SqlText->LineEnd(i));
+}
+
+void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
+  const std::u16string_view text = Token.Text.view();
+  size_t lf = text.find(u'\n');
+  if (lf == std::u16string_view::npos) return;
+  // Blanks and line breaks between tokens are layout, which the output writes its own way.
+  if (Token.TokenType == ttNewline || Token.TokenType == ttWhitespace) {
+    streamBreak_ += static_cast<size_t>(std::count(text.begin() + lf, text.end(), u'\n'));
+    return;
+  }
+  std::u16string fixed;
+  size_t from = 0;
+  for (; lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
+    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : leCrLf;
+    ++streamBreak_;
+    if (end == leCrLf || lf == 0 || text[lf - 1] != u'\r') continue;
+    fixed.append(text.substr(from, lf - 1 - from));
+    fixed.append(LineEndText(static_cast<TLineEnd>(end)));
+    from = lf + 1;
+  }
+  if (from == 0) return;
+  fixed.append(text.substr(from));
+  Token.Text = fixed;
+}
+
 TSourceToken* TCustomVeldaParser::NextToken() {
   std::unique_ptr<TSourceToken> token(new TSourceToken(nullptr));
   Lexer->OpenAtEnd = false;
   token->TokenCode = Lexer->GetToken(*token);
   if (token->TokenCode == 0) return nullptr;
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  const TLzSqlLexer* sqlLexer = token->TokenCode == tkNewline ? sqlLexer_ : nullptr;
-  if (sqlLexer && sqlLexer->InsideLiteral()) {
-    innerBreaks_.emplace_back(static_cast<size_t>(sqlLexer->LiteralLength()), token.get());
-  } else if (!innerBreaks_.empty()) {
-    // Built in a growing string: the token text is sized exactly, so inserting into it
-    // once per line would copy a long literal once per line.
+  const bool held = heldBreaks_.Hold(*Lexer, *token);
+  if (held) {
+    heldBreakTokens_.push_back(token.get());
+  } else if (!heldBreaks_.Empty()) {
+    // The name's token gets the breaks; their own tokens keep none, so that each is written
+    // once. Built in a growing string: the token text is sized exactly.
     std::u16string text = token->Text.str();
-    for (auto it = innerBreaks_.rbegin(); it != innerBreaks_.rend(); ++it) {
-      text.insert(std::min(it->first, text.size()), it->second->Text);
-      it->second->Text.clear();
-    }
+    heldBreaks_.PutBack(text);
     token->Text = text;
-    innerBreaks_.clear();
+    for (TSourceToken* t : heldBreakTokens_) t->Text.clear();
+    heldBreakTokens_.clear();
   }
+  // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
+  // A break inside a name still open waits for the name.
+  if (!streamLineEnds_.empty() && !held) RestoreLineEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -586,10 +636,17 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // batch, and in Oracle a SQL*Plus command or a lone "/" that ends a PL/SQL unit.
   const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
   const bool oracle = DbVendor == dbvOracle;
+  auto isNumber = [](const std::u16string& W, size_t From) {
+    return W.size() > From && W.find_first_not_of(u"0123456789", From) == std::u16string::npos;
+  };
+  bool afterGo = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
-    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && w.size() > 3 &&
-                                                 w.find_first_not_of(u"0123456789", 3) == std::u16string::npos));
+    // GO's repeat count is printed on a line of its own after it: that line keeps its
+    // breaks as GO's own line does.
+    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && isNumber(w, 3)) ||
+                                  (afterGo && isNumber(w, 0)));
+    if (!w.empty()) afterGo = goDialect && w == u"GO";
     const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);
@@ -625,12 +682,17 @@ struct TRetokenizer::State {
   TSourceToken Token;
   bool Oracle = false;
   bool Done = false;
+  // The last line has no line end of its own: a literal open at the end does not hold the
+  // one the stream adds.
+  bool LastUnended = false;
+  TLzHeldBreaks HeldBreaks;
   std::function<bool(std::u16string_view)> IsCommand;
 };
 
 TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
     : state_(std::make_unique<State>()) {
   state_->Oracle = Facade.DbVendor == dbvOracle;
+  state_->LastUnended = Lines.Count() > 0 && Lines.LineEnd(Lines.Count() - 1) == leNone;
   state_->IsCommand = [&Facade](std::u16string_view Text) { return Facade.IsSqlplusCmd(Text); };
   try {
     state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
@@ -646,27 +708,40 @@ const TSourceToken* TRetokenizer::Next() {
   State& s = *state_;
   if (s.Done) return nullptr;
   TSourceToken& t = s.Token;
-  // The lexer sets only what the token's kind needs; the rest must not carry over.
-  t.TokenType = ttUnknown;
-  t.Category = TLzTokenCategory(0);
-  t.CommentKind = 0;
-  t.InSqlplusCmd = 0;
-  t.Text.clear();
   try {
-    t.TokenCode = s.Run->Lexer->GetToken(t);
-    if (t.TokenCode == 0) {
-      s.Done = true;
-      return nullptr;
+    for (;;) {
+      // The lexer sets only what the token's kind needs; the rest must not carry over.
+      t.TokenType = ttUnknown;
+      t.Category = TLzTokenCategory(0);
+      t.CommentKind = 0;
+      t.InSqlplusCmd = 0;
+      t.Text.clear();
+      s.Run->Lexer->OpenAtEnd = false;
+      t.TokenCode = s.Run->Lexer->GetToken(t);
+      if (t.TokenCode == 0) {
+        s.Done = true;
+        return nullptr;
+      }
+      // A line break the lexer gives apart while a name is open belongs to that name, as
+      // the facade reads it.
+      if (s.HeldBreaks.Hold(*s.Run->Lexer, t)) continue;
+      if (!s.HeldBreaks.Empty()) {
+        std::u16string text = t.Text.str();
+        s.HeldBreaks.PutBack(text);
+        t.Text = text;
+      }
+      if (s.LastUnended && s.Run->Lexer->OpenAtEnd && t.Text.view().ends_with(u"\r\n"))
+        t.Text = t.Text.view().substr(0, t.Text.size() - 2);
+      const int32_t condition = s.Run->Lexer->GetStartCondition();
+      openAfter_ = condition != 0 && condition != scNormal;
+      if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
+      return &t;
     }
-    const int32_t condition = s.Run->Lexer->GetStartCondition();
-    openAfter_ = condition != 0 && condition != scNormal;
-    if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
   } catch (...) {
     // The comparison uses the tokens read so far.
     s.Done = true;
     return nullptr;
   }
-  return &t;
 }
 
 // ---------------------------------------------------------------------------------

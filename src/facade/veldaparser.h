@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "lexer/lzlexlib.h"
 #include "nodes/lzhelpers.h"
 #include "parse/lzyacclib.h"
 #include "statementstructure/sqlstatement.h"
@@ -23,7 +24,6 @@ namespace qs {
 
 class TCustomSqlStatement;
 class TLzCustomLexer;
-class TLzSqlLexer;
 class _TMssqlStmt;
 class TLzParserFactory;
 class TLzStatementList;
@@ -151,6 +151,9 @@ public:
   // 0 delivered, 1 failed (the failure is also an error entry). The text is taken over
   // as the lines' storage, so a caller done with it moves it in.
   int32_t WriteFormattedSql(std::u16string Text);
+  // Writes the lines FormattedSqlText holds to FormattedSqlfilename as WriteFormattedSql
+  // writes a text, a literal's own line breaks kept as they are; 0 written, 1 failed.
+  int32_t WriteFormattedLines();
 
 private:
   // A statement's tokens in SourceTokens, first and last position; -1 for none.
@@ -182,8 +185,17 @@ private:
   // while the statements are laid out they stand as two private marks, so that
   // re-indenting and folding leave them alone; the joined text gets them back.
   void ProtectLineBreaks();
-  void RestoreLineBreaks(std::u16string& Text) const;
   void RestoreProtectedTokens();
+  // Cuts Text into Lines at its line breaks. Marked: the text holds the marks of protected
+  // line breaks, which go back into their lines as the characters they stand for.
+  void FillFormattedLines(TTntStringList& Lines, std::u16string&& Text, bool Marked) const;
+  // Delivers Text to FormattedSqlText or the output file.
+  int32_t DeliverFormatted(std::u16string Text, bool Marked);
+  // Writes Lines to FormattedSqlfilename, with the notice when they differ from the input.
+  void SaveFormattedLines(TTntStringList& Lines);
+  // Runs Deliver: 0 when it succeeds; when it raises, the message becomes the only line of
+  // FormattedSqlText and an error entry, and the result is 1.
+  int32_t Delivered(const std::function<void()>& Deliver);
 
   int32_t CheckSyntaxStatements();
   // Ends a request that ran out of memory: frees what it built and records the entry
@@ -206,15 +218,21 @@ private:
   // last line breaks, so nothing may follow it in the output (it would join the token
   // when the output is read again).
   const TSourceToken* openAtEnd_ = nullptr;
-  // Line-break tokens the lexer delivered inside an open literal (MySQL backquotes), with
-  // the literal's length then: the literal token that follows gets their text back at
-  // those places, and they keep none, so that each line break is written once.
-  std::vector<std::pair<size_t, TSourceToken*>> innerBreaks_;
-  // Lexer as the SQL lexer it is (null for any other), found once: the token loop asks it
-  // about every line break.
-  const TLzSqlLexer* sqlLexer_ = nullptr;
+  // Line-break tokens the lexer delivered inside an open name (MySQL backquotes): the name's
+  // token that follows gets their text back at their places, and they keep none, so that each
+  // line break is written once.
+  TLzHeldBreaks heldBreaks_;
+  std::vector<TSourceToken*> heldBreakTokens_;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
+  // For each line feed of the input stream in turn, the TLineEnd the input had there; empty
+  // when every line ended in CR LF.
+  std::vector<uint8_t> streamLineEnds_;
+  // Line feeds of the stream the tokens read so far hold.
+  size_t streamBreak_ = 0;
+  void NoteStreamLineEnds();
+  // Gives a literal or comment token the line breaks the input had where the stream has CR LF.
+  void RestoreLineEnds(TSourceToken& Token);
   // Nodes of the batch parser below this index belong to statements reported earlier.
   int32_t mssqlNodeMark_ = 0;
   // MSSQL statements printed while the batch parses: their parse nodes, the wrapper that

@@ -75,6 +75,15 @@ void TrimTrailingLayoutInPlace(std::u16string& Text, bool BreaksAreLayout) {
   Text.resize(end);
 }
 
+// The text before the input's first token, without its trailing blanks; but a U+FEFF the
+// output would then begin with keeps them: a text saved with that character first loses it as
+// a byte-order mark when it is read again.
+std::u16string LeadBefore(const std::u16string& Lead, std::u16string_view Body) {
+  std::u16string lead = TrimTrailingBlanks(Lead);
+  if (lead.empty() && !Body.empty() && Body.front() == u'\uFEFF') return Lead;
+  return lead;
+}
+
 bool IsPlsqlUnitWithTree(TSqlStatementType Type) {
   return Type == sstplsql_block || Type == sstplsql_createprocedure ||
          Type == sstplsql_createfunction || Type == sstplsql_createpackage;
@@ -149,11 +158,26 @@ void TCustomVeldaParser::ProtectLineBreaks() {
   }
 }
 
-void TCustomVeldaParser::RestoreLineBreaks(std::u16string& Text) const {
-  if (!crMark_) return;
-  for (char16_t& c : Text) {
-    if (c == crMark_) c = u'\r';
-    else if (c == lfMark_) c = u'\n';
+void TCustomVeldaParser::FillFormattedLines(TTntStringList& Lines, std::u16string&& Text, bool Marked) const {
+  Lines.BreakAtLineSeparator = false;
+  // The last line ends as every line does, unless the input ended inside a literal or
+  // comment with no line break: one after it would join that token.
+  if (!(Marked && openAtEnd_) && !Text.empty() && Text.back() != u'\r' && Text.back() != u'\n')
+    Text += CrLf;
+  Lines.SetTextStr(std::move(Text));
+  if (!Marked || !crMark_) return;
+  // Only the layout's line breaks end lines: a literal's breaks stand as marks until the text
+  // is cut, and then go back into their line as the characters they were.
+  const char16_t marks[] = {crMark_, lfMark_, 0};
+  for (int32_t i = 0; i < Lines.Count(); ++i) {
+    const std::u16string_view line = Lines.LineAt(i);
+    if (line.find_first_of(marks) == std::u16string_view::npos) continue;
+    std::u16string restored(line);
+    for (char16_t& c : restored) {
+      if (c == crMark_) c = u'\r';
+      else if (c == lfMark_) c = u'\n';
+    }
+    Lines.Put(i, restored);
   }
 }
 
@@ -173,6 +197,13 @@ void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
                      Text[end - 1] == u'\n'))
     --end;
   Text.resize(end);
+  // Blanks at the token's own end are its text, which the trimming of each statement's end
+  // took with the layout: they go back.
+  const std::u16string_view token = openAtEnd_->Text.view();
+  size_t core = token.size();
+  while (core > 0 && (token[core - 1] == u' ' || token[core - 1] == u'\t')) --core;
+  if (core < token.size() && std::u16string_view(Text).ends_with(token.substr(0, core)))
+    Text.append(token.substr(core));
 }
 
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
@@ -211,6 +242,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;
+    lines.BreakAtLineSeparator = false;
     lines.SetTextStr(std::move(text));
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
     text = lines.GetTextStr();
@@ -284,7 +316,6 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     }
     std::u16string lead;
     GetLeadingText(lead);
-    lead = TrimTrailingBlanks(lead);
 
     // Each statement's token range, taken before parsing adds anything to its tokens.
     std::vector<TokenRange> ranges;
@@ -317,11 +348,10 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
     if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
-    out.insert(0, lead);
+    out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
-    RestoreLineBreaks(out);
     RestoreProtectedTokens();
-    WriteFormattedSql(std::move(out));
+    DeliverFormatted(std::move(out), true);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const Exception& e) {
@@ -418,15 +448,13 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     if (from < SourceTokens->Count()) CollectedText += RangeText(from, SourceTokens->Count() - 1);
     std::u16string lead;
     GetLeadingText(lead);
-    lead = TrimTrailingBlanks(lead);
     // The collected text is not needed after this: taken over rather than copied.
     std::u16string out = std::move(CollectedText);
     CollectedText.clear();
-    out.insert(0, lead);
+    out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
-    RestoreLineBreaks(out);
     RestoreProtectedTokens();
-    WriteFormattedSql(std::move(out));
+    DeliverFormatted(std::move(out), true);
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const Exception& e) {
@@ -482,38 +510,58 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
 }
 
 int32_t TCustomVeldaParser::WriteFormattedSql(std::u16string Text) {
-  int32_t result = 0;
+  return DeliverFormatted(std::move(Text), false);
+}
+
+int32_t TCustomVeldaParser::WriteFormattedLines() {
+  TTntStringList lines;
+  lines.BreakAtLineSeparator = false;
+  lines.Assign(*FormattedSqlText);
   FormattedSqlText->Clear();
-  try {
+  return Delivered([&] { SaveFormattedLines(lines); });
+}
+
+int32_t TCustomVeldaParser::DeliverFormatted(std::u16string Text, bool Marked) {
+  FormattedSqlText->Clear();
+  return Delivered([&] {
     if (FormattedSqlfilename.empty()) {
       // The text becomes the list's storage: the output is held once, not twice.
-      FormattedSqlText->SetTextStr(std::move(Text));
+      FillFormattedLines(*FormattedSqlText, std::move(Text), Marked);
     } else {
-      const bool same = SameTextInAnyCase(Text, SqlText->GetTextStr());
       TTntStringList lines;
-      lines.SetTextStr(std::move(Text));
-      if (!same)
-        lines.SetTextStr(u"/* Notice: Formatted SQL is not the same as input */" + CrLf + CrLf +
-                         lines.GetTextStr());
-      lines.FileLineBreak = SourceLineBreak;
-      if (OutputUnicode) lines.SaveToFile(FormattedSqlfilename);
-      else lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
+      FillFormattedLines(lines, std::move(Text), Marked);
+      SaveFormattedLines(lines);
     }
+  });
+}
+
+void TCustomVeldaParser::SaveFormattedLines(TTntStringList& Lines) {
+  if (!SameTextInAnyCase(Lines.TextWithLineEnds(), SqlText->GetTextStr())) {
+    Lines.Insert(0, u"");
+    Lines.Insert(0, u"/* Notice: Formatted SQL is not the same as input */");
+  }
+  Lines.FileLineBreak = SourceLineBreak;
+  if (OutputUnicode) Lines.SaveToFile(FormattedSqlfilename);
+  else Lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
+}
+
+int32_t TCustomVeldaParser::Delivered(const std::function<void()>& Deliver) {
+  std::u16string message;
+  try {
+    Deliver();
+    return 0;
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const Exception& e) {
-    FormattedSqlText->Clear();
-    FormattedSqlText->Add(e.Message());
-    // A failed delivery must not look like success to the caller.
-    AddMessageError(e.Message());
-    result = 1;
+    message = e.Message();
   } catch (const std::exception& e) {
-    FormattedSqlText->Clear();
-    FormattedSqlText->Add(WhatText(e));
-    AddMessageError(WhatText(e));
-    result = 1;
+    message = WhatText(e);
   }
-  return result;
+  FormattedSqlText->Clear();
+  FormattedSqlText->Add(message);
+  // A failed delivery must not look like success to the caller.
+  AddMessageError(message);
+  return 1;
 }
 
 int32_t TCustomVeldaParser::CheckSyntax() {
@@ -537,12 +585,49 @@ int32_t TCustomVeldaParser::CheckSyntaxStatements() {
 
 namespace {
 
-// The compact modes write a line comment as "/* -- text */" (with blanks breaking any "*/"
-// inside it), which keeps the comment: the check must not count it as a difference.
-bool IsWrappedLineComment(const TSourceToken* In, std::u16string_view Out) {
-  if (In->TokenType != ttLineComment || Out.size() < 4) return false;
-  if (Out.substr(0, 2) != u"/*" || Out.substr(Out.size() - 2) != u"*/") return false;
-  return SameTextIgnoringBlanks(In->Text, Out.substr(2, Out.size() - 4)) == 0;
+bool IsBlank(char16_t C) noexcept { return C == u' ' || C == u'\t'; }
+
+// Strings, quoted names and numbers are data: they come back unit for unit.
+bool IsLiteral(const TSourceToken* T) {
+  const TLzTokenType t = T->TokenType;
+  if (t == ttString || t == ttNumber || t == ttQuotedIdent || t == ttBracketIdent) return true;
+  const std::u16string_view text = T->Text.view();
+  return !text.empty() && (text[0] == u'\'' || text[0] == u'"' || text[0] == u'`' ||
+                           (text[0] == u'[' && text.size() > 1));
+}
+
+// The same units once blanks are left out on both sides, letter case as it stands.
+bool SameUnitsApartFromBlanks(std::u16string_view A, std::u16string_view B) {
+  size_t i = 0, j = 0;
+  for (;;) {
+    while (i < A.size() && IsBlank(A[i])) ++i;
+    while (j < B.size() && IsBlank(B[j])) ++j;
+    if (i == A.size() || j == B.size()) return i == A.size() && j == B.size();
+    if (A[i++] != B[j++]) return false;
+  }
+}
+
+// Whether the output token Out gives back the comment In. A comment is the user's text, line
+// breaks included. A line comment may lose the blanks at its end, and the compact modes
+// write it as "/* -- text */" (with blanks breaking any "*/" inside it).
+bool GivesBackComment(const TSourceToken* In, std::u16string_view Out) {
+  const std::u16string_view in = In->Text.view();
+  if (In->TokenType != ttLineComment && In->TokenCode != tkLineComment) return in == Out;
+  auto trimmed = [](std::u16string_view V) {
+    while (!V.empty() && IsBlank(V.back())) V.remove_suffix(1);
+    return V;
+  };
+  if (trimmed(in) == trimmed(Out)) return true;
+  if (Out.size() < 4 || Out.substr(0, 2) != u"/*" || Out.substr(Out.size() - 2) != u"*/") return false;
+  return SameUnitsApartFromBlanks(in, Out.substr(2, Out.size() - 4));
+}
+
+// Whether Out gives back the input token In: data and comments exactly, other words in any
+// letter case.
+bool GivesBack(const TSourceToken* In, std::u16string_view Out) {
+  if (!In->IsSolid()) return GivesBackComment(In, Out);
+  if (IsLiteral(In)) return In->Text.view() == Out;
+  return SameTextInAnyCase(In->Text, Out);
 }
 
 }  // namespace
@@ -572,7 +657,7 @@ int32_t TCustomVeldaParser::VerifyFormatted(std::u16string& Msg) {
     if (in->TokenCode == 0 || isLayout(in)) continue;
     const TSourceToken* o = nextSolid();
     const std::u16string_view outText = o ? o->Text.view() : kNone;
-    if (!SameTextInAnyCase(in->Text, outText) && !IsWrappedLineComment(in, outText)) {
+    if (!GivesBack(in, outText)) {
       Msg = position(in);
       return -1;
     }

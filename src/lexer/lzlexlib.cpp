@@ -14,6 +14,13 @@ namespace qs {
 namespace {
 constexpr char16_t kLf = u'\n';
 constexpr char16_t kCr = u'\r';
+
+// The column of the tables a unit reads: units above U+00FF share the last one, but for
+// U+2028, which reads as a blank (a form feed): SQL text keeps it where it stands, inside a
+// literal or comment as data and elsewhere as layout, never as part of a name.
+constexpr int32_t CharClass(char16_t C) noexcept {
+  return C <= 0xFF ? C : C == u'\u2028' ? u'\f' : 0xFF;
+}
 }  // namespace
 
 // --- keyword lists ---------------------------------------------------------------------
@@ -369,7 +376,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
       }
       token[length++] = c;
       const int16_t* row = A.Row(s);
-      const int32_t next = row[c > 0xFF ? 0xFF : c];
+      const int32_t next = row[CharClass(c)];
       if (next < 0) break;
       if (next == s) {
         // A run that stays in this state (a name, blanks, digits, comment text): each
@@ -378,7 +385,7 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
         const int32_t stop = std::max(0, waiting - (room - 1 - length));
         while (waiting > stop) {
           const char16_t d = pending[waiting - 1];
-          if (row[d > 0xFF ? 0xFF : d] != s) break;
+          if (row[CharClass(d)] != s) break;
           token[length++] = d;
           --waiting;
         }
@@ -498,6 +505,23 @@ int32_t TLzCustomLexer::FillToken(TSourceToken& Token, int32_t Code, bool Bracke
     set(ttKeyword, tcKeyword);
   }
   return Code;
+}
+
+// --- TLzHeldBreaks ------------------------------------------------------------------------
+
+bool TLzHeldBreaks::Hold(const TLzCustomLexer& Lexer, const TSourceToken& Token) {
+  if (Token.TokenCode != tkNewline) return false;
+  const auto* sql = dynamic_cast<const TLzSqlLexer*>(&Lexer);
+  if (!sql || !sql->InsideLiteral()) return false;
+  breaks_.emplace_back(static_cast<size_t>(sql->LiteralLength()), Token.Text.str());
+  return true;
+}
+
+void TLzHeldBreaks::PutBack(std::u16string& Text) {
+  // From the last: each place counts the name's units before the breaks held earlier.
+  for (auto it = breaks_.rbegin(); it != breaks_.rend(); ++it)
+    Text.insert(std::min(it->first, Text.size()), it->second);
+  breaks_.clear();
 }
 
 // --- TLzSqlLexer --------------------------------------------------------------------------
@@ -661,7 +685,7 @@ void TLzSqlLexer::NumberWithPoint() {
   ReturnToken(tkFloat);
 }
 
-void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
+void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign) {
   std::u16string& M = MatchText;
   if (StartCondition == scComment) {
     size_t p = M.find(u"*/");
@@ -693,6 +717,18 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign) {
   size_t first = std::min(M.find(u"/*"), M.find(u"--"));
   if (first != std::u16string::npos) L = static_cast<int32_t>(first);
   if (L < 1) L = 1;
+  // "=$5", "-$.5", "=$-5": the money constant starts the next token. Digits end the run, so
+  // the constant's '$' can only be followed by a sign, a point or both within it.
+  if (MoneySign && L == len && len >= 2) {
+    const char16_t next = GetChar();
+    UngetChar(next);
+    if (next >= u'0' && next <= u'9') {
+      int32_t at = len - 1;
+      if (M[static_cast<size_t>(at)] == u'.') --at;
+      if (at > 0 && (M[static_cast<size_t>(at)] == u'+' || M[static_cast<size_t>(at)] == u'-')) --at;
+      if (at > 0 && M[static_cast<size_t>(at)] == u'$') L = at;
+    }
+  }
   // A trailing sign is split off unless the run starts with an operator character.
   auto anyOperatorChar = [&](int32_t upTo) {
     for (int32_t i = 0; i < upTo; ++i)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rtl/exceptions.h"
@@ -245,6 +246,22 @@ private:
   bool StopPending_ = false;
 };
 
+// Line breaks that a SQL lexer delivers as tokens of their own while a name is still open
+// (MySQL backquotes) are the name's text: held here, they go back into the name's token.
+class TLzHeldBreaks {
+public:
+  // Holds Token's text when Lexer delivered it as such a line break; false otherwise.
+  bool Hold(const TLzCustomLexer& Lexer, const TSourceToken& Token);
+  bool Empty() const noexcept { return breaks_.empty(); }
+  // Puts every held break back into Text, the name's text, at its place; they are dropped.
+  void PutBack(std::u16string& Text);
+  void Clear() noexcept { breaks_.clear(); }
+
+private:
+  // The name's length when the break came, and the break.
+  std::vector<std::pair<size_t, std::u16string>> breaks_;
+};
+
 // The literal buffer, the comment level and the action steps shared by the SQL dialects;
 // the generated rule actions call these.
 class TLzSqlLexer : public TLzCustomLexer {
@@ -300,14 +317,16 @@ protected:
   // Line breaks: a token of their own, or inside an open name the same as LineBreakRun,
   // so that a line break never leaves the name it stands in.
   void BreakRun();
-  // "--": a line comment, or in a literal or comment only its first '-' is content.
+  // A line comment ("--", or MySQL's "#"); in a literal or comment only its first character
+  // is content.
   void LineComment();
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say.
   // VarSign: the variable prefix that starts the next token after an operator ('@' or
-  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'.
-  void OperatorRun(char16_t VarSign, bool SplitAtSign);
+  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'; MoneySign: a '$'
+  // that a number follows starts the next token (a money constant).
+  void OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign = false);
 
   int32_t EndOfInput() override;
 

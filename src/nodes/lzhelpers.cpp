@@ -82,8 +82,9 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 // over line ends; a line comment ends with its line.
 class LineCommentTracker {
 public:
-  // Backquoted names exist only in MySQL; elsewhere a backquote is a character of its own.
-  explicit LineCommentTracker(bool backquotes) : backquotes_(backquotes) {}
+  // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
+  // character of its own and '#' a character of names.
+  explicit LineCommentTracker(bool mysql) : mysql_(mysql) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
@@ -93,7 +94,7 @@ public:
       char16_t next = i + 1 < n ? line[i + 1] : 0;
       switch (state_) {
         case kCode:
-          if (c == u'-' && next == u'-') return true;
+          if ((c == u'-' && next == u'-') || (c == u'#' && mysql_)) return true;
           if (c == u'/' && next == u'*') {
             state_ = kBlock;
             ++i;
@@ -103,7 +104,7 @@ public:
             state_ = kDouble;
           } else if (c == u'[') {
             state_ = kBracket;
-          } else if (c == u'`' && backquotes_) {
+          } else if (c == u'`' && mysql_) {
             state_ = kBack;
           }
           break;
@@ -135,7 +136,7 @@ public:
 
 private:
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
-  bool backquotes_;
+  bool mysql_;
 };
 
 }  // namespace
@@ -214,8 +215,7 @@ std::u16string IndentText(std::u16string Text, int32_t Indent) {
   if (GlobalFmtOpt->usetab) {
     // SpacesToTabs drops a final line break. The text keeps it, as it does without tabs:
     // a line comment at its end would otherwise swallow whatever the caller writes next.
-    const bool endsInBreak = !result.empty() && (result.back() == u'\n' || result.back() == u'\r' ||
-                                                 result.back() == u'\u2028');
+    const bool endsInBreak = !result.empty() && (result.back() == u'\n' || result.back() == u'\r');
     result = SpacesToTabs(result);
     if (endsInBreak) result += CrLf;
   }
@@ -227,7 +227,8 @@ std::u16string SpacesToTabs(const std::u16string& Text) {
   std::u16string result;
   result.reserve(Text.size());
   bool first = true;
-  for (const std::u16string& line : SplitTextLines(Text)) {
+  // U+2028 is a character of SQL text, not a line end.
+  for (const std::u16string& line : SplitTextLines(Text, false)) {
     if (!first) result += CrLf;
     first = false;
     int32_t tabs = 0, blanks = 0;
@@ -306,6 +307,21 @@ void EnsureLineBreakInPlace(std::u16string& Text) {
 std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B) {
   if (A.empty()) return B;
   return A + SpaceChar + B;
+}
+
+std::u16string IndentAtEndOf(const std::u16string& Text, std::u16string Piece) {
+  // IndentText indents only after a CR LF: without one the indent does not matter.
+  const int32_t indent = Piece.find(u"\r\n") == std::u16string::npos ? 0 : LastLineLength(Text);
+  return IndentText(std::move(Piece), indent);
+}
+
+void AppendWithSpace(std::u16string& A, const std::u16string& B) {
+  if (A.empty()) {
+    A = B;
+    return;
+  }
+  A += SpaceChar;
+  A += B;
 }
 
 std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch) {

@@ -250,6 +250,12 @@ std::u16string EnsureLineBreak(const std::u16string& Text);
 void EnsureLineBreakInPlace(std::u16string& Text);
 // A, one blank and B; just B when A is empty.
 std::u16string JoinWithSpace(const std::u16string& A, const std::u16string& B);
+// The same in place, for a text that grows by one item at a time.
+void AppendWithSpace(std::u16string& A, const std::u16string& B);
+// Piece indented to go on at the end of Text, as IndentText(Piece, LastLineLength(Text)).
+// Text's last line is measured only when Piece has a line break to indent after, so that a
+// long line that a list grows one item at a time is not read again for every item.
+std::u16string IndentAtEndOf(const std::u16string& Text, std::u16string Piece);
 // Text without the units at both ends that are at most 32 or equal to Ch.
 std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch);
 // Text padded with blanks to Width units, on the right when PadRight.

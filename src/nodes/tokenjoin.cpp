@@ -126,8 +126,8 @@ void AppendApart(std::u16string& Text, std::u16string_view Right) {
   Text += Right;
 }
 
-TJoinDialectScope::TJoinDialectScope(TDbVendor Vendor) : saved_(JoinDialect) {
-  JoinDialect = static_cast<int32_t>(Vendor);
+TJoinDialectScope::TJoinDialectScope(TDbVendor Vendor, bool IfUnset) : saved_(JoinDialect) {
+  if (!IfUnset || JoinDialect < 0) JoinDialect = static_cast<int32_t>(Vendor);
 }
 
 TJoinDialectScope::~TJoinDialectScope() { JoinDialect = saved_; }

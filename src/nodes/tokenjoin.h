@@ -22,10 +22,11 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right);
 void AppendApart(std::u16string& Text, std::u16string_view Right);
 
 // The dialect whose lexer reads the printed text, for the life of the object. Without one a
-// pair counts as joined when the lexer of any dialect joins it.
+// pair counts as joined when the lexer of any dialect joins it. IfUnset: a dialect set
+// already (by the caller that prints the whole script) stays.
 class TJoinDialectScope {
 public:
-  explicit TJoinDialectScope(TDbVendor Vendor);
+  explicit TJoinDialectScope(TDbVendor Vendor, bool IfUnset = false);
   ~TJoinDialectScope();
   TJoinDialectScope(const TJoinDialectScope&) = delete;
   TJoinDialectScope& operator=(const TJoinDialectScope&) = delete;

@@ -272,8 +272,8 @@ void StorageClauseText(TLz_DummyNode* Clause, std::u16string& Text) {
   for (int32_t i = 0; i < n; ++i) {
     auto* item = dynamic_cast<TLz_DummyNode*>(Clause->Items->Items(i));
     if (item) {
-      body = JoinWithSpace(body, Printed(item->TokenSlot1));
-      if (item->TokenSlot2) body = JoinWithSpace(body, Printed(item->TokenSlot2));
+      AppendWithSpace(body, Printed(item->TokenSlot1));
+      if (item->TokenSlot2) AppendWithSpace(body, Printed(item->TokenSlot2));
       if (TSourceToken* unit = item->TokenSlot3) {
         // K and M stick to their number (64K); any other unit stands after a blank.
         const std::u16string lower = LzLowerCase(unit->Text);
@@ -281,7 +281,7 @@ void StorageClauseText(TLz_DummyNode* Clause, std::u16string& Text) {
         body += Printed(unit);
       }
     }
-    if (i < n - 1) body = EnsureLineBreak(body);
+    if (i < n - 1) EnsureLineBreakInPlace(body);
   }
   const int32_t indent = LastLineLength(head) - 1;
   Text = head + IndentText(body, indent > 0 ? indent : 0) + Printed(Clause->TokenSlot3);

@@ -277,7 +277,7 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
               IndentText(NodePretty(item->NodeSlot1), static_cast<int32_t>(name.size()) + 1) +
               u")";
       }
-      all += IndentText(one, LastLineLength(all));
+      all += IndentAtEndOf(all, one);
     }
     Text = all;
   }
@@ -287,7 +287,7 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
       auto* item = NodeOf(ByList->Items(i));
       if (i > 0) by += PrintedText ? SeparatorText(item, true) : u",";
       // Items are nodes: their formatted text in both texts, as for an aggregate's argument.
-      by += IndentText(NodePretty(item), LastLineLength(by));
+      by += IndentAtEndOf(by, NodePretty(item));
     }
     const std::u16string word = PrintedText ? Printed(OwnToken(this, 1)) : u"by";
     Text = Text.empty() ? word + SpaceChar + by : Text + SpaceChar + word + SpaceChar + by;

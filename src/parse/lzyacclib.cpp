@@ -171,10 +171,9 @@ TLz_Node* TLzCustomParser::MakeExpression(TLzOpType OpType, TSourceToken* Operat
   auto operand = [&](TLz_Node* node) -> TLz_Node* {
     if (!node) return nullptr;
     if (node->NodeKind == nkSelectStmt) return WrapRawSelect(node);
-    if (node->NodeKind == nkSelect) {
-      if (!hooks.ParseAndAnalyze) return node;
-      return hooks.ParseAndAnalyze(node) == 0 ? node : nullptr;
-    }
+    // A carved statement that fails stays too: its printer then keeps its source text,
+    // where leaving it out would drop it from the output.
+    if (node->NodeKind == nkSelect && hooks.ParseAndAnalyze) hooks.ParseAndAnalyze(node, Statement);
     return node;
   };
   TLz_Node* left = operand(Left);
@@ -252,7 +251,9 @@ void TLzCustomParser::FreeEndTokens() {
     if (auto* token = dynamic_cast<TSourceToken*>(Components(i))) owned.push_back(token);
   for (TSourceToken* token : owned) {
     if (TSourceTokenList* list = token->OwnerList) {
-      const int32_t i = list->IndexOf(token);
+      // Its place in the list when that still holds, which spares a search of a long list.
+      int32_t i = token->PosInList;
+      if (i < 0 || i >= list->Count() || list->Items(i) != token) i = list->IndexOf(token);
       if (i >= 0) list->Extract(i);
     }
     ForgetToken(token);

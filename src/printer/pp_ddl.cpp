@@ -202,7 +202,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
           if (!option) continue;
           if (i > 0) {
             if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
-            t = EnsureLineBreak(t);
+            EnsureLineBreakInPlace(t);
           }
           AddTableOption(t, option);
         }
@@ -235,7 +235,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   for (int32_t i = 0; i < columnCount; ++i) {
     TLzField* f = columns->Items(i);
     if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->ColumnDefListStyle, opt->ColumnDefLfc);
-    l += IndentText(NodePrettyText(f), LastLineLength(l));
+    l += IndentAtEndOf(l, NodePrettyText(f));
   }
   // Table constraints: one per line, the comma at the end of the line, whatever the options.
   std::u16string c;
@@ -264,7 +264,7 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
       if (!option) continue;
       if (i > 0) {
         if (option->SeparatorToken) t += TokenText(option->SeparatorToken);
-        t = EnsureLineBreak(t);
+        EnsureLineBreakInPlace(t);
       }
       AddTableOption(t, option);
     }
@@ -372,7 +372,7 @@ void TAlterTableStatementPP::PrettyText(std::u16string& Text) {
         o += TokenText(action->SeparatorToken);
       else if (s->DbVendor == dbvMysql)
         o += TokenText(action->CommaToken);
-      o = EnsureLineBreak(o);
+      EnsureLineBreakInPlace(o);
     }
     o += NodePrettyText(action);
   }
@@ -383,7 +383,7 @@ void TAlterTableStatementPP::PrettyText(std::u16string& Text) {
     TLz_List* clauses = raw->EnableDisableList;
     for (int32_t i = 0; i < clauses->Count(); ++i) {
       auto* h = dynamic_cast<TLz_DummyNode*>(clauses->Items(i));
-      if (i > 0) p = EnsureLineBreak(p);
+      if (i > 0) EnsureLineBreakInPlace(p);
       if (!h) continue;
       switch (h->IntSlot1) {
         case 1:
@@ -514,7 +514,7 @@ void TCreateViewSqlStatementPP::PrettyText(std::u16string& Text) {
   if (s->CheckOption != 0 && raw && raw->CheckOptionWords) {
     std::u16string words;
     for (int32_t i = 0; i < raw->CheckOptionWords->Tokens->Count(); ++i)
-      words = JoinWithSpace(words, TokenText(raw->CheckOptionWords->Tokens->Items(i)));
+      AppendWithSpace(words, TokenText(raw->CheckOptionWords->Tokens->Items(i)));
     t = EnsureLineBreak(t) + words;
   }
   Text = t;

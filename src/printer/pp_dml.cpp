@@ -222,7 +222,7 @@ void TInsertSqlStatementPP::PrettyText(std::u16string& Text) {
     for (int32_t i = 0; i < s->FieldList->Count(); ++i) {
       TLzField* f = s->FieldList->Items(i);
       if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->InsertListStyle, opt->lfc);
-      l += IndentText(NodePrettyText(f), LastLineLength(l));
+      l += IndentAtEndOf(l, NodePrettyText(f));
     }
     // The column list's parentheses were added to the table's tokens by the analysis.
     const std::u16string open = TokenText(OwnTok(s->TargetTable, 0));

@@ -188,7 +188,7 @@ void TLzCustomExpressionPP::ListText(TLz_List* List, std::u16string& Text) {
       t = OperandText(node);
     else
       t = ItemPrettyText(item);
-    Text += IndentText(t, LastLineLength(Text));
+    Text += IndentAtEndOf(Text, t);
     if (i + 1 < n) AppendListSeparator(Text, SeparatorText(List->Items(i + 1)));
   }
 }
@@ -217,7 +217,7 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
   auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
   const int32_t n = ListCount(items);
   for (int32_t i = 0; i < n; ++i) {
-    const std::u16string t = ItemPrettyText(items->Items(i));
+    std::u16string t = ItemPrettyText(items->Items(i));
     if (i == 0) {
       Text = t;
       continue;
@@ -226,7 +226,7 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
     TSourceToken* sep = ItemSeparator(items->Items(i));
     AppendApart(Text, u"." + (sep && sep->Text == u"." ? CommentsAfterToken(sep) : std::u16string()));
     if (TextsJoin(Text, t)) Text += SpaceChar;
-    Text += IndentText(t, LastLineLength(Text));
+    Text += IndentAtEndOf(Text, std::move(t));
   }
   TSourceToken* op = Expr->OperatorToken;
   if (!op) return;
@@ -251,7 +251,7 @@ void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16
       if (i > 0) Text += SeparatorText(items->Items(i));
       TLzVisitedAbs* item = items->Items(i);
       auto* node = NodeOf(item);
-      Text += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(Text));
+      Text += IndentAtEndOf(Text, node ? OperandText(node) : ItemPrettyText(item));
     }
   }
   Text += TokenText(OwnToken(Expr, 2));
@@ -270,7 +270,7 @@ void TLzCustomExpressionPP::GroupingSetsText(TLzCustomExpression* Expr, std::u16
       if (i > 0) sets += EnsureLineBreak(SeparatorText(items->Items(i)));
       TLzVisitedAbs* item = items->Items(i);
       auto* node = NodeOf(item);
-      sets += IndentText(node ? OperandText(node) : ItemPrettyText(item), LastLineLength(sets));
+      sets += IndentAtEndOf(sets, node ? OperandText(node) : ItemPrettyText(item));
     }
   }
   Text += IndentText(sets, LastLineLength(Text)) + TokenText(OwnToken(Expr, 3));
@@ -368,9 +368,10 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     AppendApart(Text, op);
   } else {
     if (!Text.empty()) Text += SpaceChar;
-    // Words of an operator written over several lines continue under its first word.
-    const int32_t column = LastLineLength(Text);
-    if (spansLines && column > 0) {
+    // Words of an operator written over several lines continue under its first word. The
+    // column is measured only then: a chain of operators may grow one long line.
+    const int32_t column = spansLines ? LastLineLength(Text) : 0;
+    if (column > 0) {
       // A line comment that ends the words leaves the next line's indent to the parent, as
       // it does when the words stand on one line; otherwise the next formatting differs.
       const bool endsInBreak = !op.empty() && op.back() == u'\n';
@@ -394,9 +395,9 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
   // 5. The right operand continues where the text ends; after an operator that takes no
   // blank ("%", "||", a sign) one parts them where they would read as other tokens.
   if (Expr->RightOperand) {
-    const std::u16string right = OperandText(Expr->RightOperand);
+    std::u16string right = OperandText(Expr->RightOperand);
     if (TextsJoin(Text, right)) Text += SpaceChar;
-    Text += IndentText(right, LastLineLength(Text));
+    Text += IndentAtEndOf(Text, std::move(right));
   }
 }
 
@@ -537,7 +538,7 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
     for (int32_t i = 0; i < n; ++i) {
       // A long argument line continues on the next line, under the first argument.
       if (LastLineLength(a) > 40) a += CrLf;
-      a += IndentText(ItemPrettyText(args->Items(i)), LastLineLength(a));
+      a += IndentAtEndOf(a, ItemPrettyText(args->Items(i)));
       if (i + 1 >= n) break;
       const std::u16string sep = SeparatorText(args->Items(i + 1));
       if (isDecode) {

@@ -3,7 +3,6 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
-#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_decl.h"
@@ -66,7 +65,7 @@ void TLzPlsql_DeclPP::PrettyText(std::u16string& Text) {
     for (int32_t i = 0; i < n; ++i) {
       TLzPlsql_Stmt* item = list.Items(i);
       if (IsPlainVariable(item)) SetNameWidth(item, !first ? 0 : item == first ? w : w - a);
-      d += Indent(Pretty(item), Col(d));
+      d += IndentAtEndOf(d, Pretty(item));
       if (i == n - 1) continue;
       std::u16string sep;
       if (decl->Declarations && i + 1 < decl->Declarations->Count())
@@ -161,7 +160,7 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
       std::u16string p;
       const int32_t n = params->Count();
       for (int32_t i = 0; i < n; ++i) {
-        p += Indent(ItemPrettyText(params->Items(i)), Col(p));
+        p += IndentAtEndOf(p, ItemPrettyText(params->Items(i)));
         if (i == n - 1) continue;
         const std::u16string sep = SeparatorText(params->Items(i + 1));
         if (style == lsWrapped) {
@@ -187,7 +186,7 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
       // IS keeps its blank before the break, unless a comment after it already ends the line.
       t += u" " + Tok(c->IsToken);
       if (TrailingLineFeedCount(t) == 0) t += u" ";
-      t = Break(t) + Blanks(2) + Indent(EmbeddedStatementText(c->SelectStatement), 2);
+      t = Break(t) + Blanks(2) + Indent(NestedStatementText(c->SelectStatement), 2);
     }
   }
   t += Tok(c->TerminatorToken);

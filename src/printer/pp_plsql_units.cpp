@@ -5,7 +5,6 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
-#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
@@ -200,21 +199,25 @@ void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPar
   for (int32_t i = 0; i < n; ++i) {
     TLzVisitedAbs* item = Params->Items(i);
     if (auto* node = NodeOf(item)) SetNameWidth(node, i == 0 ? w : w - a);
-    p += Indent(ItemPrettyText(item), Col(p));
+    p += IndentAtEndOf(p, ItemPrettyText(item));
     if (i == n - 1) continue;
     const std::u16string sep = SeparatorText(Params->Items(i + 1));
     if (style == lsWrapped) {
       p += sep;
     } else if (style == lsStacked) {
       // A comment after the item or its comma may already end the line.
-      if (lfc == lfcAfterComma)
-        p = Break(p + sep);
-      else if (lfc == lfcBeforeComma)
-        p = Break(p) + sep;
-      else if (lfc == lfcBeforeCommaWithSpace)
-        p = Break(p) + sep + u" ";
-      else
+      if (lfc == lfcAfterComma) {
         p += sep;
+        EnsureLineBreakInPlace(p);
+      } else if (lfc == lfcBeforeComma) {
+        EnsureLineBreakInPlace(p);
+        p += sep;
+      } else if (lfc == lfcBeforeCommaWithSpace) {
+        EnsureLineBreakInPlace(p);
+        p += sep + u" ";
+      } else {
+        p += sep;
+      }
     }
   }
   Text += Indent(p, 6) + TokAt(ParamPart, 1);
@@ -259,7 +262,7 @@ void TLzPlsql_ProcedureDeclPP::PrettyText(std::u16string& Text) {
       TLzVisitedAbs* item = proc->Declarations->Items(i);
       if (auto* node = NodeOf(item)) SetNameWidth(node, w);
       d += ItemPrettyText(item);
-      if (i < n - 1) d = Break(d);
+      if (i < n - 1) EnsureLineBreakInPlace(d);
     }
     t = Break(t) + Blanks(2) + Indent(d, 2);
   }
@@ -401,7 +404,7 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
   }
   if (trg->Body) t = Break(t) + Blanks(4) + Indent(Pretty(trg->Body), 4);
   if (trg->CallStatement)
-    t = Break(t) + Blanks(4) + Indent(EmbeddedStatementText(trg->CallStatement), 4);
+    t = Break(t) + Blanks(4) + Indent(NestedStatementText(trg->CallStatement), 4);
   t += Tok(trg->TerminatorToken);
   Text = t;
 }

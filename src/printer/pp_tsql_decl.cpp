@@ -79,19 +79,23 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
         if (item->Printer) item->Printer->NameWidth = i == 0 ? m : m - d;
         item->PrettyText(x);
       }
-      v += IndentText(x, LastLineLength(v));
+      v += IndentAtEndOf(v, x);
       if (i + 1 == n) break;
       const std::u16string sep = SeparatorText(vars->Items(i + 1));
-      if (style == lsWrapped)
+      if (style == lsWrapped) {
         v += sep;
-      else if (style == lsStacked && lfc == lfcAfterComma)
-        v = NextLine(v + sep);
-      else if (style == lsStacked && lfc == lfcBeforeComma)
-        v = NextLine(v) + sep;
-      else if (style == lsStacked && lfc == lfcBeforeCommaWithSpace)
-        v = NextLine(v) + sep + SpaceChar;
-      else
+      } else if (style == lsStacked && lfc == lfcAfterComma) {
         v += sep;
+        EnsureLineBreakInPlace(v);
+      } else if (style == lsStacked && lfc == lfcBeforeComma) {
+        EnsureLineBreakInPlace(v);
+        v += sep;
+      } else if (style == lsStacked && lfc == lfcBeforeCommaWithSpace) {
+        EnsureLineBreakInPlace(v);
+        v += sep + SpaceChar;
+      } else {
+        v += sep;
+      }
     }
     t = NextLine(t) + Blanks(2) + IndentText(v, 2);
   }

@@ -70,7 +70,7 @@ std::u16string ParameterBlock(TLz_List* Params) {
       if (item->Printer) item->Printer->NameWidth = i == 0 ? m : m - d;
       item->PrettyText(t);
     }
-    p += IndentText(t, LastLineLength(p));
+    p += IndentAtEndOf(p, t);
     if (i + 1 < n)
       PlaceSeparator(p, SeparatorText(Params->Items(i + 1)), GlobalFmtOpt->DeclListStyle,
                      GlobalFmtOpt->DeclListLfc);
@@ -96,7 +96,7 @@ std::u16string ResultColumns(TLzTable* Table) {
   for (int32_t i = 0; i < n; ++i) {
     TLzField* f = fields->Items(i);
     f->AlignWidth = i == 0 ? m : m - d;
-    c += IndentText(NodePrettyText(f), LastLineLength(c));
+    c += IndentAtEndOf(c, NodePrettyText(f));
     if (i + 1 < n) PlaceSeparator(c, SeparatorText(fields->Items(i + 1)), style, lfc);
   }
   TLzConstraintList* constraints = Table->Constraints.get();

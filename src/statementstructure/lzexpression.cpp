@@ -347,7 +347,7 @@ void TLzCaseExpression::PrettyText(std::u16string& Text) {
   for (int32_t i = 0; i < n; ++i) {
     auto* item = dynamic_cast<TLz_Node*>(WhenList->Items(i));
     body += PrettyOf(item);
-    if (i < n - 1) body = EnsureLineBreak(body);
+    if (i < n - 1) EnsureLineBreakInPlace(body);
   }
   if (!body.empty()) Text = EnsureLineBreak(Text) + u"  " + IndentText(body, 2);
 

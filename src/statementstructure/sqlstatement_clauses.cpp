@@ -343,7 +343,7 @@ void TLzFieldList::PrettyText(std::u16string& Text) {
   for (int32_t i = 0; i < Count(); ++i) {
     TLzField* f = Items(i);
     f->AlignWidth = i == 0 ? w : w - e;
-    r += IndentText(NodePretty(f), LastLineLength(r));
+    r += IndentAtEndOf(r, NodePretty(f));
     if (i + 1 < Count())
       PlaceSeparator(r, PrintedSeparator(Items(i + 1)->SeparatorToken), opt->ColumnDefListStyle,
                      opt->ColumnDefLfc);

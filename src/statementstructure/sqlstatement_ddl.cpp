@@ -238,7 +238,7 @@ void TCreateTableSqlStatement::BuildDescSqlText() {
   if (PhysicalProperties) {
     std::u16string props;
     auto lineBreak = [&] {
-      if (!props.empty()) props = EnsureLineBreak(props);
+      if (!props.empty()) EnsureLineBreakInPlace(props);
     };
     if (PhysicalProperties->IntSlot1 == 0) {
       for (int32_t i = 0; i < ListCount(PhysicalProperties->Items); ++i) {
@@ -259,7 +259,7 @@ void TCreateTableSqlStatement::BuildDescSqlText() {
           case kTablespaceCode:
             lineBreak();
             props += Raw(prop->TokenSlot1);
-            props = JoinWithSpace(props, Raw(prop->TokenSlot2));
+            AppendWithSpace(props, Raw(prop->TokenSlot2));
             break;
           default:
             break;
@@ -935,7 +935,7 @@ void TAlterTableStatement::BuildDescSqlText() {
     for (int32_t i = 0; i < count; ++i) {
       if (auto* item = dynamic_cast<TLz_DummyNode*>(raw->EnableDisableList->Items(i)))
         EnableDisableText(item, clauses);
-      if (i < count - 1) clauses = EnsureLineBreak(clauses);
+      if (i < count - 1) EnsureLineBreakInPlace(clauses);
     }
     text += SpaceChar + clauses;
   }

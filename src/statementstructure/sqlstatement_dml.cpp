@@ -122,7 +122,7 @@ std::u16string JoinsText(const TlzJoinList* Joins, bool PrintedText, bool UseLis
       else
         r += sep;
     }
-    r += IndentText(PrintedText ? NodePretty(join) : NodePlain(join), LastLineLength(r));
+    r += IndentAtEndOf(r, PrintedText ? NodePretty(join) : NodePlain(join));
   }
   return r;
 }
@@ -269,7 +269,7 @@ std::u16string TInsertSqlStatement::GetColumnsText() {
   for (int32_t i = 0; i < FieldList->Count(); ++i) {
     TLzField* f = FieldList->Items(i);
     if (i > 0) r += SeparatorText(f->SeparatorToken, false);
-    r += IndentText(NodePlain(f), LastLineLength(r));
+    r += IndentAtEndOf(r, NodePlain(f));
   }
   return r;
 }
@@ -294,7 +294,7 @@ std::u16string TInsertSqlStatement::GetValuesPrettyText() {
     TLzField* f = ValueList->Items(i);
     if (i > 0) PlaceSeparator(r, SeparatorText(f->SeparatorToken, true), opt->InsertListStyle, opt->lfc);
     f->PrettyPrinting = PrettyPrinting;
-    r += IndentText(NodePretty(f), LastLineLength(r));
+    r += IndentAtEndOf(r, NodePretty(f));
   }
   return r;
 }
@@ -461,7 +461,7 @@ std::u16string TUpdateSqlStatement::SetItemsText(bool Printed) {
     if (i > 0)
       PlaceSeparator(r, SeparatorText(f->SeparatorToken, true), GlobalFmtOpt->UpdateSetListStyle,
                      GlobalFmtOpt->lfc);
-    r += IndentText(Printed ? NodePretty(f) : NodePlain(f), LastLineLength(r));
+    r += IndentAtEndOf(r, Printed ? NodePretty(f) : NodePlain(f));
   }
   return r;
 }

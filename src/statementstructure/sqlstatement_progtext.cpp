@@ -1,7 +1,7 @@
 #include "statementstructure/sqlstatement_progtext.h"
 
-#include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "nodes/fmtopt.h"
@@ -93,10 +93,13 @@ std::vector<TSourceToken*> TextTokens(const TCustomSqlStatement& S) {
   const TSourceTokenList& list = *term->OwnerList;
   const int32_t pos = term->PosInList;
   if (pos < 0 || pos >= list.Count() || list.Items(pos) != term) return tokens;
+  // A set, as many comment lines may follow a long statement.
+  std::unordered_set<const TSourceToken*> held;
   for (int32_t i = pos + 1; i < list.Count(); ++i) {
     TSourceToken* t = list.Items(i);
     if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment && !IsLayoutOrEnd(t)) break;
-    if (std::find(tokens.begin(), tokens.end(), t) == tokens.end()) tokens.push_back(t);
+    if (held.empty()) held.insert(tokens.begin(), tokens.end());
+    if (held.insert(t).second) tokens.push_back(t);
   }
   return tokens;
 }

@@ -222,36 +222,59 @@ int32_t LocaleCompare(const std::u16string& s1, const std::u16string& s2, bool c
   return u_strCaseCompare(p1, n1, p2, n2, U_FOLD_CASE_DEFAULT, &err);
 }
 
-}  // namespace
-
-namespace {
-
-// Calls Take(start, length) for each line of Text: CR, LF, CR LF and U+2028 end a line (a CR
-// LF followed by U+2028 is one break), a final break adds no line, and a NUL ends the text.
-template <typename F>
+// Calls Take(start, length, end) for each line of Text, end being the TLineEnd that ended it:
+// CR, LF, CR LF and (with Separator) U+2028 end a line (a CR LF followed by U+2028 is one
+// break), a final break adds no line, and a NUL ends the text.
+template <bool Separator, typename F>
 void ForEachTextLine(const std::u16string& Text, F&& Take) {
   const size_t n = Text.size();
   size_t i = 0;
   // Every unit that ends a line or the text is CR or below, or U+2028: one comparison
   // passes most units.
   auto ordinary = [](char16_t c) {
-    return c > CR ? c != LineSeparator : c != u'\0' && c != LF && c != CR;
+    if constexpr (Separator) return c > CR ? c != LineSeparator : c != u'\0' && c != LF && c != CR;
+    else return c > CR || (c != u'\0' && c != LF && c != CR);
   };
   while (i < n && Text[i] != u'\0') {
     const size_t start = i;
     while (i < n && ordinary(Text[i])) ++i;
-    Take(start, i - start);
-    if (i < n && Text[i] == CR) ++i;
-    if (i < n && Text[i] == LF) ++i;
-    if (i < n && Text[i] == LineSeparator) ++i;
+    const size_t length = i - start;
+    uint8_t end = leNone;
+    if (i < n && Text[i] == CR) {
+      ++i;
+      end |= leCr;
+    }
+    if (i < n && Text[i] == LF) {
+      ++i;
+      end |= leLf;
+    }
+    if constexpr (Separator) {
+      if (i < n && Text[i] == LineSeparator) {
+        ++i;
+        // A lone separator stands for the list's own line break.
+        if (end == leNone) end = leCrLf;
+      }
+    }
+    Take(start, length, static_cast<TLineEnd>(end));
   }
 }
 
 }  // namespace
 
-std::vector<std::u16string> SplitTextLines(const std::u16string& Text) {
+std::u16string_view LineEndText(TLineEnd End) noexcept {
+  switch (End) {
+    case leNone: return u"";
+    case leCr: return u"\r";
+    case leLf: return u"\n";
+    default: return u"\r\n";
+  }
+}
+
+std::vector<std::u16string> SplitTextLines(const std::u16string& Text, bool AtLineSeparator) {
   std::vector<std::u16string> lines;
-  ForEachTextLine(Text, [&](size_t Start, size_t Length) { lines.emplace_back(Text, Start, Length); });
+  auto take = [&](size_t Start, size_t Length, TLineEnd) { lines.emplace_back(Text, Start, Length); };
+  if (AtLineSeparator) ForEachTextLine<true>(Text, take);
+  else ForEachTextLine<false>(Text, take);
   return lines;
 }
 
@@ -314,7 +337,7 @@ void TWideStrings::SetCapacity(int32_t) {}
 void TWideStrings::SetTextStr(const std::u16string& Text) {
   UpdateScope update(*this);
   Clear();
-  for (const std::u16string& line : SplitTextLines(Text)) Add(line);
+  for (const std::u16string& line : SplitTextLines(Text, BreakAtLineSeparator)) Add(line);
 }
 
 void TWideStrings::SetTextStr(std::u16string&& Text) { SetTextStr(static_cast<const std::u16string&>(Text)); }
@@ -570,21 +593,36 @@ void TTntStringList::SetTextStr(std::u16string&& Text) {
   // The text itself becomes the lines' storage: a large script is neither copied nor
   // cut into a string per line, and the entry array is made once at its size.
   size_t count = 0;
-  ForEachTextLine(Text, [&](size_t, size_t) { ++count; });
+  const bool separator = BreakAtLineSeparator;
+  auto eachLine = [&](auto&& Take) {
+    if (separator) ForEachTextLine<true>(Text, Take);
+    else ForEachTextLine<false>(Text, Take);
+  };
+  eachLine([&](size_t, size_t, TLineEnd) { ++count; });
   if (count > static_cast<size_t>(INT32_MAX)) Error(u"List capacity out of bounds (%d)", INT32_MAX);
   CheckUnits(Text.size() + 1);
   SetCapacity(static_cast<int32_t>(count));
   size_t lineUnits = 0;
   // Whether every line so far ends in CR LF right where the next one starts.
   bool image = true;
+  bool otherEnds = false;
   size_t next = 0;
-  ForEachTextLine(Text, [&](size_t Start, size_t Length) {
+  std::vector<uint8_t> ends;
+  eachLine([&](size_t Start, size_t Length, TLineEnd End) {
     Entries.push_back(TEntry{static_cast<uint32_t>(Start), static_cast<uint32_t>(Length)});
+    // Kept only once a line ends otherwise than in CR LF: most texts need no record.
+    if (End != leCrLf && !otherEnds) {
+      otherEnds = true;
+      ends.reserve(count);
+      ends.assign(Entries.size() - 1, leCrLf);
+    }
+    if (otherEnds) ends.push_back(End);
     lineUnits += Length;
     const size_t end = Start + Length;
     image = image && Start == next && end + 1 < Text.size() && Text[end] == CR && Text[end + 1] == LF;
     next = end + 2;
   });
+  LineEnds = std::move(ends);
   // Text as the formatter makes it needs only the mark in front to be what a stream of it
   // holds; lexing it again then reads it in place. Text without room to spare would have
   // to move for that, and is kept as it is.
@@ -595,6 +633,48 @@ void TTntStringList::SetTextStr(std::u16string&& Text) {
   }
   Units = std::move(Text);
   LineUnits = lineUnits;
+}
+
+void TTntStringList::Assign(const TWideStrings& Source) {
+  TTntStrings::Assign(Source);
+  const auto* list = dynamic_cast<const TTntStringList*>(&Source);
+  if (list && list != this && list->GetCount() == GetCount()) LineEnds = list->LineEnds;
+}
+
+TLineEnd TTntStringList::LineEnd(int32_t Index) const {
+  CheckIndex(Index);
+  return LineEnds.empty() ? leCrLf : static_cast<TLineEnd>(LineEnds[static_cast<size_t>(Index)]);
+}
+
+std::u16string TTntStringList::TextWithLineEnds() const {
+  if (LineEnds.empty()) return GetTextStr();
+  std::u16string text;
+  text.reserve(LineUnits + 2 * Entries.size());
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    text += View(i);
+    text += LineEndText(static_cast<TLineEnd>(LineEnds[i]));
+  }
+  return text;
+}
+
+std::u16string TTntStringList::TextWithLineBreak(std::u16string_view Break) const {
+  std::u16string text;
+  text.reserve(LineUnits + Break.size() * Entries.size());
+  for (size_t i = 0; i < Entries.size(); ++i) {
+    text += View(i);
+    if (i + 1 < Entries.size() || LineEnds.empty() || LineEnds[i] != leNone) text += Break;
+  }
+  return text;
+}
+
+void TTntStringList::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
+  const qs::FileName f = ResolveFileName(FileName, true);
+  // The file's style applies to the line breaks between the lines; one that a line holds
+  // (inside a literal) is written as it stands.
+  const std::u16string_view lineBreak = FileLineBreak == lbsLf ? u"\n" : FileLineBreak == lbsCr ? u"\r" : u"\r\n";
+  // Converted before the file is opened, so a failed conversion leaves the file as it was.
+  const std::string bytes = WideToStringCP(TextWithLineBreak(lineBreak), CodePage);
+  WriteFileBytes(f, bytes.data(), bytes.size());
 }
 
 std::u16string_view TTntStringList::StreamImage() const noexcept {
@@ -633,6 +713,7 @@ void TTntStringList::CheckUnits(size_t Size) {
 
 void TTntStringList::SwapEntries(size_t A, size_t B) noexcept {
   std::swap(Entries[A], Entries[B]);
+  if (!LineEnds.empty()) std::swap(LineEnds[A], LineEnds[B]);
   if (!Objects.empty()) std::swap(Objects[A], Objects[B]);
   imageReady_ = false;
 }
@@ -744,6 +825,7 @@ int32_t TTntStringList::AddObject(const std::u16string& S, void* Obj) {
 void TTntStringList::Clear() {
   if (Entries.empty()) {
     // Units of deleted lines may remain; an empty list holds nothing.
+    std::vector<uint8_t>().swap(LineEnds);
     std::u16string().swap(Units);
     imageReady_ = false;
     LineUnits = 0;
@@ -753,6 +835,7 @@ void TTntStringList::Clear() {
   NotifyChanging();
   std::vector<TEntry>().swap(Entries);
   std::vector<void*>().swap(Objects);
+  std::vector<uint8_t>().swap(LineEnds);
   std::u16string().swap(Units);
   imageReady_ = false;
   LineUnits = 0;
@@ -765,6 +848,7 @@ void TTntStringList::Delete(int32_t Index) {
   NotifyChanging();
   LineUnits -= Entries[static_cast<size_t>(Index)].Length;
   Entries.erase(Entries.begin() + Index);
+  if (!LineEnds.empty()) LineEnds.erase(LineEnds.begin() + Index);
   imageReady_ = false;
   if (!Objects.empty()) Objects.erase(Objects.begin() + Index);
   NotifyChanged();
@@ -838,6 +922,7 @@ void TTntStringList::InsertEntry(int32_t Index, const std::u16string& S, void* O
     Objects.insert(Objects.begin() + Index, Obj);
   }
   Entries.insert(Entries.begin() + Index, e);
+  if (!LineEnds.empty()) LineEnds.insert(LineEnds.begin() + Index, leCrLf);
   LineUnits += S.size();
   imageReady_ = false;
   NotifyChanged();

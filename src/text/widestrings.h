@@ -37,7 +37,19 @@ enum TDuplicates : uint8_t {
 
 // The lines of Text as SetTextStr cuts them: CR, LF, CR LF and U+2028 end a line (a CR LF
 // followed by U+2028 is one break), a final break adds no line, and a NUL ends the text.
-std::vector<std::u16string> SplitTextLines(const std::u16string& Text);
+// Without AtLineSeparator, U+2028 is an ordinary character of its line.
+std::vector<std::u16string> SplitTextLines(const std::u16string& Text, bool AtLineSeparator = true);
+
+// What ended a line when its text was cut into lines.
+enum TLineEnd : uint8_t {
+  leNone = 0,  // nothing: the last line of a text without a final line break
+  leCr = 1,
+  leLf = 2,
+  leCrLf = 3
+};
+
+// The units of a line end ("" for none).
+std::u16string_view LineEndText(TLineEnd End) noexcept;
 
 // How a text ends its lines. Files the program writes keep the style of their source; text
 // in memory uses CR LF.
@@ -109,6 +121,9 @@ public:
   char16_t Delimiter = u',';
   char16_t QuoteChar = u'"';
   char16_t NameValueSeparator = u'=';
+  // Whether splitting a text ends a line at U+2028 too. SQL text keeps the character: inside
+  // a literal or a comment it is data, and a line comment runs on to CR or LF.
+  bool BreakAtLineSeparator = true;
 
 protected:
   [[noreturn]] static void Error(const char16_t* Format, int32_t Index);
@@ -172,7 +187,19 @@ public:
   virtual void Sort();
   virtual void CustomSort(const TStringListSortCompare& Compare);
 
+  void Assign(const TWideStrings& Source) override;
   std::u16string Get(int32_t Index) const override;
+  // What ended line Index when a text was cut into the lines: CR, LF, CR LF, or nothing after
+  // the last line of a text without a final line break. Lines added one by one end in CR LF,
+  // as GetTextStr writes them. Index must be valid.
+  TLineEnd LineEnd(int32_t Index) const;
+  // Whether some line ended otherwise than in CR LF.
+  bool HasOwnLineEnds() const noexcept { return !LineEnds.empty(); }
+  // The lines, each followed by its own line end: the text as it was cut, for lines that
+  // hold no line break themselves.
+  std::u16string TextWithLineEnds() const;
+  // The lines, each followed by Break, except a last line that was cut without a line end.
+  std::u16string TextWithLineBreak(std::u16string_view Break) const;
   // The line itself, without a copy; Index must be valid. The view lasts until the list
   // changes.
   std::u16string_view LineAt(int32_t Index) const;
@@ -187,6 +214,7 @@ public:
   // changes.
   std::u16string_view StreamImage() const noexcept;
   void SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) override;
+  void SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) override;
   int32_t GetCount() const override;
   void* GetObject(int32_t Index) const override;
   void Put(int32_t Index, const std::u16string& S) override;
@@ -241,6 +269,8 @@ private:
   std::vector<TEntry> Entries;
   // One per line once any line has an object; empty before.
   std::vector<void*> Objects;
+  // One TLineEnd per line once a cut text had a line end other than CR LF; empty before.
+  std::vector<uint8_t> LineEnds;
   int32_t Capacity = 0;
 };
 

@@ -60,7 +60,10 @@ protected:
     s->LogFolder = PrepareBatchTestLog().u16string();
     s->LogTimeTaken = true;
     s->ViewLogAfterRun = false;
-    s->OpenDocument = [this](const std::u16string&) { ++shown; };
+    s->OpenDocument = [this](const std::u16string&) {
+      ++shown;
+      return true;
+    };
     s->BackupExtension.clear();
     s->OutputExtension.clear();
     conv.SetDialect(dbvGeneric);
@@ -338,12 +341,11 @@ TEST_F(BatchConvert, DirectoryRunWithAllFilesTakesEveryRegularFile) {
 TEST_F(BatchConvert, FilesOfOneStemKeepTheirOwnBackups) {
   // a.bak, a.out and a.sql all back up to a.qst: only the first takes that name, the later
   // ones get names of their own, and no original is deleted. A backup left by an earlier
-  // run is still replaced.
+  // run, which this run does not list, is still replaced.
   const std::map<std::string, std::string> originals = {
       {"a.bak", "select x from t1;\n"}, {"a.out", "select y from t2;\n"},
       {"a.sql", "select z from t3;\n"}};
   for (const auto& [name, text] : originals) WriteBytes(dir / name, text);
-  WriteBytes(dir / "a.qst", "stale backup\n");
   conv.BackupMode = bmInplaceWithBackup;
   BatchSettings()->BackupExtension = u"qst";
   conv.RecurseType = frDirectory;
@@ -359,11 +361,143 @@ TEST_F(BatchConvert, FilesOfOneStemKeepTheirOwnBackups) {
   for (const auto& [name, text] : originals)
     EXPECT_EQ(ReadFile(dir / name).rfind("SELECT ", 0), 0u) << name;
   const std::string qst = (dir / "a.qst").string();
-  EXPECT_TRUE(Logged("Output/backup file " + qst + " exists already. Deleted"));
-  EXPECT_EQ(Log().find("exists already"), Log().rfind("exists already")) << Log();
+  EXPECT_EQ(Log().find("exists already"), std::string::npos) << Log();
   EXPECT_TRUE(Logged("Backup file " + qst + " holds another file of this run; the backup of " +
                      (dir / "a.out").string() + " is " + (dir / "a_1.qst").string()))
       << Log();
+
+  const std::string formatted = ReadFile(dir / "a.sql");
+  conv.SetFileTypeFilter(u".sql");
+  conv.Convert();
+  EXPECT_TRUE(Logged("Output/backup file " + qst + " exists already. Deleted")) << Log();
+  EXPECT_EQ(ReadFile(dir / "a.qst"), formatted);
+}
+
+TEST_F(BatchConvert, FileTheRunListsAsASourceIsNeverDeletedOrOverwritten) {
+  // The user's own file has the name that another file of the run would back up or write
+  // to. Whatever the order in which the run meets the two, the user's file keeps its text
+  // and the other file's backup or output goes to a name of its own, which the log names.
+  const std::string userText = "select u from user_table;\n";
+  struct Case {
+    uint8_t Mode;
+    std::u16string Ext;
+    std::string Source, User, Distinct;
+  } cases[] = {
+      {bmInplaceWithBackup, u"", "a.sql", "a.bak", "a_1.bak"},
+      {bmInplaceWithBackup, u"qst", "a.sql", "a.qst", "a_1.qst"},
+      {bmInplaceWithBackup, u"sql", "a.txt", "a.sql", "a_1.sql"},
+      {bmSeparateOutput, u"", "a.sql", "a.out", "a_1.out"},
+      {bmSeparateOutput, u"qst", "a.sql", "a.qst", "a_1.qst"},
+      {bmSeparateOutput, u"sql", "a.txt", "a.sql", "a_1.sql"},
+  };
+  enum Run { Directory, SourceFirst, UserFirst };
+  for (const Case& c : cases) {
+    for (Run run : {Directory, SourceFirst, UserFirst}) {
+      const std::string what = c.Source + " and " + c.User + " run " + std::to_string(run);
+      const fs::path sub = dir / ("case" + std::to_string(&c - cases) + "_" + std::to_string(run));
+      fs::create_directory(sub);
+      const fs::path source = sub / c.Source, user = sub / c.User, distinct = sub / c.Distinct;
+      WriteBytes(source, GoodSql);
+      WriteBytes(user, userText);
+      if (run == Directory) {
+        conv.BackupMode = c.Mode;
+        BatchSettings()->BackupExtension = c.Ext;
+        BatchSettings()->OutputExtension = c.Ext;
+        conv.RecurseType = frDirectory;
+        conv.SetFileTypeFilter(u"all");
+        conv.SetDirectory(sub.u16string());
+        conv.Convert();
+      } else {
+        RunFiles(c.Mode, c.Ext, run == SourceFirst ? std::vector{source, user}
+                                                   : std::vector{user, source});
+      }
+      EXPECT_EQ(ReadFile(user), userText) << what << "\n" << Log();
+      if (c.Mode == bmInplaceWithBackup) {
+        EXPECT_EQ(ReadFile(distinct), GoodSql) << what;
+        EXPECT_TRUE(IsFormatted(ReadFile(source))) << what;
+      } else {
+        EXPECT_EQ(ReadFile(source), GoodSql) << what;
+        EXPECT_TRUE(IsFormatted(ReadFile(distinct))) << what;
+      }
+      const std::string word = c.Mode == bmInplaceWithBackup ? "ackup" : "utput";
+      EXPECT_TRUE(Logged((c.Mode == bmInplaceWithBackup ? "B" : "O") + word + " file " +
+                         user.string() + " is a source file of this run; the " +
+                         (c.Mode == bmInplaceWithBackup ? "b" : "o") + word + " of " +
+                         source.string() + " is " + distinct.string()))
+          << what << "\n" << Log();
+      EXPECT_TRUE(
+          Logged("File: " + user.string() + " skipped: output/backup name equals the source"))
+          << what;
+      EXPECT_EQ(Log().find("exists already"), std::string::npos) << what << "\n" << Log();
+    }
+  }
+}
+
+TEST_F(BatchConvert, AFileReachedByAnotherNameIsStillTheSameFile) {
+  // Through a linked folder one file has two names (as on a file system that ignores
+  // letter case): a run must see that a target is a source, or a backup it made, by the
+  // file, not by the spelling of its name.
+  fs::create_directory(dir / "real");
+  fs::create_directory_symlink(dir / "real", dir / "link");
+  const fs::path a = dir / "real/a.sql", aByLink = dir / "link/a.sql";
+  const fs::path userBak = dir / "link/a.bak", x = dir / "link/x.qst";
+  const std::string userText = "select u from user_table;\n";
+
+  // The user's a.bak, listed by the other name, is a source: a.sql backs up elsewhere.
+  WriteBytes(a, GoodSql);
+  WriteBytes(dir / "real/a.bak", userText);
+  RunFiles(bmInplaceWithBackup, u"", {a, userBak});
+  EXPECT_EQ(ReadFile(dir / "real/a.bak"), userText) << Log();
+  EXPECT_EQ(ReadFile(dir / "real/a_1.bak"), GoodSql);
+  EXPECT_TRUE(IsFormatted(ReadFile(a)));
+
+  // One file listed twice: the backup of the first pass holds the original and stays.
+  fs::remove(dir / "real/a.bak");
+  fs::remove(dir / "real/a_1.bak");
+  WriteBytes(a, GoodSql);
+  RunFiles(bmInplaceWithBackup, u"", {a, aByLink});
+  EXPECT_EQ(ReadFile(dir / "real/a.bak"), GoodSql) << Log();
+  EXPECT_TRUE(IsFormatted(ReadFile(dir / "real/a_1.bak")));
+  EXPECT_TRUE(IsFormatted(ReadFile(a)));
+
+  // A target that is the source itself under a name that differs only by letter case (a
+  // second link stands in for a file system that ignores case) is skipped, never deleted.
+  const fs::path upper = dir / "real/x.QST";
+  WriteBytes(upper, GoodSql);
+  fs::create_hard_link(upper, dir / "real/x.qst");
+  for (uint8_t mode : {bmInplaceWithBackup, bmSeparateOutput}) {
+    RunFiles(mode, u"qst", {upper});
+    EXPECT_TRUE(
+        Logged("File: " + upper.string() + " skipped: output/backup name equals the source"))
+        << Log();
+    EXPECT_EQ(ReadFile(upper), GoodSql);
+    EXPECT_TRUE(fs::equivalent(upper, dir / "real/x.qst"));
+  }
+}
+
+TEST_F(BatchConvert, TheRunsOwnLogIsNeitherASourceNorATarget) {
+  // A file beside the log whose output name is the log, and the log listed as a source:
+  // the log stays the log of the run and is complete.
+  const fs::path folder(BatchLog()->FileName);
+  const fs::path sql = folder.parent_path() / "quillset.sql";
+  const fs::path distinct = folder.parent_path() / "quillset_1.log";
+  WriteBytes(sql, GoodSql);
+  RunFiles(bmSeparateOutput, u"log", {sql, folder});
+  const std::string log = Log();
+  std::error_code ec;
+  const std::string output = ReadFile(distinct);
+  fs::remove(sql, ec);
+  fs::remove(distinct, ec);
+  EXPECT_EQ(log.rfind("Logging started at ", 0), 0u) << log;
+  EXPECT_NE(log.find("\r\nRun took "), std::string::npos) << log;
+  EXPECT_TRUE(IsFormatted(output)) << log;
+  EXPECT_NE(log.find("Output file " + folder.string() + " is the log of this run; the output of " +
+                     sql.string() + " is " + distinct.string()),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("File: " + folder.string() + " skipped: it is the log of this run"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(BatchConvert, BadRecurseTypeEndsTheRunAndClosesTheLog) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/batchdialog.h"
 #include "app/batchlog.h"
@@ -38,8 +39,11 @@ protected:
     SetSideFileFolder(PrepareBatchTestLog());
     saved = *GlobalFmtOpt;
     GlobalFmtOpt->Setdatabase(dbvGeneric);
-    BatchSettings()->OpenDocument = [this](const std::u16string&) { ++shown; };
-    BatchSettings()->ShowMessage = [](const std::u16string&) {};
+    BatchSettings()->OpenDocument = [this](const std::u16string&) {
+      ++shown;
+      return canOpen;
+    };
+    BatchSettings()->ShowMessage = [this](const std::u16string& m) { messages.push_back(m); };
   }
   void TearDown() override {
     *GlobalFmtOpt = saved;
@@ -52,6 +56,8 @@ protected:
   fs::path dir;
   TLzFmtOpt saved;
   int shown = 0;
+  bool canOpen = true;
+  std::vector<std::u16string> messages;
 };
 
 // A dialog whose failures are recorded instead of shown in a box.
@@ -131,6 +137,20 @@ TEST_F(BatchDialog, StartRunsTheChosenFilesAndShowsTheLog) {
   EXPECT_TRUE(d.btnConvert->isEnabled());
   EXPECT_TRUE(d.btnClose->isEnabled());
   EXPECT_TRUE(d.Label3->isHidden());
+}
+
+TEST_F(BatchDialog, LogThatNoProgramCanOpenIsNamedInAMessage) {
+  Write("a.sql");
+  canOpen = false;
+  Dialog d;
+  d.SetChosenFiles({QString::fromStdString((dir / "src/a.sql").string())});
+  d.btnConvert->click();
+  EXPECT_EQ(shown, 1);
+  const std::u16string log = BatchLog()->FileName;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(log), std::u16string::npos)
+      << QString::fromStdU16String(messages[0]).toStdString();
+  EXPECT_EQ(ReadFile(fs::path(log)).rfind("Logging started at ", 0), 0u);
 }
 
 TEST_F(BatchDialog, RunEndedByAnExceptionFreesTheButtonsAndKeepsTheNotice) {

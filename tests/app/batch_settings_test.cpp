@@ -115,16 +115,26 @@ TEST(BatchSettings, ShowLogFileOpensTheLogOrSaysThereIsNone) {
   s.LogPlace = logGivenFolder;
   s.LogFolder = dir.path.u16string();
   std::u16string opened, message;
-  s.OpenDocument = [&](const std::u16string& p) { opened = p; };
+  bool canOpen = true;
+  s.OpenDocument = [&](const std::u16string& p) {
+    opened = p;
+    return canOpen;
+  };
   s.ShowMessage = [&](const std::u16string& m) { message = m; };
   s.ShowLogFile();
   EXPECT_EQ(opened, u"");
-  EXPECT_EQ(message, u"No log file found at " + dir.path.u16string() + u"/quillset.log");
+  const std::u16string log = dir.path.u16string() + u"/quillset.log";
+  EXPECT_EQ(message, u"No log file found at " + log);
   std::ofstream(dir.path / "quillset.log") << "x";
   message.clear();
   s.ShowLogFile();
-  EXPECT_EQ(opened, dir.path.u16string() + u"/quillset.log");
+  EXPECT_EQ(opened, log);
   EXPECT_EQ(message, u"");
+
+  // No program to show it: the user is told where the log was written.
+  canOpen = false;
+  s.ShowLogFile();
+  EXPECT_EQ(message, u"The log could not be opened. It was written to " + log);
 }
 
 TEST(BatchSettings, ReadOnlyIsTheMissingWriteBit) {

@@ -52,6 +52,24 @@ TEST(ColourSqlTextTest, ColoursTokensAtTheirPlaceWhateverTheLineBreaks) {
   }
 }
 
+// Each dialect's own comment and number forms are coloured as one piece: a MySQL '#' comment
+// to its line end, Oracle float and double literals, MSSQL money constants.
+TEST(ColourSqlTextTest, DialectCommentAndNumberFormsAreColouredWhole) {
+  std::vector<TPiece> p = Pieces(u"select a # note, b\nfrom t where s = '#x'", dbvMysql);
+  EXPECT_TRUE(Has(p, u"# note, b", ssComment));
+  EXPECT_TRUE(Has(p, u"from", ssKey));
+  EXPECT_TRUE(Has(p, u"'#x'", ssString));
+  p = Pieces(u"select 1.5f, 2D, 1fx from dual", dbvOracle);
+  EXPECT_TRUE(Has(p, u"1.5f", ssNumber));
+  EXPECT_TRUE(Has(p, u"2D", ssNumber));
+  EXPECT_TRUE(Has(p, u"fx", ssIdentifier));
+  for (TDbVendor v : {dbvMssql, dbvGeneric}) {
+    p = Pieces(u"select -$12.50, $.5 from t", v);
+    EXPECT_TRUE(Has(p, u"$12.50", ssNumber)) << int(v);
+    EXPECT_TRUE(Has(p, u"$.5", ssNumber)) << int(v);
+  }
+}
+
 TEST(ColourSqlTextTest, UnclosedLiteralsAndEmptyTextDoNotFail) {
   EXPECT_TRUE(ColourSqlText(u"", dbvMssql).empty());
   const std::vector<TPiece> p = Pieces(u"select 'open", dbvMssql);

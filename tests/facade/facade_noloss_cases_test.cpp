@@ -54,6 +54,11 @@ const NoLossCase Cases[] = {
     // A line break inside a literal stays a part of it.
     {"oracle_string_line_break", dbvOracle, u"SELECT 'a\nb' FROM t;"},
     {"mysql_backquote_line_break", dbvMysql, u"SELECT `a\nb` FROM t;"},
+    // A U+FEFF after blanks is text, not a byte-order mark: the output must not begin with
+    // it, or reading the saved output would take it for one.
+    {"mssql_zwnbsp_after_blank", dbvMssql, u" \uFEFFselect a from t", u" \uFEFFselect"},
+    {"oracle_zwnbsp_after_blank", dbvOracle, u"\t\uFEFFselect a from t;", u"\t\uFEFFselect"},
+    {"mysql_zwnbsp_after_blank", dbvMysql, u"  \uFEFFselect a from t;", u"  \uFEFFselect"},
     // ALTER TABLE ... ADD keeps the "," before a constraint.
     {"oracle_alter_add_constraint", dbvOracle,
      u"ALTER TABLE t ADD (a INT, CONSTRAINT pk PRIMARY KEY (a));", u"a INT,"},
@@ -101,36 +106,130 @@ TEST(NoLossAlterTable, CommaBeforeConstraintStays) {
   EXPECT_LT(comma, out.find(u"CONSTRAINT"));
 }
 
-// Files the facade writes keep the line breaks of their source, inside literals too.
+// A line break or U+2028 inside a literal, quoted name or comment is the user's text: it
+// comes back as the characters it was, whatever the rest of the text uses, and a line
+// comment runs on to CR or LF.
+struct ExactCase {
+  const char* Name;
+  const char16_t* Input;
+  // Text the output holds exactly.
+  const char16_t* Holds;
+};
+
+const ExactCase ExactCases[] = {
+    {"cr_in_string_crlf_file", u"select 'a\rb' from t\r\n", u"'a\rb'"},
+    {"cr_in_string_lf_file", u"select 'a\rb' from t\n", u"'a\rb'"},
+    {"crlf_in_string_lf_file", u"select 'a\r\nb' from t\n", u"'a\r\nb'"},
+    {"lf_in_string_crlf_file", u"select 'a\nb' from t\r\n", u"'a\nb'"},
+    {"lf_in_string_cr_file", u"select 'a\nb' from t\rselect c from u\r", u"'a\nb'"},
+    {"cr_in_quoted_name", u"select \"x\ry\" from t\n", u"\"x\ry\""},
+    {"cr_in_block_comment", u"/* c\rd */\nselect a from t\n", u"/* c\rd */"},
+    {"lf_in_block_comment_crlf_file", u"select a /* c\nd */ from t\r\n", u"/* c\nd */"},
+    {"two_breaks_in_string", u"select 'a\rb\r\nc\nd' from t\n", u"'a\rb\r\nc\nd'"},
+    {"separator_in_string", u"select 'a\u2028b' from t\n", u"'a\u2028b'"},
+    {"separator_in_quoted_name", u"select \"a\u2028b\" from t\n", u"\"a\u2028b\""},
+    {"separator_in_block_comment", u"select a /* c\u2028d */ from t\n", u"/* c\u2028d */"},
+    {"separator_in_line_comment", u"select * from t -- old filter\u2028where x = 1\n",
+     u"-- old filter\u2028where x = 1"},
+    {"separator_in_indented_comment", u"select a,\n  b -- n\u2028  x\nfrom t\n", u"-- n\u2028  x"},
+    {"separator_in_indented_string", u"select a,\n  'p\u2028  q' as b\nfrom t\n", u"'p\u2028  q'"},
+    {"separator_between_words", u"select a\u2028from t\n", u"FROM"},
+    // Input that ends inside a literal gains no line break inside it.
+    {"open_string_at_end", u"select 'abc", u"'abc"},
+    {"open_string_at_end_after_lf", u"select a from t\nselect 'abc", u"'abc"},
+    {"open_comment_at_end", u"select a from t;\n/* open to the end", u"/* open to the end"},
+};
+
+const TDbVendor ExactDialects[] = {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric};
+
+// The layouts that rewrite lines: indentation by tabs and the two compact modes.
+const uint8_t ExactLayouts[] = {0, 1, 2, 3};
+
+void ApplyLayout(uint8_t Layout) {
+  if (Layout == 1) GlobalFmtOpt->usetab = true;
+  if (Layout == 2) GlobalFmtOpt->Setcompactmode(cpmugly);
+  if (Layout == 3) GlobalFmtOpt->Setcompactmode(cpmpp);
+}
+
+class ExactText : public ::testing::TestWithParam<std::tuple<ExactCase, TDbVendor, uint8_t>> {};
+
+TEST_P(ExactText, LiteralsAndCommentsKeepTheirCharacters) {
+  const auto& [c, dialect, layout] = GetParam();
+  FmtOptGuard guard;
+  ApplyLayout(layout);
+  auto f = FacadeOver(dialect, c.Input);
+  f->PrettyPrint();
+  const std::u16string out = Output(*f);
+  EXPECT_TRUE(KeepsEveryToken(*f));
+  // The compact modes write a line comment as a block comment around its text.
+  std::u16string holds = c.Holds;
+  if (layout >= 2 && holds.rfind(u"--", 0) == 0) holds = u"/* " + holds + u" */";
+  EXPECT_NE(out.find(holds), std::u16string::npos) << Shown(out);
+  // The commented-out code stays comment.
+  EXPECT_EQ(out.find(u"WHERE"), std::u16string::npos) << Shown(out);
+  // Nothing follows a literal or comment left open at the end.
+  const std::u16string input = c.Input;
+  if (input.find(u"'abc") != std::u16string::npos || input.find(u"open to") != std::u16string::npos) {
+    EXPECT_TRUE(out.ends_with(c.Holds)) << Shown(out);
+  }
+
+  auto again = FacadeOver(dialect, out);
+  again->PrettyPrint();
+  EXPECT_EQ(Shown(Output(*again)), Shown(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactText,
+                         ::testing::Combine(::testing::ValuesIn(ExactCases), ::testing::ValuesIn(ExactDialects),
+                                            ::testing::ValuesIn(ExactLayouts)),
+                         [](const auto& Info) {
+                           return std::string(std::get<0>(Info.param).Name) + "_" +
+                                  std::to_string(std::get<1>(Info.param)) + "_layout" +
+                                  std::to_string(std::get<2>(Info.param));
+                         });
+
+// Files the facade writes keep the line breaks of their source between the lines, and a
+// literal's own line breaks as they are.
 TEST(NoLossLineBreaks, OutputFileKeepsTheSourceStyle) {
   FmtOptGuard guard;
   TempDir dir;
-  const std::pair<const char*, const char*> styles[] = {{"lf", "\n"}, {"crlf", "\r\n"}};
-  for (const auto& [name, br] : styles) {
-    SCOPED_TRACE(name);
-    const std::string b = br;
-    const auto in = dir.File(std::string(name) + ".sql", "SELECT 'a" + b + "b' FROM t;" + b +
-                                                             "select c from u;" + b);
-    const auto outFile = dir.Path / (std::string(name) + ".out");
+  struct Style {
+    const char* Name;
+    std::string Break;
+    // A literal whose line break differs from the file's.
+    std::string Other;
+  };
+  const Style styles[] = {{"lf", "\n", "\r\n"}, {"crlf", "\r\n", "\n"}, {"cr", "\r", "\n"}};
+  for (const Style& st : styles) {
+    SCOPED_TRACE(st.Name);
+    const std::string b = st.Break;
+    const std::string same = "'a" + b + "b'", other = "'c" + st.Other + "d'";
+    const auto in = dir.File(std::string(st.Name) + ".sql",
+                             "SELECT " + same + " FROM t;" + b + "select " + other + " from u;" + b);
+    const auto outFile = dir.Path / (std::string(st.Name) + ".out");
     TVeldaParser f(dbvOracle);
     f.Sqlfilename = WideName(in);
     f.FormattedSqlfilename = WideName(outFile);
     EXPECT_EQ(f.PrettyPrint(), 0);
-    const std::string bytes = ReadFile(outFile);
-    EXPECT_NE(bytes.find("'a" + b + "b'"), std::string::npos) << bytes;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r') {
-        EXPECT_TRUE(b == "\r\n" && i + 1 < bytes.size() && bytes[i + 1] == '\n') << i;
-      }
-      if (bytes[i] == '\n') {
-        EXPECT_TRUE(b == "\n" || (i > 0 && bytes[i - 1] == '\r')) << i;
-      }
+    std::string bytes = ReadFile(outFile);
+    for (const std::string& literal : {same, other}) {
+      const size_t at = bytes.find(literal);
+      ASSERT_NE(at, std::string::npos) << literal << " in " << bytes;
+      bytes.replace(at, literal.size(), "L");
     }
-    // The text in memory keeps CR LF.
+    // Every other line break is the file's own.
+    std::string layout = bytes;
+    for (size_t at = 0; (at = layout.find(b, at)) != std::string::npos;) layout.replace(at, b.size(), "|");
+    EXPECT_EQ(layout.find_first_of("\r\n"), std::string::npos) << bytes;
+
+    // The text in memory keeps CR LF between its lines, and the literals as they are.
     TVeldaParser m(dbvOracle);
     m.Sqlfilename = WideName(in);
     m.PrettyPrint();
-    EXPECT_NE(Output(m).find(u"'a\r\nb'"), std::u16string::npos);
+    const std::u16string text = Output(m);
+    EXPECT_NE(text.find(W(same)), std::u16string::npos) << Shown(text);
+    EXPECT_NE(text.find(W(other)), std::u16string::npos) << Shown(text);
+    EXPECT_NE(text.find(u"t;\r\n"), std::u16string::npos) << Shown(text);
+    EXPECT_TRUE(KeepsEveryToken(m));
   }
 }
 

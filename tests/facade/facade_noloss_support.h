@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "facade_support.h"
+#include "text/filenames.h"
 #include "nodes/lzhelpers.h"
 
 namespace qs::facadetest {
@@ -40,38 +41,85 @@ inline std::string Shown(const std::u16string& s) {
   return r;
 }
 
-// The tokens of Lines as the dialect's lexer reads the facade's input, the lines as they stand
-// (no joining or trimming: the options that change the input apply to it once only). One reader
-// per dialect serves every call; its list stays valid until the next call for that dialect.
-inline const TSourceTokenList* ReadBack(TDbVendor Vendor, const TWideStrings& Lines) {
+// The tokens of Text as the dialect's lexer reads it, with Text's own characters: its line
+// breaks (CR, LF, CR LF, U+2028) stand where they stand, not as a line list rewrites them, and
+// no option changes the text. One reader per dialect serves every call; its list stays valid
+// until the next call for that dialect.
+inline const TSourceTokenList* ReadAsWritten(TDbVendor Vendor, const std::u16string& Text) {
   static std::map<TDbVendor, std::unique_ptr<TVeldaParser>> readers;
   auto& f = readers[Vendor];
   if (!f) f = std::make_unique<TVeldaParser>(Vendor);
-  f->SqlText->Assign(Lines);
+  // One entry holding the whole text: the stream then carries it unit for unit, and only a
+  // CR LF of its own after it.
+  f->SqlText->Clear();
+  f->SqlText->Add(Text);
   const bool join = GlobalFmtOpt->removelinebreakbeforeparse;
   const bool trim = GlobalFmtOpt->trimquotedcharofeachLine;
   GlobalFmtOpt->removelinebreakbeforeparse = GlobalFmtOpt->trimquotedcharofeachLine = false;
-  const bool read = f->SqlText->Count() > 0 && f->ReadInput() == 0;
+  const bool read = f->ReadInput() == 0;
   GlobalFmtOpt->removelinebreakbeforeparse = join;
   GlobalFmtOpt->trimquotedcharofeachLine = trim;
   f->SourceTokens->Clear();
   f->SourceTokens->CurPos = -1;
-  if (read) f->Tokenize();
+  if (!read) return f->SourceTokens.get();
+  f->Tokenize();
+  // A literal or comment open at the end holds that last CR LF, which the text did not have.
+  const bool ended = !Text.empty() && (Text.back() == u'\r' || Text.back() == u'\n');
+  for (int32_t i = f->SourceTokens->Count() - 1; i >= 0 && !ended; --i) {
+    TSourceToken* t = f->SourceTokens->Items(i);
+    if (t->TokenCode == 0) continue;
+    if (t->TokenType != ttNewline && t->Text.view().ends_with(u"\r\n"))
+      t->Text = t->Text.view().substr(0, t->Text.size() - 2);
+    break;
+  }
   return f->SourceTokens.get();
 }
 
-// Whether Out gives back the input token In: data exactly, other words in any letter case, a
-// line comment also as a block comment around the same text.
+// The facade's input as the user wrote it: the file's own characters, or the text it was
+// given (after the options that change the input, which apply to it once).
+inline std::u16string InputAsWritten(TVeldaParser& F) {
+  if (F.Sqlfilename.empty() || GlobalFmtOpt->removelinebreakbeforeparse ||
+      GlobalFmtOpt->trimquotedcharofeachLine)
+    return F.SqlText->TextWithLineEnds();
+  std::string bytes = ReadFile(WideToPath(F.Sqlfilename));
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    std::u16string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+      text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                    (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+  }
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  return Utf8ToWide(bytes);
+}
+
+// Whether Out gives back the input token In: data and comments exactly (a line comment may
+// lose the blanks at its end, and come back wrapped in /* */ with blanks breaking any "*/"
+// in it), other words in any letter case.
 inline bool GivesBack(const TSourceToken* In, const std::u16string& Out) {
   if (IsLiteralToken(In)) return In->Text == Out;
+  if (!In->IsSolid()) {
+    const std::u16string_view in = In->Text.view();
+    if (In->TokenType != ttLineComment) return in == Out;
+    auto trimmed = [](std::u16string_view V) {
+      while (!V.empty() && (V.back() == u' ' || V.back() == u'\t')) V.remove_suffix(1);
+      return V;
+    };
+    auto noBlanks = [](std::u16string_view V) {
+      std::u16string r;
+      for (char16_t c : V)
+        if (c != u' ' && c != u'\t') r += c;
+      return r;
+    };
+    if (trimmed(in) == trimmed(Out)) return true;
+    return Out.size() >= 4 && Out.compare(0, 2, u"/*") == 0 && Out.compare(Out.size() - 2, 2, u"*/") == 0 &&
+           noBlanks(in) == noBlanks(std::u16string_view(Out).substr(2, Out.size() - 4));
+  }
   if (SameTextIgnoringBlanks(In->Text, Out) == 0) return true;
   // The case options map letters beyond A to Z too.
-  if (SameTextIgnoringBlanks(LzUpperCase(In->Text), LzUpperCase(Out)) == 0 ||
-      SameTextIgnoringBlanks(LzLowerCase(In->Text), LzLowerCase(Out)) == 0)
-    return true;
-  return In->TokenType == ttLineComment && Out.size() >= 4 && Out.compare(0, 2, u"/*") == 0 &&
-         Out.compare(Out.size() - 2, 2, u"*/") == 0 &&
-         SameTextIgnoringBlanks(In->Text, Out.substr(2, Out.size() - 4)) == 0;
+  return SameTextIgnoringBlanks(LzUpperCase(In->Text), LzUpperCase(Out)) == 0 ||
+         SameTextIgnoringBlanks(LzLowerCase(In->Text), LzLowerCase(Out)) == 0;
 }
 
 // Out holds the tokens of In one for one, in order; else where they part.
@@ -94,8 +142,9 @@ inline ::testing::AssertionResult SameTokens(const std::vector<const TSourceToke
 // comments on their own, for a check that looks at what is written, not where.
 enum class CommentPlace { Kept, MayMove };
 
-// After F.PrettyPrint: the output read back by the lexer holds the input's tokens one for one
-// and, where comments keep their place, the facade's own token comparison passes too.
+// After F.PrettyPrint: the output, read with its own characters, holds the tokens of the input
+// as written one for one and, where comments keep their place, the facade's own token
+// comparison passes too.
 inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
                                                   CommentPlace Comments = CommentPlace::Kept) {
   const TTntStringList& out = *F.FormattedSqlText;
@@ -108,15 +157,31 @@ inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
   std::vector<const TSourceToken*> in[2], got[2];
   split(*F.SourceTokens, in);
   if (in[0].empty() && in[1].empty()) return ::testing::AssertionSuccess();
+  const std::u16string outText = out.TextWithLineEnds();
   std::u16string msg;
   if (!apart && F.VerifyFormatted(msg) != 0)
     return ::testing::AssertionFailure() << "token differs at " << Shown(msg) << "\n--- input\n"
                                          << Shown(F.SqlText->GetTextStr()) << "\n--- output\n"
-                                         << Shown(out.GetTextStr());
-  split(*ReadBack(F.DbVendor, out), got);
+                                         << Shown(outText);
+  // Read apart from the facade: its tokens are not what is compared.
+  in[0].clear();
+  in[1].clear();
+  std::vector<std::unique_ptr<TSourceToken>> held;
+  for (const TSourceToken* t : *ReadAsWritten(F.DbVendor, InputAsWritten(F))) {
+    if (!IsKeptToken(t)) continue;
+    held.push_back(std::make_unique<TSourceToken>(nullptr));
+    TSourceToken& copy = *held.back();
+    copy.Text = t->Text;
+    copy.TokenCode = t->TokenCode;
+    copy.TokenType = t->TokenType;
+    copy.LineNo = t->LineNo;
+    copy.ColumnNo = t->ColumnNo;
+    in[apart && !copy.IsSolid() ? 1 : 0].push_back(&copy);
+  }
+  split(*ReadAsWritten(F.DbVendor, outText), got);
   for (int k = 0; k < 2; ++k)
     if (::testing::AssertionResult same = SameTokens(in[k], got[k]); !same)
-      return same << (k == 1 ? " (comments)" : "") << "\n--- output\n" << Shown(out.GetTextStr());
+      return same << (k == 1 ? " (comments)" : "") << "\n--- output\n" << Shown(outText);
   return ::testing::AssertionSuccess();
 }
 

@@ -156,6 +156,26 @@ TEST(RemovedLineBreaks, FormattedOutputKeepsLiteralsAndIsStable) {
   }
 }
 
+// The formatted lines keep a literal's or comment's line breaks inside a line. Handed back to
+// a facade as its input lines, they read as the text they hold: formatted again with the
+// lines joined, nothing changes.
+TEST(RemovedLineBreaks, FormattedLinesGivenBackAsInputFormatToThemselves) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const std::u16string sql =
+      u"-- head\r\n/* block\r\n   comment */\r\nSELECT a , b -- trailing\r\n  FROM t /* mid */ WHERE x = 'l\nm';\r\n";
+  for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvGeneric}) {
+    SCOPED_TRACE(int(v));
+    auto first = FacadeOver(v, sql);
+    first->PrettyPrint();
+    TVeldaParser second(v);
+    second.SqlText->Assign(*first->FormattedSqlText);
+    second.PrettyPrint();
+    EXPECT_EQ(Narrow(Output(second)), Narrow(Output(*first)));
+    EXPECT_TRUE(KeepsEveryToken(second));
+  }
+}
+
 // Formatted with the lines joined, a line-bound command stays a line of its own, every token
 // of the script reaches the output and the output formats to itself.
 TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
@@ -181,6 +201,10 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
       {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */ /\r\nselect 1\r\nfrom dual;", {u"/"}},
       {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */\r\n\r\n/* d */\r\n/", {u"/"}},
       {dbvMssql, u"select 1\r\n/* c */ GO\r\nselect 2", {u"GO"}},
+      // GO with a repeat count: the count is printed on a line of its own after GO, and
+      // stays apart from the next statement when the output is formatted again.
+      {dbvMssql, u"select 1\r\nGO 3\r\nselect 2\r\nfrom t", {u"GO", u"3"}},
+      {dbvGeneric, u"select 1\ngo 12\nselect 2\n", {u"go 12"}},
       {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", {}},
       {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", {}},
   };

@@ -220,6 +220,39 @@ TEST(VerifyFormatted, LineCommentsWrappedByTheCompactModesCountAsKept) {
   EXPECT_EQ(f->VerifyFormatted(msg), -1);
 }
 
+// Strings, quoted names, numbers and comments are the user's text: the check compares them
+// unit for unit, their line-break characters included, while words may change case and a
+// line comment may lose the blanks at its end.
+TEST(VerifyFormatted, LiteralsAndCommentsMustComeBackExactly) {
+  auto f = FacadeOver(dbvGeneric,
+                      u"select 'a\r\nb', \"Q\rR\", 1.5e3, x /* c\nd */ -- end  \nfrom t;");
+  f->Parse();
+  const struct {
+    const char16_t* Output;
+    int32_t Result;
+  } cases[] = {
+      {u"SELECT 'a\r\nb', \"Q\rR\", 1.5e3, X /* c\nd */ -- end\r\nFROM T;", 0},
+      {u"SELECT 'a\nb', \"Q\rR\", 1.5e3, x /* c\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'A\r\nB', \"Q\rR\", 1.5e3, x /* c\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'a\r\nb', \"Q\r\nR\", 1.5e3, x /* c\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'a\r\nb', \"Q\rR\", 1.5E3, x /* c\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'a\r\nb', \"Q\rR\", 1.5e3, x /* c\r\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'a\r\nb', \"Q\rR\", 1.5e3, x /* C\nd */ -- end\r\nFROM t;", -1},
+      {u"SELECT 'a\r\nb', \"Q\rR\", 1.5e3, x /* c\nd */ -- END\r\nFROM t;", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Output));
+    // One line each: the line breaks inside the literals stay inside their line.
+    f->FormattedSqlText->Clear();
+    std::u16string text = c.Output;
+    const size_t cut = text.find(u"\r\nFROM");
+    f->FormattedSqlText->Add(text.substr(0, cut));
+    f->FormattedSqlText->Add(text.substr(cut + 2));
+    std::u16string msg;
+    EXPECT_EQ(f->VerifyFormatted(msg), c.Result) << Narrow(msg);
+  }
+}
+
 TEST(VerifyFormatted, CheckSyntaxOnlyShowsTheNotice) {
   auto f = FacadeOver(dbvMssql, u"select a from t");
   f->PrettyPrint();

@@ -38,7 +38,9 @@ inline std::unique_ptr<TVeldaParser> FacadeOver(TDbVendor Vendor, const std::u16
   return f;
 }
 
-inline std::u16string Output(TVeldaParser& F) { return F.GetFormattedSqlText().GetTextStr(); }
+// The formatted text as the lines hold it: a literal's own line breaks as they are, and no
+// line break after a last line that ends inside a literal.
+inline std::u16string Output(TVeldaParser& F) { return F.GetFormattedSqlText().TextWithLineEnds(); }
 
 inline std::vector<std::u16string> Hints(const TVeldaParser& F) {
   std::vector<std::u16string> r;

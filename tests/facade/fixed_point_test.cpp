@@ -229,16 +229,18 @@ TEST(FixedPointCases, InputsThatGrewKeepTheirLength) {
       {dbvMysql, u"DROP VIEW v\n\n\n", u"drop view v\r\n\r\n"},
       {dbvMysql, u"ALTER TABLE t ADD FOREIGN KEY (a) REFERENCES u (b)\n\n",
        u"ALTER TABLE t ADD FOREIGN KEY( a) REFERENCES u (b)\r\n\r\n"},
-      // The input's last line break belongs to the open literal; nothing follows it. (An
-      // open name fails to parse, so the statement keeps its source text.)
-      {dbvMssql, u"select 'a\n", u"SELECT 'a\r\n"},
-      {dbvOracle, u"select \"a\n", u"select \"a\r\n"},
-      {dbvMysql, u"select `a\n", u"select `a\r\n"},
-      {dbvMsaccess, u"select [a\n", u"SELECT [a\r\n"},
-      {dbvGeneric, u"select 1 /* a\n", u"SELECT 1 /* a\r\n"},
+      // The input's last line break belongs to the open literal, as the character it was;
+      // nothing follows it. (An open name fails to parse, so the statement keeps its source
+      // text.)
+      {dbvMssql, u"select 'a\n", u"SELECT 'a\n"},
+      {dbvOracle, u"select \"a\n", u"select \"a\n"},
+      {dbvMysql, u"select `a\n", u"select `a\n"},
+      {dbvMsaccess, u"select [a\n", u"SELECT [a\n"},
+      {dbvGeneric, u"select 1 /* a\n", u"SELECT 1 /* a\n"},
+      {dbvGeneric, u"select 1 /* a\r\n", u"SELECT 1 /* a\r\n"},
       // A line break inside backquotes is written once, inside the name.
-      {dbvMysql, u"select `a\nb` from t", u"SELECT `a\r\nb`\r\nFROM   t\r\n\r\n"},
-      {dbvMysql, u"select `\nb` from t", u"SELECT `\r\nb`\r\nFROM   t\r\n\r\n"},
+      {dbvMysql, u"select `a\nb` from t", u"SELECT `a\nb`\r\nFROM   t\r\n\r\n"},
+      {dbvMysql, u"select `\nb` from t", u"SELECT `\nb`\r\nFROM   t\r\n\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Shown(c.Input));

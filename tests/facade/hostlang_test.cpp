@@ -2,6 +2,8 @@
 // main window asks for them: a syntax check, then each statement's text until one fails.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +68,17 @@ bool BuiltSql(uint8_t Kind, const std::u16string& P, std::u16string& Sql) {
       return true;
     case ptkDelphi:
       for (size_t i = 0; i < n; ++i) {
-        if (starts(i, u"#13#10")) Sql += u"\r\n";
+        // A character by its code: #13, #10 or #$2028.
+        if (P[i] == u'#') {
+          const bool hex = i + 1 < n && P[i + 1] == u'$';
+          size_t e = i + (hex ? 2 : 1);
+          while (e < n && std::isxdigit(static_cast<unsigned char>(P[e] < 0x80 ? P[e] : 0))) ++e;
+          if (e == i + (hex ? 2 : 1)) return false;
+          Sql += static_cast<char16_t>(std::stoul(Narrow(P.substr(i + (hex ? 2 : 1), e - i - (hex ? 2 : 1))),
+                                                  nullptr, hex ? 16 : 10));
+          i = e - 1;
+          continue;
+        }
         if (P[i] != u'\'') continue;
         for (++i; i < n; ++i) {
           if (P[i] == u'\'' && i + 1 < n && P[i + 1] == u'\'') Sql += P[++i];
@@ -338,19 +350,20 @@ TEST(ProgramTextEndToEnd, MultiLineStringsKeepTheirText) {
 // other languages end lines only at CR and LF and take those units as written.
 TEST(ProgramTextEndToEnd, UnicodeLineEndsInsideLiteralsAreEscapedWhereTheLanguageEndsALine) {
   InitFacade();
-  // U+2028 ends a line of the input text itself, so it cannot reach a literal here.
   const std::u16string sql =
-      u"select 'a\u2029b', 'c\u0085d', \"g\u2029h\" from t -- i\u2029j\r\nwhere e = '\u2029'";
+      u"select 'a\u2029b', 'c\u0085d', \"g\u2029h\", 'k\u2028l' from t -- i\u2029j\r\nwhere e = '\u2029'";
   const struct {
     uint8_t Kind;
     std::vector<const char16_t*> Pieces;  // each must stand in the text
   } cases[] = {
-      {ptkCsharp, {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"-- i\\u2029j", u"'\\u2029'"}},
-      {ptkCsharpSbd, {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"-- i\\u2029j", u"'\\u2029'"}},
+      {ptkCsharp,
+       {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"'k\\u2028l'", u"-- i\\u2029j", u"'\\u2029'"}},
+      {ptkCsharpSbd,
+       {u"'a\\u2029b'", u"'c\\u0085d'", u"\\\"g\\u2029h\\\"", u"'k\\u2028l'", u"-- i\\u2029j", u"'\\u2029'"}},
       {ptkVb,
        {u"'a\" & ChrW(&H2029) & \"b'", u"'c\" & ChrW(&H0085) & \"d'", u"\"\"g\" & ChrW(&H2029) & \"h\"\"",
-        u"-- i\" & ChrW(&H2029) & \"j", u"'\" & ChrW(&H2029) & \"'"}},
-      {ptkJava, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
+        u"'k\" & ChrW(&H2028) & \"l'", u"-- i\" & ChrW(&H2029) & \"j", u"'\" & ChrW(&H2029) & \"'"}},
+      {ptkJava, {u"'a\u2029b'", u"'c\u0085d'", u"'k\\u2028l'", u"'\u2029'"}},
       {ptkJavaSbf, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
       {ptkVc, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},
       {ptkPhp, {u"'a\u2029b'", u"'c\u0085d'", u"'\u2029'"}},

@@ -104,6 +104,9 @@ TEST(TextsJoin, PairsThatDependOnTheDialect) {
       {dbvMysql, {u"`a`", u"`b`", true}},
       {dbvMysql, {u"`a`.", u"`b`", false}},
       {dbvMssql, {u"`", u"=", true}},
+      // A money constant after a sign stays one token; after "%" or "||" too.
+      {dbvMssql, {u"-", u"$45.56", false}},
+      {dbvMssql, {u"%", u"$-5", false}},
   };
   for (const Case& c : cases) {
     TJoinDialectScope dialect(c.Dialect);

@@ -58,5 +58,43 @@ TEST(TsqlErrorKept, FailingThenBranchIsIndentedUnderItsIf) {
             "IF @n > 0\r\n  SELECT 1\r\n ELSE\r\n  foo bar\r\n\r\n");
 }
 
+// A statement that fails early in a long line keeps the rest of that line as written, and
+// one that fails at its end is kept whole: thousands of rows or items, a comment among them,
+// at the top level and inside a block.
+TEST(TsqlErrorKept, LongFailedStatementKeepsItsText) {
+  auto rows = [](int N, const char* Sep) {
+    std::string s;
+    for (int i = 0; i < N; ++i) {
+      if (i > 0) s += Sep;
+      s += "(" + std::to_string(i) + ", 'row " + std::to_string(i) + "')";
+      if (i == N / 2) s += " /* half */";
+    }
+    return s;
+  };
+  std::string items;
+  for (int i = 0; i < 3000; ++i) items += "c" + std::to_string(i) + ", ";
+  const std::string line = rows(3000, ", ");
+  const std::string tail = line.substr(line.find("), (") + 1);  // from the second row on
+  struct Case {
+    std::string Script;
+    std::string KeptAsWritten;  // a part of the input the output holds unchanged
+  } const cases[] = {
+      {"INSERT INTO t (a, b) VALUES " + line + "\nSELECT 1\n", tail},
+      {"INSERT INTO t (a, b) VALUES " + line, tail},  // no line break at the end
+      {"INSERT INTO t (a, b) VALUES " + rows(3000, ",\n") + "\n", "(1500, 'row 1500') /* half */,"},
+      {"SELECT " + items + "FROM t\nSELECT 1\n", "SELECT " + items + "FROM t"},
+      {"BEGIN\nINSERT INTO t (a, b) VALUES " + line + "\nSELECT 1\nEND\n", ""},
+      {"IF @n > 0 SELECT " + items + "FROM t\nSELECT 1\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Script.substr(0, 60));
+    auto f = FacadeOver(dbvMssql, W(c.Script));
+    EXPECT_GT(f->PrettyPrint(), 0);
+    EXPECT_TRUE(KeepsEveryToken(*f));
+    if (!c.KeptAsWritten.empty())
+      EXPECT_NE(Output(*f).find(W(c.KeptAsWritten)), std::u16string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest

@@ -184,10 +184,10 @@ TEST_F(WithOptions, SpacesToTabs) {
       {u"    ", u"\t"},
       {u"a\r\n", u"a"},
       {u"a\nb", u"a\r\nb"},
-      {u"a\rb\u2028c", u"a\r\nb\r\nc"},
-      // Lines are cut as the string lists cut them: a break followed by U+2028 is one.
-      {u"a\r\n\u2028  b", u"a\r\n  b"},
-      {u"a\n\u2028b\r\u2028c", u"a\r\nb\r\nc"},
+      // U+2028 is a character of SQL text (a literal's or a comment's), not a line end.
+      {u"a\rb\u2028c", u"a\r\nb\u2028c"},
+      {u"a\r\n\u2028  b", u"a\r\n\u2028  b"},
+      {u"a\n    b\u2028    c", u"a\r\n\tb\u2028    c"},
       {u"a\n\rb", u"a\r\n\r\nb"},
       {u"        a\r\n    b   c", u"\t\ta\r\n\tb   c"},
       {u"", u""},
@@ -314,6 +314,24 @@ TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
     GlobalFmtOpt->Setdatabase(db);
     EXPECT_EQ(Compact({u"select ` a -- note", u"from t"}, cpmugly, 80),
               (Lines{u"select ` a -- note", u"from t"}))
+        << int(db);
+  }
+}
+
+TEST_F(WithOptions, CompactLinesReadsNumberSignCommentsOnlyInMysql) {
+  // In MySQL '#' outside quotes starts a line comment, also right after a word; in a
+  // string, a quoted or backquoted name or a block comment it is text.
+  GlobalFmtOpt->Setdatabase(dbvMysql);
+  EXPECT_EQ(Compact({u"select a # note", u"from t", u"where x"}, cpmugly, 80),
+            (Lines{u"select a # note", u"from t where x"}));
+  EXPECT_EQ(Compact({u"select a#note", u"from t"}, cpmugly, 80), (Lines{u"select a#note", u"from t"}));
+  EXPECT_EQ(Compact({u"select '#' a, \"#\" b, `#` c", u"from t"}, cpmugly, 80),
+            Lines{u"select '#' a, \"#\" b, `#` c from t"});
+  EXPECT_EQ(Compact({u"/* start", u"# inside */ a", u"b"}, cpmugly, 80), Lines{u"/* start # inside */ a b"});
+  // Elsewhere '#' is a character of names such as #tmp.
+  for (uint8_t db : {dbvMssql, dbvOracle, dbvMsaccess, dbvGeneric}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(Compact({u"select a from #tmp", u"where x"}, cpmugly, 80), Lines{u"select a from #tmp where x"})
         << int(db);
   }
 }

@@ -66,6 +66,33 @@ TEST(LexerMssql, Numbers) {
   ExpectTokens<TLzLexerMssql>(cases);
 }
 
+// Money constants: '$' directly followed by a number, or by a sign and a number, is one
+// number token, after an operator or a sign too. '$' before anything else is as before.
+TEST(LexerMssql, MoneyConstants) {
+  const Example cases[] = {
+      {u"$12.50 $12 $.5 $12. $0", "261 $12.50 | 261 $12 | 261 $.5 | 261 $12. | 261 $0"},
+      {u"$-23 $+1.5 $-.5", "261 $-23 | 261 $+1.5 | 261 $-.5"},
+      {u"-$45.56 +$1", "45 - | 261 $45.56 | 43 + | 261 $1"},
+      {u"x=$5 x<>$5 x<=$.5 (a*$2)/$3", "264 x | 61 = | 261 $5 | 264 x | 265 <> | 261 $5 | 264 x | 265 <= | "
+       "261 $.5 | 40 ( | 264 a | 42 * | 261 $2 | 41 ) | 47 / | 261 $3"},
+      {u"x=$-5 -$-5 x>=$+.5", "264 x | 61 = | 261 $-5 | 45 - | 261 $-5 | 264 x | 265 >= | 261 $+.5"},
+      {u"$1,$2)", "261 $1 | 44 , | 261 $2 | 41 )"},
+      {u"$1..5", "261 $1 | 268 .. | 263 5"},
+      // A blank or a name after '$', or a name after the digits: as before.
+      {u"$ 5 $x $12abc $1e3 $-x", "36 $ | 263 5 | 264 $x | 264 $12abc | 264 $1e3 | 265 $- | 264 x"},
+      {u"=$x <>$ $. =-5", "265 =$ | 264 x | 265 <>$ | 265 $. | 61 = | 45 - | 263 5"},
+      {u"a$5 @a$5 #t$5", "264 a$5 | 274 @a$5 | 264 #t$5"},
+      // Inside quotes and comments it is text.
+      {u"'$5' [$5.5] \"$.5\" /*$5*/ --$5", "262 '$5' | 264 [$5.5] | 264 \"$.5\" | 257 /*$5*/ | 258 --$5"},
+  };
+  ExpectTokens<TLzLexerMssql>(cases);
+  TLzLexerMssql L;
+  auto toks = LexAll(L, u"$12.50");
+  ASSERT_FALSE(toks.empty());
+  EXPECT_EQ(toks[0].Type, ttNumber);
+  EXPECT_EQ(toks[0].Category, tcLiteral);
+}
+
 TEST(LexerMssql, CommentsStringsAndQuotedNames) {
   const Example cases[] = {
       {u"/* a /* b */ c */", "257 /* a /* b */ c */"},

@@ -55,7 +55,7 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
   const Example cases[] = {
       {u"@p1", "274 @p | 263 1"},
       {u"@@version @@global.x", "274 @@version | 274 @@global | 46 . | 264 x"},
-      {u"@v_1$#", "274 @v_ | 263 1 | 265 $#"},
+      {u"@v_1$#", "274 @v_ | 263 1 | 36 $ | 258 #"},
       {u"@ @= @@", "64 @ | 64 @ | 61 = | 64 @ | 64 @"},
       {u"x=@v", "264 x | 61 = | 274 @v"},
       {u"x<=@v", "264 x | 265 <= | 274 @v"},
@@ -71,7 +71,7 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
       {u"a<<2>>1", "264 a | 269 << | 263 2 | 270 >> | 263 1"},
       {u"t.*", "264 t | 46 . | 42 *"},
       {u"x=/*c*/ y=--c", "264 x | 61 = | 257 /*c*/ | 264 y | 61 = | 258 --c"},
-      {u"# #tmp $x", "265 # | 264 #tmp | 264 $x"},
+      {u"$x $ #tmp", "264 $x | 36 $ | 258 #tmp"},
       {u"{ } \\", "273 { | 273 } | 273 \\"},
   };
   ExpectTokens<TLzLexerMySQL>(cases);
@@ -107,6 +107,37 @@ TEST(LexerMySQL, NumbersStringsAndComments) {
   ASSERT_EQ(toks.size(), 4u);
   EXPECT_EQ(toks[0].Type, ttBracketIdent);
   EXPECT_EQ(toks[2].Type, ttQuotedIdent);
+}
+
+// '#' outside quoted text starts a comment up to CR or LF, wherever it stands: after a name,
+// a variable or an operator as well. Inside strings, quoted, bracketed and backquoted names
+// and block comments it is data.
+TEST(LexerMySQL, NumberSignStartsALineComment) {
+  const Example cases[] = {
+      {u"select a # note\n, b", "465 select | 264 a | 258 # note | 44 , | 264 b"},
+      {u"#\n# a */ b\n#", "258 # | 258 # a */ b | 258 #"},
+      {u"a#b @v#c x=#d 1#e", "264 a | 258 #b @v#c x=#d 1#e"},
+      {u"@v#c\nx=#d\n1#e\n`n`#f\n$x#g",
+       "274 @v | 258 #c | 264 x | 61 = | 258 #d | 263 1 | 258 #e | 264 `n` | 258 #f | 264 $x | 258 #g"},
+      {u"x<>#a\ny||#b", "264 x | 265 <> | 258 #a | 264 y | 265 || | 258 #b"},
+      // It runs to CR or LF alone; the other comment openers inside are text.
+      {u"# a -- b /* c\r\nd", "258 # a -- b /* c | 264 d"},
+      {u"# a\rb", "258 # a | 264 b"},
+      {u"-- a # b\nc", "258 -- a # b | 264 c"},
+      {u"/* # */ x /*#*/", "257 /* # */ | 264 x | 257 /*#*/"},
+      {u"'#a' '#' \"#b\" `#c` [#d] '#\n#'",
+       "262 '#a' | 262 '#' | 264 \"#b\" | 264 `#c` | 264 [#d] | 262 '#\\n#'"},
+      {u"`a\n#b`", "264 `a#b`"},
+      {u"N'#' 'a\\#b'", "262 N'#' | 262 'a\\#b'"},
+  };
+  ExpectTokens<TLzLexerMySQL>(cases);
+  TLzLexerMySQL L;
+  auto toks = LexAll(L, u"# c");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Code, tkLineComment);
+  EXPECT_EQ(toks[0].Type, ttLineComment);
+  EXPECT_EQ(toks[0].Category, tcLiteral);
+  EXPECT_EQ(toks[0].CommentKind, ckLineComment);
 }
 
 TEST(LexerMySQL, KeywordsInText) {

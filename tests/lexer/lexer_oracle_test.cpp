@@ -79,6 +79,39 @@ TEST(LexerOracle, OperatorRunsNumbersAndSingleCharacters) {
   ExpectTokens<TLzLexerOracle>(cases);
 }
 
+// BINARY_FLOAT and BINARY_DOUBLE literals: a number with f, F, d or D right after it is one
+// number token, unless a further name character follows that letter.
+TEST(LexerOracle, FloatAndDoubleSuffixes) {
+  const Example cases[] = {
+      {u"1.5f 2D 1e3d .5f 1.e3d 1.5E+3F 1.5e-3D 7F 0d 1.f",
+       "261 1.5f | 261 2D | 261 1e3d | 261 .5f | 261 1.e3d | 261 1.5E+3F | 261 1.5e-3D | 261 7F | "
+       "261 0d | 261 1.f"},
+      {u"(1f,2d)+3F*-4D", "40 ( | 261 1f | 44 , | 261 2d | 41 ) | 43 + | 261 3F | 42 * | 45 - | 261 4D"},
+      {u"1f.5 1d..2", "261 1f | 261 .5 | 261 1d | 268 .. | 263 2"},
+      {u"1..5f 1.5f--c", "263 1 | 268 .. | 261 5f | 261 1.5f | 258 --c"},
+      // A name character after the letter: the number ends before it.
+      {u"1from dual", "263 1 | 414 from | 264 dual"},
+      {u"1fx 2d_ 3f# 4D$ 5f6 1.5dx 1e3dd .5ff",
+       "263 1 | 264 fx | 263 2 | 264 d_ | 263 3 | 264 f# | 263 4 | 264 D$ | 263 5 | 264 f6 | "
+       "261 1.5 | 264 dx | 261 1e3 | 264 dd | 261 .5 | 264 ff"},
+      {u"1f\u00e9 2d\u4e2d", "263 1 | 264 f? | 263 2 | 264 d?"},
+      // Other letters and hexadecimal numbers are as before.
+      {u"1e 1x 0x1f 0x1D 12abc", "263 1 | 264 e | 263 1 | 264 x | 261 0x1f | 261 0x1D | 263 12 | 264 abc"},
+      // Inside quotes and comments it is text.
+      {u"'1.5f' \"2d\" /* 3f */ -- 4d", "262 '1.5f' | 264 \"2d\" | 257 /* 3f */ | 258 -- 4d"},
+  };
+  ExpectTokens<TLzLexerOracle>(cases);
+  // At the end of the text, with no line break after it, and in line mode.
+  TLzLexerOracle L;
+  EXPECT_EQ(Dump(LexAll(L, u"1.5f")), "261 1.5f");
+  L.LineMode = 1;
+  EXPECT_EQ(Dump(LexAll(L, u"2D\n3f")), "261 2D | 261 3f");
+  auto toks = LexAll(L, u"1.5F");
+  ASSERT_FALSE(toks.empty());
+  EXPECT_EQ(toks[0].Type, ttNumber);
+  EXPECT_EQ(toks[0].Category, tcLiteral);
+}
+
 TEST(LexerOracle, StringsCommentsAndQuotedNames) {
   const Example cases[] = {
       {u"'it''s'", "262 'it''s'"},

@@ -135,6 +135,48 @@ TEST(WideStrings, EditsAfterTakingATextKeepEveryLine) {
   EXPECT_EQ(list.GetCapacity(), 0);
 }
 
+// A list remembers what ended each line of the text it was cut from, and can give the text
+// back as it was; edits keep each remaining line's end, and lines added one by one end in
+// CR LF. SQL text may keep U+2028 inside its lines.
+TEST(WideStrings, LineEndsOfACutText) {
+  TTntStringList list;
+  const std::u16string text = u"a\rb\nc\r\nd\u2028e";
+  list.SetTextStr(text);
+  EXPECT_EQ(LinesOf(list), (Lines{u"a", u"b", u"c", u"d", u"e"}));
+  EXPECT_EQ(list.LineEnd(0), leCr);
+  EXPECT_EQ(list.LineEnd(1), leLf);
+  EXPECT_EQ(list.LineEnd(2), leCrLf);
+  // A lone U+2028 stands for the list's own break; the text's end for none.
+  EXPECT_EQ(list.LineEnd(3), leCrLf);
+  EXPECT_EQ(list.LineEnd(4), leNone);
+  EXPECT_EQ(list.TextWithLineEnds(), u"a\rb\nc\r\nd\r\ne");
+  EXPECT_EQ(list.TextWithLineBreak(u"\n"), u"a\nb\nc\nd\ne");
+  EXPECT_EQ(list.GetTextStr(), u"a\r\nb\r\nc\r\nd\r\ne\r\n");
+
+  list.BreakAtLineSeparator = false;
+  list.SetTextStr(text);
+  EXPECT_EQ(LinesOf(list), (Lines{u"a", u"b", u"c", u"d\u2028e"}));
+  EXPECT_EQ(list.TextWithLineEnds(), text);
+
+  list.Put(0, u"A");
+  list.Insert(1, u"new");
+  list.Delete(3);
+  list.Exchange(0, 1);
+  EXPECT_EQ(list.TextWithLineEnds(), u"new\r\nA\rb\nd\u2028e");
+  TTntStringList copy;
+  copy.Assign(list);
+  EXPECT_EQ(copy.TextWithLineEnds(), list.TextWithLineEnds());
+
+  // A text whose every line ends in CR LF needs no record; a line holding a break keeps it.
+  list.SetTextStr(u"x\r\ny\r\n");
+  EXPECT_FALSE(list.HasOwnLineEnds());
+  list.Add(u"'p\nq'");
+  EXPECT_EQ(list.TextWithLineEnds(), u"x\r\ny\r\n'p\nq'\r\n");
+  EXPECT_EQ(list.TextWithLineBreak(u"\n"), u"x\ny\n'p\nq'\n");
+  list.Clear();
+  EXPECT_EQ(list.TextWithLineEnds(), u"");
+}
+
 // Whether or not the list can hand out its storage as a stream, the stream holds the same
 // bytes, and the storage stops being handed out once the lines change.
 TEST(WideStrings, StreamImageIsTheStreamOfTheLines) {
@@ -610,6 +652,15 @@ TEST_F(WideStringFiles, SavesWithAndWithoutMark) {
   Fill(list, {u"a\xd800"});
   EXPECT_THROW(list.SaveToFileCodePage(Name(p), CP_UTF8), EEncodingError);
   EXPECT_EQ(Read(p), "caf\xE9\r\n");
+
+  // The file's style ends the lines; a break a line holds is written as it stands, and a
+  // last line cut without a break gets none.
+  list.SetTextStr(u"a\nb\nc");
+  list.Put(1, u"'x\r\ny'");
+  list.FileLineBreak = lbsLf;
+  list.SaveToFileCodePage(Name(p), CP_UTF8);
+  EXPECT_EQ(Read(p), "a\n'x\r\ny'\nc");
+  list.FileLineBreak = lbsCrLf;
 }
 
 TEST_F(WideStringFiles, NamesAreUtf16) {

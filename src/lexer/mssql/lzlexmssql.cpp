@@ -30,6 +30,20 @@ bool TLzLexerMssql::InLiteralCondition() const noexcept {
          StartCondition == scBracket;
 }
 
+void TLzLexerMssql::MoneyNumber() {
+  if (MatchText.back() == u'.') {
+    const char16_t next = GetChar();
+    UngetChar(next);
+    if (next == u'.') {
+      // "$1..5": the money constant, then the range operator.
+      const int32_t n = static_cast<int32_t>(MatchText.size()) - 1;
+      Less(n);
+      MatchText.resize(static_cast<size_t>(n));
+    }
+  }
+  ReturnToken(tkFloat);
+}
+
 int32_t TLzLexerMssql::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                          int32_t& Code) {
   return LzSearchKeywordList(MssqlKeywords, MssqlKeywordCount, Low, High, Text, LzWideCompareText,

@@ -38,6 +38,8 @@ public:
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
+  // '$', maybe a sign, and a number: a number token; "$1..5" leaves the "..".
+  void MoneyNumber();
 };
 
 }  // namespace qs

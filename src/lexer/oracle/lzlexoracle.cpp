@@ -30,6 +30,21 @@ int32_t TLzLexerOracle::GetToken(TSourceToken& Token) {
   return FillToken(Token, ScanToken(), /*BracketIdent=*/false, /*SqlVar=*/false);
 }
 
+void TLzLexerOracle::NumberWithTypeLetter() {
+  const char16_t next = GetChar();
+  UngetChar(next);
+  // The name characters of this lexer: a letter there makes 1fx the number 1 and a name.
+  const bool nameChar = (next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') ||
+                        (next >= u'0' && next <= u'9') || next == u'_' || next == u'#' ||
+                        next == u'$' || (next >= 0x80 && next != u'\u2028');
+  if (!nameChar) return ReturnToken(tkFloat);
+  const int32_t n = static_cast<int32_t>(MatchText.size()) - 1;
+  Less(n);
+  MatchText.resize(static_cast<size_t>(n));
+  const bool digitsOnly = MatchText.find_first_not_of(u"0123456789") == std::u16string::npos;
+  ReturnToken(digitsOnly ? tkInteger : tkFloat);
+}
+
 int32_t TLzLexerOracle::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                           int32_t& Code) {
   return LzSearchKeywordList(OracleKeywords, OracleKeywordCount, Low, High, Text, LzCompareText,

@@ -35,6 +35,9 @@ public:
 
 protected:
   void RuleAction(int32_t Rule) override;
+  // A number with a type letter (1.5f, 2D): one number token unless a name character
+  // follows the letter; then the number ends before the letter.
+  void NumberWithTypeLetter();
 };
 
 }  // namespace qs

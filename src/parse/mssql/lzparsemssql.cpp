@@ -9,6 +9,7 @@
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/mssql/mssqlsqlstatement.h"
+#include "rtl/exceptions.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement_clauses.h"
 #include "statementstructure/sqlstatement_ddl.h"
@@ -148,14 +149,14 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* FirstToke
   if (!target) return;
   if (FirstToken) target->Add(FirstToken);
 
-  // The next solid token after the one just read opens a statement.
-  auto statementFollows = [this]() {
+  // The next solid token after the one just read opens a statement. Where that token stands
+  // is kept, so that a long run of line breaks and comments is passed over once.
+  int32_t solidAt = 0;
+  auto statementFollows = [this, &solidAt]() {
     if (!TokenList) return false;
-    for (int32_t i = TokenCursor; i < TokenList->Count(); ++i) {
-      const TSourceToken* t = TokenList->Items(i);
-      if (t->IsSolid()) return IsStatementStart(t->TokenCode);
-    }
-    return false;
+    solidAt = std::max(solidAt, TokenCursor);
+    while (solidAt < TokenList->Count() && !TokenList->Items(solidAt)->IsSolid()) ++solidAt;
+    return solidAt < TokenList->Count() && IsStatementStart(TokenList->Items(solidAt)->TokenCode);
   };
 
   for (;;) {
@@ -251,9 +252,15 @@ TLz_Node* TLzParserMssqlSql::DummyStmt(TLzNodeKind Kind) {
   return d;
 }
 
-void TLzParserMssqlSql::MoveParenCounts(TLz_SelectStmt* Select) {
-  Select->InnerParenCount = Select->OuterParenCount;
-  Select->OuterParenCount = 0;
+void TLzParserMssqlSql::AttachTsqlClauses(TLz_SelectStmt* Select, TLz_Node* Compute,
+                                          TLz_Node* Option) {
+  if (!Select) return;
+  // A second one would replace the first, whose text would then be lost.
+  if (Compute && Select->ComputeClause) throw Exception(u"Multiple COMPUTE clauses not allowed");
+  if (Option && Select->OptionClause) throw Exception(u"Multiple OPTION clauses not allowed");
+  if (Compute) Select->ComputeClause = static_cast<TLz_MssqlCompute*>(Compute);
+  if (Option) Select->OptionClause = static_cast<TLz_MssqlOptionClause*>(Option);
+  CloseParensBeforeClauses(Select);
 }
 
 TLz_Node* TLzParserMssqlSql::NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orientation,

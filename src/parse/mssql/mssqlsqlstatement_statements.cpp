@@ -1,5 +1,7 @@
 #include "parse/mssql/mssqlsqlstatement_statements.h"
 
+#include <unordered_set>
+
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes_constraints.h"
 #include "nodes/u_nodes_shared.h"
@@ -720,11 +722,16 @@ int32_t TMssqlDummyStmt::Analyze() {
       return text;
     };
     switch (RootNode->NodeKind) {
-      case nkMssqlError:
-        // A later analysis finds them there already and must not add them twice.
+      case nkMssqlError: {
+        // A later analysis finds them there already and must not add them twice. A set, as
+        // a failed statement may hold a whole long line of tokens.
+        std::unordered_set<const TSourceToken*> held;
+        held.reserve(static_cast<size_t>(SourceTokens->Count() + raw.Count()));
+        for (const TSourceToken* t : *SourceTokens) held.insert(t);
         for (TSourceToken* t : raw)
-          if (!IsComment(t) && SourceTokens->IndexOf(t) < 0) SourceTokens->Add(t);
+          if (!IsComment(t) && held.insert(t).second) SourceTokens->Add(t);
         break;
+      }
       case nkMssqlOpen:
       case nkMssqlClose:
       case nkMssqlDeallocate:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "nodes/sourcetoken.h"
 #include "nodes/u_nodes.h"
@@ -178,15 +179,19 @@ TLz_Node* TLzParserOraclePlsql::WrapQuery(TSourceToken* LParen, TLz_Node* Query,
   if (auto* s = dynamic_cast<TCustomSqlStatement*>(Query)) {
     if (LParen) {
       // The parser skips comments: those between "(" and the query's first word join the
-      // query here, or its kept text would lose them.
+      // query here, or its kept text would lose them. The list is made again rather than
+      // grown at its front a token at a time.
       TSourceTokenList* tokens = s->SourceTokens.get();
       const TSourceTokenList* source = LParen->OwnerList;
       const TSourceToken* first = tokens->Count() > 0 ? tokens->Items(0) : nullptr;
-      int32_t at = 0;
-      tokens->Insert(at++, LParen);
+      std::vector<TSourceToken*> all{LParen};
       if (source && first && first->OwnerList == source)
         for (int32_t i = LParen->PosInList + 1; i < first->PosInList; ++i)
-          tokens->Insert(at++, source->Items(i));
+          all.push_back(source->Items(i));
+      all.insert(all.end(), tokens->begin(), tokens->end());
+      tokens->Clear();
+      tokens->Reserve(static_cast<int32_t>(all.size()) + 1);  // and the closing parenthesis
+      for (TSourceToken* t : all) tokens->Add(t);
     }
     if (RParen) s->SourceTokens->Add(RParen);
   }

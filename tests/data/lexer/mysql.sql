@@ -1,4 +1,4 @@
-﻿# MySQL-style script (the number sign starts nothing special here)
+﻿# MySQL-style script (a number sign starts a line comment, as here)
 SET @total = 0;
 SELECT `o`.`order id`, `weird``name`, @@version, @p1, :bind, o.amount<=>NULL,
        'it''s', 'back\slash', N'naïve', n'lower', 0x1F, 1e10, .5

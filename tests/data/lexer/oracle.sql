@@ -3,7 +3,7 @@ SET SERVEROUTPUT ON
 PROMPT Loading the "orders" report for &&region ...
 DEFINE cutoff = '2024-01-01'
 SELECT o.order_id, c."Name ""Full""", NVL(o.note, 'n/a') AS note,
-       q'[not a q-quote here]' , N'Ünïcødé – 中文', 1.5e3, 0xff, 1..5
+       q'[not a q-quote here]' , N'Ünïcødé – 中文', 1.5e3, 0xff, 1..5, 1.5f, 2D
   FROM orders o, customers c
  WHERE o.cust_id = c.id(+)
    AND o.created >= TO_DATE('&cutoff', 'YYYY-MM-DD')
