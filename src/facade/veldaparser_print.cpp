@@ -12,6 +12,7 @@
 #include "facade/veldaparser_internal.h"
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes.h"
 #include "statementstructure/sqlstatement_simple.h"
 #include "statementstructure/visitors.h"
@@ -215,6 +216,8 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   bool pretty = false;
   bool failed = false;
   try {
+    // Words printed without a blank between them are kept apart as this dialect reads them.
+    TJoinDialectScope dialect(DbVendor);
     S->PrettyText(text);
     pretty = true;
   } catch (const std::bad_alloc&) {

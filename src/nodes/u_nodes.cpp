@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "nodes/lzhelpers.h"
+#include "nodes/tokenjoin.h"
 #include "printer/custompp.h"
 #include "process/lzvisitors.h"
 
@@ -77,8 +78,10 @@ void JoinPrettyTexts(TLz_List* List, bool UseNodeComma, std::u16string& Text) {
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLzVisitedAbs* item = List->Items(i);
     if (!item) continue;
-    if (i > 0) Text += PrintedSeparator(item, UseNodeComma);
-    Text += ItemPrettyText(item);
+    // A name's parts and their periods may stand without blanks: two of them that would
+    // read as other tokens are kept apart.
+    if (i > 0) AppendApart(Text, PrintedSeparator(item, UseNodeComma));
+    AppendApart(Text, ItemPrettyText(item));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "nodes/u_nodes_shared.h"
 
 #include "nodes/lzhelpers.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_textparts.h"
 #include "printer/custompp.h"
 
@@ -107,12 +108,12 @@ void TLz_Attr::QualifierText(std::u16string& Text) {
   Text = Printed(HeadToken);
   SeparatorBeforeLast = FirstSeparator;
   if (n < 2) return;
-  Text += Printed(FirstSeparator);
+  AppendApart(Text, Printed(FirstSeparator));
   for (int32_t i = 0; i < n - 1; ++i) {
     TSourceToken* part = PartToken(Parts, i);
     if (!part) continue;
-    if (i > 0 && part->LinkToken) Text += Printed(part->LinkToken);
-    Text += Printed(part);
+    if (i > 0 && part->LinkToken) AppendApart(Text, Printed(part->LinkToken));
+    AppendApart(Text, Printed(part));
   }
   TSourceToken* last = PartToken(Parts, n - 1);
   SeparatorBeforeLast = last ? last->LinkToken : nullptr;
@@ -531,8 +532,8 @@ void TLz_AliasClause::PrettyText(std::u16string& Text) {
   } else {
     for (int32_t i = 0; i < ListCount(AliasParts); ++i) {
       TLzVisitedAbs* part = AliasParts->Items(i);
-      if (i > 0) name += Printed(PartSeparator(part, PeriodToken));
-      name += ItemPretty(part);
+      if (i > 0) AppendApart(name, Printed(PartSeparator(part, PeriodToken)));
+      AppendApart(name, ItemPretty(part));
     }
   }
   if (name.empty()) return;

@@ -1,6 +1,8 @@
 #include "printer/pp_ddl.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
@@ -61,46 +63,51 @@ void AddTableOption(std::u16string& T, const TLz_Node* Option) {
   }
 }
 
-// Comments of the statement that a rebuilt text leaves out: every comment outside the
-// tokens from First up to the next solid token after Last (that stretch is the name's own
-// text, which already carries them). Each is written after a blank; a line comment ends
-// with a line break so that nothing after it becomes part of the comment. Before: the ones
-// in front of First, else the ones after it (all of them when the name is not found).
-std::u16string CommentsOutside(TCustomSqlStatement* S, const TSourceToken* First,
-                               const TSourceToken* Last, bool Before) {
+// DROP VIEW and DROP INDEX as fixed words: the statement's words around the name (DROP, VIEW
+// or INDEX, then CASCADE CONSTRAINTS or FORCE) become the words of Words in order, the name
+// keeps its source text, and every comment of the statement stays where it was written,
+// between the same words, so that the output holds the input's tokens in their order. One
+// blank parts two pieces; a line comment ends its line, so that nothing after it becomes
+// comment.
+std::u16string FixedWordsInPlace(TCustomSqlStatement* S, TLz_Node* Name,
+                                 std::initializer_list<const char16_t*> Words) {
   const TSourceTokenList& list = *S->SourceTokens;
-  int32_t from = -1, to = -1;
-  for (int32_t i = 0; i < list.Count(); ++i) {
-    if (list.Items(i) == First) from = i;
-    if (list.Items(i) == Last) to = i;
-  }
-  if (from < 0 || to < from) {
-    from = to = -1;
-  } else {
-    while (to + 1 < list.Count() && !list.Items(to + 1)->IsSolid()) ++to;
-  }
-  // The terminator writes itself and the comments after it.
-  int32_t end = list.Count();
-  for (int32_t i = 0; S->TerminatorToken && i < list.Count(); ++i)
-    if (list.Items(i) == S->TerminatorToken) end = i;
+  const TSourceToken* nameFirst = Name ? Name->FirstToken() : nullptr;
+  const TSourceToken* nameLast = Name ? Name->LastToken() : nullptr;
+  std::vector<const char16_t*> words(Words);
   std::u16string r;
-  for (int32_t i = 0; i < end; ++i) {
+  auto piece = [&r](std::u16string_view Piece) {
+    if (!r.empty() && r.back() != u'\n' && r.back() != u' ') r += SpaceChar;
+    r += Piece;
+  };
+  bool inName = false;
+  size_t word = 0;
+  for (int32_t i = 0; i < list.Count(); ++i) {
     const TSourceToken* t = list.Items(i);
-    if ((i >= from && i <= to) || (t->TokenType != ttBlockComment && t->TokenType != ttLineComment))
-      continue;
-    if (Before != (from >= 0 && i < from)) continue;
-    if (r.empty() || r.back() != u'\n') r += SpaceChar;
-    r += t->Text;
-    if (t->TokenType == ttLineComment) r += CrLf;
+    if (t->TokenCode == 0 || t == S->TerminatorToken) break;
+    if (t == nameFirst) inName = true;
+    if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
+      piece(t->Text.view());
+      if (t->TokenType == ttLineComment) r += CrLf;
+    } else if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) {
+      // Inside the name its layout shrinks to one blank; elsewhere the pieces are parted anyway.
+      if (inName && !r.empty() && r.back() != u'\n' && r.back() != u' ') r += SpaceChar;
+    } else if (inName) {
+      // The name as written, no case option.
+      if (t == nameFirst || (!r.empty() && r.back() == u'\n'))
+        piece(t->Text.view());
+      else
+        r += t->Text.view();
+    } else if (word < words.size() && (Name || word < 2)) {
+      piece(words[word++]);
+    } else {
+      // Without a name node, what follows DROP VIEW or DROP INDEX is the name as written.
+      piece(Name ? CasedTokenText(t) : t->Text.str());
+    }
+    if (t == nameLast) inName = false;
   }
+  while (!r.empty() && r.back() == u' ') r.pop_back();
   return r;
-}
-
-// What stands between DROP VIEW / DROP INDEX and the name: the comments written there, then
-// a blank unless a line comment's line break ends them.
-std::u16string BeforeName(const std::u16string& Comments) {
-  if (!Comments.empty() && Comments.back() == u'\n') return Comments;
-  return Comments + SpaceChar;
 }
 
 // Text kept as written ends with the blanks and line breaks after Last, its last token. At
@@ -124,11 +131,6 @@ std::u16string WithoutTrailingLayout(const std::u16string& Text, const TSourceTo
                         (!keepBreaks && (r.back() == u'\r' || r.back() == u'\n'))))
     r.pop_back();
   return r;
-}
-
-// The object name of DROP VIEW / DROP INDEX without trailing layout (its comments stay).
-std::u16string NameText(const std::u16string& Name, TLz_Node* Node) {
-  return WithoutTrailingLayout(Name, Node ? Node->LastToken() : nullptr);
 }
 
 TCustomPP* NewCreateTablePP(TLz_Node* Owner) { return new TCreateTableSqlStatementPP(Owner); }
@@ -574,14 +576,8 @@ void TDropViewSqlStatementPP::PrettyText(std::u16string& Text) {
   auto* s = AnalysedOwner<TDropViewSqlStatement>(this, u"TDropViewSqlStatement", Text);
   if (!s) return;
   auto* raw = dynamic_cast<TLz_DropViewSqlStatement*>(s->RootNode);
-  TLz_Node* name = raw ? raw->ViewName : nullptr;
-  // The fixed words replace source tokens; the comments among them are kept in their order.
-  const TSourceToken* first = name ? name->FirstToken() : nullptr;
-  const TSourceToken* last = name ? name->LastToken() : nullptr;
-  std::u16string t = u"drop view" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->ViewName, name);
-  if (s->CascadeConstraints) t += u" cascade constraints";
-  t += CommentsOutside(s, first, last, false);
-  Text = t;
+  Text = FixedWordsInPlace(s, raw ? raw->ViewName : nullptr,
+                           {u"drop", u"view", u"cascade", u"constraints"});
 }
 
 TDropIndexSqlStatementPP::TDropIndexSqlStatementPP(TComponent* AOwner) : TCustomPP(AOwner) {}
@@ -591,13 +587,7 @@ void TDropIndexSqlStatementPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   PrintingScope printing(s);
   auto* raw = dynamic_cast<TLz_DropIndexSqlStatement*>(s->RootNode);
-  TLz_Node* name = raw ? raw->IndexName : nullptr;
-  const TSourceToken* first = name ? name->FirstToken() : nullptr;
-  const TSourceToken* last = name ? name->LastToken() : nullptr;
-  std::u16string t = u"drop index" + BeforeName(CommentsOutside(s, first, last, true)) + NameText(s->IndexName, name);
-  if (s->Force) t += u" force";
-  t += CommentsOutside(s, first, last, false);
-  Text = t;
+  Text = FixedWordsInPlace(s, raw ? raw->IndexName : nullptr, {u"drop", u"index", u"force"});
 }
 
 }  // namespace qs

@@ -1,5 +1,6 @@
 #include "printer/pp_expr.h"
 
+#include <initializer_list>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/printers.h"
@@ -42,27 +44,35 @@ private:
   uint8_t saved_;
 };
 
-// The comments that travel with Token's printed text, without the token itself. Written
-// after a fixed word that stands in for the token, so that no comment is lost.
-std::u16string CommentsAfter(const TSourceToken* Token) {
-  if (!Token) return {};
-  const std::u16string printed = TokenText(Token);
-  const std::u16string cased = CasedTokenText(Token);
-  if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
-    return printed.substr(cased.size());
-  return {};
-}
-
-// A fixed operator text in place of the expression's own words, with their comments.
-std::u16string FixedOperator(const TLzCustomExpression* Expr, const char16_t* Words) {
-  std::u16string op = Words;
-  auto append = [&op](const TSourceToken* Token) {
-    std::u16string tail = CommentsAfter(Token);
-    if (!tail.empty() && tail.front() == u' ' && op.back() == u' ') tail.erase(0, 1);
+// A fixed operator text in place of the expression's own words: each fixed piece stands for
+// one written word and is followed by the comments after that word, so that a comment keeps
+// its place between the same words. Joiner stands between two pieces; an empty one still
+// parts two pieces that would read as one token.
+std::u16string FixedOperator(const TLzCustomExpression* Expr,
+                             std::initializer_list<const char16_t*> Pieces,
+                             const char16_t* Joiner) {
+  std::vector<const TSourceToken*> words(Expr->Tokens->begin(), Expr->Tokens->end());
+  // Without words of its own the expression stands for no written word that could run
+  // together with another: the pieces keep their joiner.
+  const bool written = !words.empty();
+  if (words.empty()) words.push_back(Expr->OperatorToken);
+  std::u16string op;
+  auto comments = [&op](const TSourceToken* Token) {
+    std::u16string tail = CommentsAfterToken(Token);
+    if (!tail.empty() && tail.front() == u' ' && !op.empty() && op.back() == u' ') tail.erase(0, 1);
     op += tail;
   };
-  if (Expr->Tokens->Count() == 0) append(Expr->OperatorToken);
-  for (const TSourceToken* t : *Expr->Tokens) append(t);
+  size_t i = 0;
+  for (const char16_t* piece : Pieces) {
+    if (i > 0 && !op.empty() && op.back() != u' ' && op.back() != u'\n') op += Joiner;
+    if (written)
+      AppendApart(op, piece);
+    else
+      op += piece;
+    if (i < words.size()) comments(words[i]);
+    ++i;
+  }
+  for (; i < words.size(); ++i) comments(words[i]);
   return op;
 }
 
@@ -82,27 +92,25 @@ bool WordsSpanLines(const TLzCustomExpression* Expr) {
   return false;
 }
 
-// The source text from First to Last, with the comments after Last. Its later lines keep
-// their place relative to the first word, not their source column: the parent indents them
-// again, and every new formatting would move them further right. Only the blanks that start
-// a line move; a string or comment keeps its inner text.
-std::u16string RangeFromFirstColumn(const TSourceTokenList& List, int32_t First, int32_t Last) {
-  const int32_t shift = SourceColumn(List, First);
+// The source text from First to Last, its later lines placed by the parent (see
+// KeptLinesText), then the comments after Last. A string or comment keeps its inner text.
+std::u16string KeptRangeText(const TSourceTokenList& List, int32_t First, int32_t Last) {
   std::u16string text;
-  bool lineStart = false;
   for (int32_t i = First; i <= Last; ++i) {
     const TSourceToken* t = List.Items(i);
-    std::u16string piece;
-    if (i == Last)
-      List.GetRangeText(i, i, piece);
-    else if (t->TokenType == ttNewline)
-      piece = CrLf;  // the parent indents the lines after the printer's own line breaks only
+    if (t->TokenType == ttNewline)
+      text += LineBreaksOf(t);
     else
-      piece = CasedTokenText(t);
-    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
-    lineStart = t->TokenType == ttNewline;
-    text += piece;
+      text += CasedTokenText(t);
   }
+  text = KeptLinesText(std::move(text));
+  // The comments after Last come on lines of the printer's making, which have no blanks of
+  // their own to drop.
+  std::u16string last;
+  List.GetRangeText(Last, Last, last);
+  const std::u16string cased = CasedTokenText(List.Items(Last));
+  if (last.size() > cased.size() && last.compare(0, cased.size(), cased) == 0)
+    text += last.substr(cased.size());
   return text;
 }
 
@@ -209,24 +217,26 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
   auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
   const int32_t n = ListCount(items);
   for (int32_t i = 0; i < n; ++i) {
-    const std::u16string t = ItemPrettyText(items->Items(i));
+    std::u16string t = ItemPrettyText(items->Items(i));
     if (i == 0) {
       Text = t;
       continue;
     }
     // The period is fixed; a comment after the written one still comes along.
     TSourceToken* sep = ItemSeparator(items->Items(i));
-    Text += u"." + (sep && sep->Text == u"." ? CommentsAfter(sep) : std::u16string());
-    Text += IndentAtEndOf(Text, t);
+    AppendApart(Text, u"." + (sep && sep->Text == u"." ? CommentsAfterToken(sep) : std::u16string()));
+    if (TextsJoin(Text, t)) Text += SpaceChar;
+    Text += IndentAtEndOf(Text, std::move(t));
   }
   TSourceToken* op = Expr->OperatorToken;
   if (!op) return;
   if (op->Text == u".") {
-    Text += u"." + CommentsAfter(op) + NodePrettyText(Expr->RightOperand);
+    AppendApart(Text, u"." + CommentsAfterToken(op));
+    AppendApart(Text, NodePrettyText(Expr->RightOperand));
   } else if (op->Text == u"(") {
     TSourceToken* close = Expr->Tokens->Count() == 2 ? OwnToken(Expr, 2) : nullptr;
-    Text += u"(" + CommentsAfter(op) + NodePrettyText(Expr->RightOperand) + u")" +
-            (close && close->Text == u")" ? CommentsAfter(close) : std::u16string());
+    Text += u"(" + CommentsAfterToken(op) + NodePrettyText(Expr->RightOperand) + u")" +
+            (close && close->Text == u")" ? CommentsAfterToken(close) : std::u16string());
   }
 }
 
@@ -317,16 +327,16 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
       }
       break;
     case Expr_AtTimeZone:
-      op = FixedOperator(Expr, u"at time zone");
+      op = FixedOperator(Expr, {u"at", u"time", u"zone"}, u" ");
       break;
     case Expr_DayToSecond:
-      op = FixedOperator(Expr, u"day to second");
+      op = FixedOperator(Expr, {u"day", u"to", u"second"}, u" ");
       break;
     case Expr_YearToMonth:
-      op = FixedOperator(Expr, u"year to month");
+      op = FixedOperator(Expr, {u"year", u"to", u"month"}, u" ");
       break;
     case Expr_DoubleStar:
-      op = FixedOperator(Expr, u"**");
+      op = FixedOperator(Expr, {u"*", u"*"}, u"");
       break;
     default:
       op = TokenText(Expr->OperatorToken);
@@ -350,11 +360,12 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
         break;
     }
   } else if (op == u"%") {
-    Text += op;
+    // No blanks, unless the operator would run together with the word before it.
+    AppendApart(Text, op);
   } else if (op == u"||") {
     // A comment that ends the left operand's line already broke it.
     EnsureLineBreakInPlace(Text);
-    Text += op;
+    AppendApart(Text, op);
   } else {
     if (!Text.empty()) Text += SpaceChar;
     // Words of an operator written over several lines continue under its first word. The
@@ -381,8 +392,13 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
   if (Expr->Quantifier >= 1 && Expr->Quantifier <= 3)
     Text += SpaceChar + TokenText(Expr->QuantifierToken) + SpaceChar;
 
-  // 5. The right operand continues where the text ends.
-  if (Expr->RightOperand) Text += IndentAtEndOf(Text, OperandText(Expr->RightOperand));
+  // 5. The right operand continues where the text ends; after an operator that takes no
+  // blank ("%", "||", a sign) one parts them where they would read as other tokens.
+  if (Expr->RightOperand) {
+    std::u16string right = OperandText(Expr->RightOperand);
+    if (TextsJoin(Text, right)) Text += SpaceChar;
+    Text += IndentAtEndOf(Text, std::move(right));
+  }
 }
 
 void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16string& Text) {
@@ -394,9 +410,8 @@ void TLzCustomExpressionPP::NotSupportedText(TLzCustomExpression* Expr, std::u16
   if (first && last && first->OwnerList && first->OwnerList == last->OwnerList &&
       first->PosInList >= 0 && first->PosInList <= last->PosInList &&
       last->PosInList < first->OwnerList->Count()) {
-    // Its later lines keep their place relative to the first word, not their source column:
-    // the parent indents them again, and each new formatting would move them further right.
-    Text = RangeFromFirstColumn(*first->OwnerList, first->PosInList, last->PosInList);
+    // Its later lines are placed by the parent, or each new formatting would move them.
+    Text = KeptRangeText(*first->OwnerList, first->PosInList, last->PosInList);
     if (!Text.empty()) return;
   }
   Text = u"Not supported function!";
@@ -424,8 +439,10 @@ void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
     case Expr_FuncCall:
       Text = NodePrettyText(expr->Operand);
       // The member name comes as written, with the comments after it.
-      if (expr->OperatorToken)
-        Text += u"." + expr->OperatorToken->Text + CommentsAfter(expr->OperatorToken);
+      if (expr->OperatorToken) {
+        AppendApart(Text, u".");
+        AppendApart(Text, expr->OperatorToken->Text.str() + CommentsAfterToken(expr->OperatorToken));
+      }
       break;
     case Expr_namelist:
     case Expr_QualifiedNamelist:
@@ -439,7 +456,7 @@ void TLzCustomExpressionPP::PrettyText(std::u16string& Text) {
       DottedChainText(expr, Text);
       break;
     case Expr_Plsql_sql_condition:
-      for (TSourceToken* t : *expr->Tokens) Text += TokenText(t);
+      for (TSourceToken* t : *expr->Tokens) AppendApart(Text, TokenText(t));
       break;
     case Expr_Rollup:
     case Expr_Cube:
@@ -504,7 +521,10 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
     name = NodePrettyText(call->FuncName);
   }
   Text = name;
-  if (call->PrefixToken1) Text += TokenText(call->PrefixToken1) + TokenText(call->PrefixToken2);
+  if (call->PrefixToken1) {
+    AppendApart(Text, TokenText(call->PrefixToken1));
+    AppendApart(Text, TokenText(call->PrefixToken2));
+  }
   Text += TokenText(call->LParenToken);
   if (call->QuantifierToken) Text += TokenText(call->QuantifierToken) + SpaceChar;
 
@@ -571,7 +591,10 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
           break;
       }
     }
-    if (!a.empty()) Text += IndentText(a, LastLineLength(Text));
+    if (!a.empty()) {
+      if (TextsJoin(Text, a)) Text += SpaceChar;
+      Text += IndentText(a, LastLineLength(Text));
+    }
   }
 
   Text += TokenText(call->RParenToken);
@@ -588,18 +611,21 @@ void TLz_AttrPP::PrettyText(std::u16string& Text) {
   auto* attr = OwnerOf<TLz_Attr>(this, u"TLz_Attr", Text);
   if (!attr) return;
   TPrintDepthGuard depth;
-  Text = TokenText(attr->HeadToken) + TokenText(attr->FirstSeparator);
+  // The parts and their separators stand without blanks, unless two of them would read as
+  // other tokens.
+  Text = TokenText(attr->HeadToken);
+  AppendApart(Text, TokenText(attr->FirstSeparator));
   const int32_t n = ListCount(attr->Parts);
   for (int32_t i = 0; i < n; ++i) {
     TLzVisitedAbs* part = attr->Parts->Items(i);
     if (i > 0) {
       TSourceToken* link = ItemSeparator(part);
-      Text += TokenText(link ? link : attr->PeriodToken);
+      AppendApart(Text, TokenText(link ? link : attr->PeriodToken));
     }
-    Text += ItemPrettyText(part);
+    AppendApart(Text, ItemPrettyText(part));
   }
-  Text += TokenText(attr->TrailingToken);
-  Text += NodePrettyText(attr->TrailingNode);
+  AppendApart(Text, TokenText(attr->TrailingToken));
+  AppendApart(Text, NodePrettyText(attr->TrailingNode));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -656,10 +682,10 @@ bool LineHasAndOr(const std::u16string& Line, bool AtStart) {
 
 std::u16string IndentAndOrWhere(const std::u16string& Text, int32_t Indent, int32_t Shift) {
   if (Shift == 0) return IndentText(Text, Indent);
-  // The first condition's later lines stay under its first word: text kept as written
-  // measures them from that word, and moving them left would move them again on every
-  // formatting. With AND and OR before the condition the first such line ends it, with
-  // them at the line end the line that holds the first one does.
+  // The first condition's later lines stay under its first word: moved left with the AND and
+  // OR lines they would stand left of the word they continue. With AND and OR before the
+  // condition the first such line ends it, with them at the line end the line that holds the
+  // first one does.
   const bool atStart = GlobalFmtOpt->AndOrLineBreak == 0;
   size_t split = std::u16string::npos;  // the line break where the moved lines begin
   size_t from = 0;

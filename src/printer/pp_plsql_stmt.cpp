@@ -2,6 +2,7 @@
 // statement lists go on the line after their keyword, two blanks in; conditions that run
 // over several lines continue under their own first character.
 #include "nodes/fmtopt.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
 #include "printer/pp_plsql_util.h"
@@ -20,6 +21,15 @@ namespace {
 // already end the line; a second break would add an empty line on every run.
 std::u16string SectionBelow(const std::u16string& Head, TLz_Node* Section) {
   return Break(Head) + Blanks(2) + Indent(Pretty(Section), 2);
+}
+
+// The bounds of a FOR loop around their "..", without blanks unless a bound would run
+// together with it ("1..:n" reads as the operator "..:").
+std::u16string Range(TLz_Node* Lower, const std::u16string& Dots, TLz_Node* Upper) {
+  std::u16string r = Pretty(Lower);
+  AppendApart(r, Dots);
+  AppendApart(r, Pretty(Upper));
+  return r;
 }
 
 }  // namespace
@@ -88,13 +98,13 @@ void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
       break;
     }
     case TLzPlsql_LoopStmt::lkFor:
-      t = forBody(t + forIn + u" " + Pretty(s->LowerBound) + TokAt(s, 2) + Pretty(s->UpperBound) +
-                      u" " + TokAt(s, 3),
+      t = forBody(t + forIn + u" " + Range(s->LowerBound, TokAt(s, 2), s->UpperBound) + u" " +
+                      TokAt(s, 3),
                   4);
       break;
     case TLzPlsql_LoopStmt::lkForReverse:
-      t = forBody(t + forIn + u" " + TokAt(s, 2) + u" " + Pretty(s->LowerBound) + TokAt(s, 3) +
-                      Pretty(s->UpperBound) + u" " + TokAt(s, 4),
+      t = forBody(t + forIn + u" " + TokAt(s, 2) + u" " +
+                      Range(s->LowerBound, TokAt(s, 3), s->UpperBound) + u" " + TokAt(s, 4),
                   5);
       break;
     case TLzPlsql_LoopStmt::lkForQuery: {
@@ -197,14 +207,17 @@ void TLzPlsql_ExprLeftSidePP::PrettyText(std::u16string& Text) {
   if (!s) return;
   std::u16string p;
   if (s->NameParts) p = ListText(s->NameParts);
-  p += Tok(s->DotToken);
+  AppendApart(p, Tok(s->DotToken));
   if (s->IsIndexed) {
-    Text = p + TokAt(s, 0) + Tok(s->NameToken) + TokAt(s, 1);
+    AppendApart(p, TokAt(s, 0));
+    AppendApart(p, Tok(s->NameToken));
+    Text = p + TokAt(s, 1);
     return;
   }
   std::u16string n = Tok(s->NameToken);
   if (s->QualifiedName) n = Pretty(s->QualifiedName);
-  Text = p + n;
+  AppendApart(p, n);
+  Text = p;
 }
 
 void TLzPlsql_ProcBasicStmtPP::PrettyText(std::u16string& Text) {

@@ -49,6 +49,16 @@ std::u16string TokenRun(const TLz_Node* Node, int32_t First, int32_t Count) {
   return t;
 }
 
+// True when a line comment follows the node's last token, before the next word.
+bool EndsInLineComment(TLz_Node* Node) {
+  const TSourceToken* last = Node ? Node->LastToken() : nullptr;
+  if (!last || !last->OwnerList || last->PosInList < 0) return false;
+  const TSourceTokenList& list = *last->OwnerList;
+  for (int32_t i = last->PosInList + 1; i < list.Count() && !list.Items(i)->IsSolid(); ++i)
+    if (list.Items(i)->TokenType == ttLineComment) return true;
+  return false;
+}
+
 // A clause keyword filled to the keyword column Width. A keyword followed by a line comment
 // ends its line: the clause then starts on the next line at its usual column (Base is the
 // keyword's column), where its later lines go too.
@@ -119,10 +129,16 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
   if (!distinct.empty()) Text += distinct + SpaceChar;
   std::u16string top = Stmt->GetTopText();
   if (Present(top)) {
-    // The clause comes as written, with the blanks after it: without trimming them every
-    // new formatting would add one more.
-    while (!top.empty() && (top.back() == u' ' || top.back() == u'\t')) top.pop_back();
-    Text += top + SpaceChar;
+    // The clause comes as written, but not the blanks and line breaks after it: kept, every
+    // new formatting would add more. A line comment at its end keeps its line break. Its own
+    // later lines stand under its first word.
+    const bool lineComment = EndsInLineComment(Stmt->TopClause);
+    while (!top.empty() && (top.back() == u' ' || top.back() == u'\t' ||
+                            (!lineComment && (top.back() == u'\r' || top.back() == u'\n'))))
+      top.pop_back();
+    if (lineComment && !top.empty() && top.back() != u'\n') top += CrLf;
+    Text += IndentText(KeptLinesText(std::move(top)), LastLineLength(Text));
+    if (!lineComment) Text += SpaceChar;
   }
   Text += IndentText(Stmt->GetFieldsPrettyText(), LastLineLength(Text));
 
@@ -152,6 +168,16 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
     // silently change what the query selects.
     wherePretty = Stmt->GetWherePrettyText();
     hasWhere = !IsBlankOnly(wherePretty);
+  }
+  if (hasWhere && Stmt->WhereIsCurrentOf) {
+    // CURRENT OF in the fixed lower-case words, each followed by the comments written after
+    // it, so that they keep their place.
+    TLz_Node* holder = raw ? raw->WhereNode : nullptr;
+    std::u16string k = u"current" + CommentsAfterToken(OwnTokenAt(holder, 1));
+    if (k.back() != u'\n') k += SpaceChar;
+    k += u"of" + CommentsAfterToken(OwnTokenAt(holder, 2));
+    if (k.back() != u'\n') k += SpaceChar;
+    wherePretty = k + NodePrettyText(Stmt->WhereClause);
   }
   if (hasWhere) {
     Text = EnsureLineBreak(Text) + Blanks(pi) +

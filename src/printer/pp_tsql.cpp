@@ -1,6 +1,7 @@
 #include "printer/pp_tsql.h"
 
 #include "nodes/fmtopt.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_shared.h"
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "parse/mssql/mssqlsqlstatement_statements.h"
@@ -196,7 +197,7 @@ std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
   for (int32_t i = 0; i < n; ++i) {
     const TSourceToken* t = Tokens.Items(i);
     if (IsLayoutToken(t)) continue;
-    r += TokenText(t);
+    AppendApart(r, TokenText(t));
     const bool last = i == n - 1;
     const bool beforePeriod = !last && Tokens.Items(i + 1)->TokenType == ttPeriod;
     if (t->TokenType != ttPeriod && !last && !beforePeriod) r += SpaceChar;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "nodes/fmtopt.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_shared.h"
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "parse/mssql/mssqlsqlstatement_statements.h"
@@ -177,10 +178,11 @@ void TMssqlExecutePP::PrettyText(std::u16string& Text) {
       if (arg->TokenSlot2) a += SpaceChar + TokenText(arg->TokenSlot2);
       if (arg->NodeSlot1) {
         bool first = true;
+        // The value's words stand without blanks, unless two of them would run together.
         for (TSourceToken* v : *arg->NodeSlot1->Tokens) {
           if (first) a += SpaceChar;
           first = false;
-          a += TokenText(v);
+          AppendApart(a, TokenText(v));
         }
       }
       if (arg->TokenSlot3) a += SpaceChar + TokenText(arg->TokenSlot3);

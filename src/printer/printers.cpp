@@ -1,8 +1,10 @@
 #include "printer/printers.h"
 
+#include "lexer/lzjoin.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes.h"
 #include "process/lzbasevisitor.h"
 #include "printer/pp_ddl.h"
@@ -22,6 +24,7 @@ void InitPrinters() {
   InstallSelectPrinters();
   InstallPlsqlPrinters();
   InstallTsqlPrinters();
+  LzJoinCheck = &LzLexesJoined;
 }
 
 namespace {
@@ -61,7 +64,11 @@ std::u16string KeptSourceText(const TSourceTokenList& Tokens) {
 void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text) {
   Text.clear();
   if (!Statement) return;
-  Statement->PrettyText(Text);
+  {
+    // Printed on its own, the statement's words are kept apart as its dialect reads them.
+    TJoinDialectScope dialect(Statement->DbVendor, true);
+    Statement->PrettyText(Text);
+  }
   if (Statement->Analyzed && !Text.empty()) return;
   // A statement that cannot be formatted keeps its text as written.
   Text = KeptSourceText(*Statement->SourceTokens);
@@ -121,6 +128,54 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
   return col;
 }
 
+std::u16string KeptLinesText(std::u16string Text) {
+  const size_t firstBreak = Text.find(u'\n');
+  if (firstBreak == std::u16string::npos) return Text;
+  // The blanks that start each later line, as display columns; lines of blanks only do not
+  // count.
+  auto leading = [&Text](size_t From, size_t& End) {
+    int32_t col = 0;
+    End = From;
+    while (End < Text.size() && (Text[End] == u' ' || Text[End] == u'\t')) col = NextColumn(col, Text[End++]);
+    return col;
+  };
+  auto blankLine = [&Text](size_t End) {
+    return End >= Text.size() || Text[End] == u'\n' || (Text[End] == u'\r' && (End + 1 >= Text.size() || Text[End + 1] == u'\n'));
+  };
+  int32_t common = -1;
+  for (size_t nl = firstBreak; nl != std::u16string::npos; nl = Text.find(u'\n', nl + 1)) {
+    size_t end;
+    const int32_t col = leading(nl + 1, end);
+    if (!blankLine(end) && (common < 0 || col < common)) common = col;
+  }
+  if (common < 0) common = 0;
+  std::u16string r;
+  r.reserve(Text.size());
+  size_t from = 0;
+  for (size_t nl = firstBreak; nl != std::u16string::npos; nl = Text.find(u'\n', nl + 1)) {
+    r.append(Text, from, nl + 1 - from);
+    size_t end;
+    leading(nl + 1, end);
+    if (!blankLine(end)) {
+      std::u16string blanks = Text.substr(nl + 1, end - nl - 1);
+      DropLeadingColumns(blanks, common);
+      r += blanks;
+    }
+    from = end;
+  }
+  r.append(Text, from, std::u16string::npos);
+  return r;
+}
+
+std::u16string LineBreaksOf(const TSourceToken* Token) {
+  std::u16string r;
+  const std::u16string_view text = Token->Text;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+      r += CrLf;
+  return r.empty() ? CrLf : r;
+}
+
 void DropLeadingColumns(std::u16string& Blanks, int32_t Shift) {
   size_t k = 0;
   int32_t col = 0;
@@ -151,6 +206,15 @@ std::u16string TokenText(const TSourceToken* Token) {
   std::u16string t;
   if (Token) Token->AsText(t);
   return t;
+}
+
+std::u16string CommentsAfterToken(const TSourceToken* Token) {
+  if (!Token) return {};
+  const std::u16string printed = TokenText(Token);
+  const std::u16string cased = CasedTokenText(Token);
+  if (printed.size() > cased.size() && printed.compare(0, cased.size(), cased) == 0)
+    return printed.substr(cased.size());
+  return {};
 }
 
 std::u16string NodePrettyText(TLz_Node* Node) {

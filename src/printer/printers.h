@@ -37,6 +37,10 @@ std::u16string KeptSourceText(const TSourceTokenList& Tokens);
 // missing token.
 std::u16string TokenText(const TSourceToken* Token);
 
+// The comments that travel with a token's printed text, without the token itself: written
+// after a fixed word that stands in for the token, so that they keep their place.
+std::u16string CommentsAfterToken(const TSourceToken* Token);
+
 // The formatted text of a node; empty for a missing node.
 std::u16string NodePrettyText(TLz_Node* Node);
 
@@ -48,12 +52,21 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* Item);
 // The separator printed before a later list item; "," when none was written.
 std::u16string SeparatorText(const TSourceToken* Separator);
 
-// Text kept as written moves with its first word: its later lines are placed relative to
-// that word, not to their source column, or the parent's indentation would push them
-// further right on every formatting. SourceColumn is the display column (tabs at the tab
-// size) at which the token at Index of List starts on its source line;
-// DropLeadingColumns takes Shift display columns off the blanks that start a line, a tab that
-// reaches past them leaving the rest as blanks.
+// Text kept as written (source text with line breaks of its own) inside a printed construct.
+// Its later lines lose the blanks they all have in common, and lines of blanks only become
+// empty: the parent's indentation then puts them under the construct they stand in, and a
+// second formatting, which finds them there, gives the same text; among themselves they keep
+// their layout. Measured against the first word instead, they would move whenever the parent
+// places that word elsewhere than where it indents the lines after it (after a comment, say).
+std::u16string KeptLinesText(std::u16string Text);
+
+// The line breaks of a line-break token, each as CR LF: the parent indents the lines after
+// that one line break only.
+std::u16string LineBreaksOf(const TSourceToken* Token);
+
+// SourceColumn is the display column (tabs at the tab size) at which the token at Index of
+// List starts on its source line; DropLeadingColumns takes Shift display columns off the
+// blanks that start a line, a tab that reaches past them leaving the rest as blanks.
 int32_t SourceColumn(const TSourceTokenList& List, int32_t Index);
 void DropLeadingColumns(std::u16string& Blanks, int32_t Shift);
 

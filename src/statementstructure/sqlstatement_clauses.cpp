@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nodes/fmtopt.h"
+#include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_constraints.h"
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_nodes_textparts.h"
@@ -153,6 +154,15 @@ void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t List
   PlaceSeparator(R, S, ListStyle, Lfc);
 }
 
+// The parts of a name around their separator, without blanks unless two of them would read
+// as other tokens.
+static std::u16string JoinedName(std::u16string Text, const std::u16string& Separator,
+                                  const std::u16string& Part) {
+  AppendApart(Text, Separator);
+  AppendApart(Text, Part);
+  return Text;
+}
+
 // ---------------------------------------------------------------------------------
 // TLzField
 
@@ -240,9 +250,9 @@ void TLzField::AsText(std::u16string& Text) {
   if (q.empty())
     t = GetExprText();
   else
-    t = q + (NameSeparatorToken ? Raw(NameSeparatorToken) : u".") + GetExprText();
+    t = JoinedName(q, NameSeparatorToken ? Raw(NameSeparatorToken) : u".", GetExprText());
   const std::u16string link = GetDbLinkText();
-  if (!link.empty()) t += u"@" + link;
+  if (!link.empty()) t = JoinedName(t, u"@", link);
   if (!GetAliasName().empty()) t += u" " + GetAliasText();
   Text = t;
 }
@@ -268,9 +278,9 @@ void TLzField::PrettyText(std::u16string& Text) {
   if (q.empty())
     t = GetExprPrettyText();
   else
-    t = q + (NameSeparatorToken ? Printed(NameSeparatorToken) : u".") + GetExprPrettyText();
+    t = JoinedName(q, NameSeparatorToken ? Printed(NameSeparatorToken) : u".", GetExprPrettyText());
   const std::u16string link = GetDbLinkText();
-  if (!link.empty()) t += u"@" + link;
+  if (!link.empty()) t = JoinedName(t, u"@", link);
   if (AliasClause) t += u" " + NodePretty(AliasClause);
   Text = t;
 }
@@ -442,9 +452,9 @@ void TLzTable::AsText(std::u16string& Text) {
     if (q.empty())
       t = GetNameText();
     else
-      t = q + (NameSeparatorToken ? Raw(NameSeparatorToken) : u".") + GetNameText();
+      t = JoinedName(q, NameSeparatorToken ? Raw(NameSeparatorToken) : u".", GetNameText());
     const std::u16string link = GetDbLinkText();
-    if (!link.empty()) t += u"@" + link;
+    if (!link.empty()) t = JoinedName(t, u"@", link);
   } else if (TableKind == tkExpression || TableKind == tkSubSelect) {
     t = GetNameText();
     if (CollectionTable) t = u"Table (" + t + u")";

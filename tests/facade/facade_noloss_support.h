@@ -137,9 +137,9 @@ inline ::testing::AssertionResult SameTokens(const std::vector<const TSourceToke
   return ::testing::AssertionSuccess();
 }
 
-// Whether a comment must keep its place among the other tokens. A statement printed from
-// fixed text (DROP VIEW) writes the comments between its words after that text, which the
-// facade's own check reports; where that is accepted, the comments are compared on their own.
+// Whether a comment must keep its place among the other tokens (the printers keep every
+// comment between the same words, so the strict comparison is the rule). MayMove compares the
+// comments on their own, for a check that looks at what is written, not where.
 enum class CommentPlace { Kept, MayMove };
 
 // After F.PrettyPrint: the output, read with its own characters, holds the tokens of the input

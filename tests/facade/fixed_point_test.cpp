@@ -1,9 +1,9 @@
 // Formatting formatted SQL changes nothing, and formatting loses nothing: every fixture under
 // tests/data is formatted in every dialect, its output formatted once more, and the second
 // output must equal the first byte for byte. On the same runs every token of the input must
-// reach the output one for one, in order (a comment may move among the words); strings,
-// quoted names and numbers exactly as written, other words in any letter case
-// (by the full mapping, beyond A to Z).
+// reach the output one for one, in order, comments included, and the facade's own output
+// check must pass; strings, quoted names and numbers exactly as written, other words in any
+// letter case (by the full mapping, beyond A to Z).
 //
 // The default options run the whole matrix; each further option set runs a deterministic
 // share of it, a different share per set. QS_FIXED_POINT_ALL=1 in the environment runs the
@@ -169,7 +169,7 @@ std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   first.PrettyPrint();
   const std::u16string once = first.FormattedSqlText->GetTextStr();
   std::string problems;
-  if (const ::testing::AssertionResult kept = KeepsEveryToken(first, CommentPlace::MayMove); !kept) {
+  if (const ::testing::AssertionResult kept = KeepsEveryToken(first); !kept) {
     const std::string what = kept.message();
     problems += "lost or changed " + what.substr(0, what.find('\n')) + "; ";
   }

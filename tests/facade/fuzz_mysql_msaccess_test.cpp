@@ -132,8 +132,8 @@ TEST(CommentFuzzMysqlMsaccess, CommentsAtRandomBoundariesAreKeptAndOutputIsStabl
         auto f = FacadeOver(fx.Vendor, input);
         f->PrettyPrint();
         const std::u16string out = Output(*f);
-        // A printer may move a comment among the words; none is lost or added.
-        EXPECT_TRUE(KeepsEveryToken(*f, CommentPlace::MayMove));
+        // Every token comes back in its order, comments included.
+        EXPECT_TRUE(KeepsEveryToken(*f));
         auto again = FacadeOver(fx.Vendor, out);
         again->PrettyPrint();
         EXPECT_EQ(Narrow(Output(*again)), Narrow(out)) << "formatting the output again changes it";

@@ -86,8 +86,7 @@ std::u16string WithComments(const std::u16string& Text, uint32_t Seed, int Count
 
 struct Result {
   std::u16string Text;
-  // A printer that rebuilds a statement from fixed words may write a comment at another
-  // place, but it must write it.
+  // Every token, comments included, comes back in its order.
   ::testing::AssertionResult Kept = ::testing::AssertionSuccess();
 };
 
@@ -97,7 +96,7 @@ Result Format(const std::u16string& Input) {
   f.PrettyPrint();
   Result r;
   r.Text = f.GetFormattedSqlText().GetTextStr();
-  r.Kept = KeepsEveryToken(f, CommentPlace::MayMove);
+  r.Kept = KeepsEveryToken(f);
   return r;
 }
 

@@ -71,8 +71,8 @@ std::string Check(const std::u16string& Input, bool CheckStable) {
   f.SqlText->SetTextStr(Input);
   f.PrettyPrint();
   const std::u16string out = f.GetFormattedSqlText().GetTextStr();
-  // A printer may move a comment among the words; none is lost or added.
-  if (const ::testing::AssertionResult kept = KeepsEveryToken(f, CommentPlace::MayMove); !kept)
+  // Every token comes back in its order, comments included.
+  if (const ::testing::AssertionResult kept = KeepsEveryToken(f); !kept)
     return kept.message();
   if (!CheckStable) return {};
   TVeldaParser again(dbvOracle);

@@ -181,12 +181,11 @@ TEST(DropViewAndIndexPrinters, FixedLowerCaseWordsKeepTheNameAndEveryComment) {
             "drop view v cascade constraints");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(u"DROP INDEX ix FORCE", 1)),
             "drop index ix force");
-  // Comments among the replaced words follow them in source order: those before the name in
-  // front of it, the others after the text; a line comment ends its line, so that nothing
-  // written after the statement falls into it.
+  // Comments among the replaced words stay where they were written, between the same words;
+  // a line comment ends its line, so that the word after it stays out of it.
   EXPECT_EQ((PrintDrop<TDropViewSqlStatement, TLz_DropViewSqlStatement>(
                 u"DROP /* a */ VIEW v CASCADE -- b\nCONSTRAINTS", 1)),
-            "drop view /* a */ v cascade constraints -- b\n");
+            "drop /* a */ view v cascade -- b\nconstraints");
   EXPECT_EQ((PrintDrop<TDropIndexSqlStatement, TLz_DropIndexSqlStatement>(
                 u"DROP INDEX -- why\nix", 0)),
             "drop index -- why\nix");

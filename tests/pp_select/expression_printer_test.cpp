@@ -136,11 +136,12 @@ TEST_F(PrinterTest, FixedWordsAndOperatorPlacement) {
 }
 
 TEST_F(PrinterTest, CommentsAfterWordsPrintedAsFixedTextAreKept) {
-  // Words the printer writes as fixed text still bring the comments written after them.
+  // Words the printer writes as fixed text still bring the comments written after them, each
+  // comment at its place between the same words.
   Tokens t(u"a AT /*1*/ TIME ZONE /*2*/ b x . Member /*3*/ c . /*4*/ d ( /*5*/ e ) /*6*/");
   auto* zone = Expr(n_, Expr_AtTimeZone, Name(t[0]), t[1], Name(t[4]));
   AddTokens(zone, {t[1], t[2], t[3]});
-  EXPECT_EQ(Pretty(zone), "a at time zone /*1*/ /*2*/ b");
+  EXPECT_EQ(Pretty(zone), "a at /*1*/ time zone /*2*/ b");
 
   auto* member = Expr(n_, Expr_FuncCall, Name(t[5]), t[7]);
   EXPECT_EQ(Pretty(member), "x.Member /*3*/");  // the member as written, no case option
