@@ -3,7 +3,16 @@
 # run RUNS times under /usr/bin/time -v; prints the median wall time, CPU time (user +
 # system, steadier than the wall time on a busy machine) and peak RSS of each.
 #
-#   bench/compare.sh [DIALECT [KB]]        DIALECT: oracle (default), mssql, mysql, ...
+#   bench/compare.sh [--script mix|schema|both] [DIALECT [KB]]
+#
+# DIALECT: oracle (default), mssql, mysql, msaccess, generic; KB: the script's size (700).
+# Two generated scripts, one table each (both by default):
+#   mix     queries with joins, grouping, subqueries and CASE, DML, CREATE TABLE, comments;
+#           PL/SQL blocks and SQL*Plus commands for Oracle, Transact-SQL batches for MSSQL
+#   schema  schema files and migrations: CREATE TABLE with column and table constraints,
+#           CREATE INDEX, ALTER TABLE ADD, seed rows one INSERT each, short SELECT, UPDATE
+#           and DELETE, line and block comments (GO batches for MSSQL, PROMPT and COMMIT
+#           for Oracle)
 #
 # Environment: BUILD (default build/rel, configured here as Release with the benchmarks
 # when missing), RUNS (default 5), SQLF_DIR (a folder where `npm install sql-formatter`
@@ -13,6 +22,15 @@
 # it the figures are those of the system allocator.
 set -euo pipefail
 
+scripts=(mix schema)
+if [[ ${1:-} == --script ]]; then
+  case ${2:-} in
+    mix | schema) scripts=("$2") ;;
+    both) ;;
+    *) echo "usage: $0 [--script mix|schema|both] [DIALECT [KB]]" >&2; exit 2 ;;
+  esac
+  shift 2
+fi
 dialect=${1:-oracle}
 kb=${2:-700}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,11 +39,12 @@ runs=${RUNS:-5}
 sqlf_dir=${SQLF_DIR:-/tmp/sqlf}
 python=${PYTHON:-/usr/bin/python3}
 
-if [[ ! -x $build/tools/qs-format/qs-format || ! -x $build/bench/qs-sqlgen ]]; then
+if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQS_SANITIZE=OFF \
         -DQS_TESTS=OFF -DQS_BENCH=ON >/dev/null
-  cmake --build "$build" -j4 --target qs-format qs-sqlgen >/dev/null
 fi
+# Also when present: an older generator may lack the schema script.
+cmake --build "$build" -j4 --target qs-format qs-sqlgen >/dev/null
 if ! "$python" -c 'import sqlparse' 2>/dev/null; then
   echo "sqlparse missing: apt-get install python3-sqlparse" >&2
   exit 1
@@ -35,18 +54,16 @@ if [[ ! -x $sqlf_dir/node_modules/.bin/sql-formatter ]]; then
   (cd "$sqlf_dir" && npm install --silent sql-formatter >/dev/null)
 fi
 
-# sql-formatter's name for the dialect.
+# sql-formatter's name for the dialect. It has no MS Access or generic dialect; both scripts
+# name things in brackets as Transact-SQL does, which its plain "sql" refuses.
 case $dialect in
   oracle) sqlf_lang=plsql ;;
-  mssql) sqlf_lang=transactsql ;;
   mysql) sqlf_lang=mysql ;;
-  *) sqlf_lang=sql ;;
+  *) sqlf_lang=transactsql ;;
 esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-input=$work/script.sql
-"$build/bench/qs-sqlgen" "$dialect" "$kb" >"$input"
 cat >"$work/sqlparse_run.py" <<'EOF'
 import sys
 import sqlparse
@@ -77,15 +94,35 @@ measure() {
        "$(printf '%s\n' "${rss[@]}" | median)"
 }
 
-bytes=$(stat -c %s "$input")
-echo "input: generated $dialect script, $bytes bytes; median of $runs runs"
-printf '| %-42s | %9s | %9s | %12s |\n' tool time "CPU time" "peak memory"
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "-----------" "-----------" "--------------"
-row() {
-  local name=$1; shift
-  read -r ms cpu kbytes < <(measure "$@")
-  printf '| %-42s | %6s ms | %6s ms | %8s MiB |\n' "$name" "$ms" "$cpu" "$((kbytes / 1024))"
+# One table: the tools on one generated script.
+table() {
+  local script=$1 input=$work/$1.sql
+  if [[ $script == schema ]]; then
+    "$build/bench/qs-sqlgen" --schema "$dialect" "$kb" >"$input"
+  else
+    "$build/bench/qs-sqlgen" "$dialect" "$kb" >"$input"
+  fi
+  echo "input: generated $dialect $script script, $(stat -c %s "$input") bytes; median of $runs runs"
+  printf '| %-42s | %9s | %9s | %12s |\n' tool time "CPU time" "peak memory"
+  printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..44})" "-----------" "-----------" "--------------"
+  row "qs-format --dialect $dialect" "$build/tools/qs-format/qs-format" --dialect "$dialect" "$input"
+  row "sqlparse (reindent, keyword_case=upper)" "$python" "$work/sqlparse_run.py" "$input"
+  row "sql-formatter -l $sqlf_lang" "$sqlf_dir/node_modules/.bin/sql-formatter" -l "$sqlf_lang" "$input"
 }
-row "qs-format --dialect $dialect" "$build/tools/qs-format/qs-format" --dialect "$dialect" "$input"
-row "sqlparse (reindent, keyword_case=upper)" "$python" "$work/sqlparse_run.py" "$input"
-row "sql-formatter -l $sqlf_lang" "$sqlf_dir/node_modules/.bin/sql-formatter" -l "$sqlf_lang" "$input"
+# A tool that fails (qs-format also when its output check finds a difference) gets a row
+# that says so, and the exit code of the whole run is 1.
+status=0
+row() {
+  local name=$1 ms cpu kbytes; shift
+  if read -r ms cpu kbytes < <(measure "$@"); then
+    printf '| %-42s | %6s ms | %6s ms | %8s MiB |\n' "$name" "$ms" "$cpu" "$((kbytes / 1024))"
+  else
+    printf '| %-42s | %9s | %9s | %12s |\n' "$name" failed - -
+    status=1
+  fi
+}
+for ((s = 0; s < ${#scripts[@]}; s++)); do
+  ((s == 0)) || echo
+  table "${scripts[s]}"
+done
+exit $status

@@ -22,7 +22,18 @@ std::u16string Script(Dialect D, size_t Units, unsigned Seed = 1);
 // that one SQL grammar parses as a list.
 std::u16string SqlScript(Dialect D, size_t Units, unsigned Seed = 1);
 
-// Number of statements Script or SqlScript put into its last result (a SQL*Plus command counts as one).
+// A script of about Units UTF-16 code units as schema files and migrations hold it: short
+// statements one after another. Each migration opens with comments, creates one or two tables
+// (column constraints; primary key, foreign key, unique and check table constraints), their
+// indexes, adds a column and a constraint to an earlier table, inserts a few seed rows one
+// statement each, and runs a short SELECT, UPDATE and DELETE; in each dialect's own forms
+// (Transact-SQL batches end with GO, Oracle scripts have SQL*Plus PROMPT lines and COMMIT).
+// MS Access has no ALTER TABLE, DEFAULT or CHECK here: its DDL gets tables and indexes only.
+// Lines end with LF. The same Seed gives the same text.
+std::u16string SchemaScript(Dialect D, size_t Units, unsigned Seed = 1);
+
+// Number of statements Script, SqlScript or SchemaScript put into its last result (a SQL*Plus
+// command or a GO counts as one).
 size_t LastScriptStatements();
 
 // One SELECT whose WHERE holds an IN list of N numbers.

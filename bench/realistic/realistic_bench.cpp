@@ -1,6 +1,7 @@
 // A whole request through the facade, as qs-format makes it, on a generated script of
 // realistic statements: about 700 KB per dialect (the size bench/compare.sh hands to the
-// other formatters too), and 8 MB for the memory per input byte. Besides the speed each
+// other formatters too) of the mixed script and of the schema script (schema files and
+// migrations), and 8 MB for the memory per input byte. Besides the speed each
 // benchmark reports the memory's peak during one request, counted by the replaced global
 // operator new and delete below plus the blocks the token pool maps outside the heap, in
 // MiB and in bytes per input byte.
@@ -69,8 +70,9 @@ int32_t Request(Dialect D, const std::u16string& Sql, size_t& OutputBytes) {
   return errors;
 }
 
-void BM_Realistic(benchmark::State& state, Dialect D, size_t Kb) {
-  const std::u16string sql = benchgen::Script(D, Kb * 1024);
+void BM_Realistic(benchmark::State& state, Dialect D, size_t Kb, bool Schema = false) {
+  const std::u16string sql =
+      Schema ? benchgen::SchemaScript(D, Kb * 1024) : benchgen::Script(D, Kb * 1024);
   const size_t statements = benchgen::LastScriptStatements();
   const size_t bytes = WideToUtf8(sql).size();
   size_t outBytes = 0;
@@ -104,6 +106,17 @@ QS_REALISTIC(oracle, Dialect::Oracle);
 QS_REALISTIC(mysql, Dialect::MySQL);
 QS_REALISTIC(msaccess, Dialect::Msaccess);
 QS_REALISTIC(generic, Dialect::Generic);
+
+#define QS_SCHEMA(name, d)                                                \
+  BENCHMARK_CAPTURE(BM_Realistic, name##_schema_700KB, d, 700, true)      \
+      ->Unit(benchmark::kMillisecond)                                     \
+      ->MinTime(1)
+
+QS_SCHEMA(mssql, Dialect::Mssql);
+QS_SCHEMA(oracle, Dialect::Oracle);
+QS_SCHEMA(mysql, Dialect::MySQL);
+QS_SCHEMA(msaccess, Dialect::Msaccess);
+QS_SCHEMA(generic, Dialect::Generic);
 
 // 8 MB: memory linear in the input shows as the same bytes per input byte as at 700 KB.
 BENCHMARK_CAPTURE(BM_Realistic, mssql_8MB, Dialect::Mssql, 8 * 1024)

@@ -193,8 +193,9 @@ private:
   int32_t DeliverFormatted(std::u16string Text, bool Marked);
   // Writes Lines to FormattedSqlfilename, with the notice when they differ from the input.
   void SaveFormattedLines(TTntStringList& Lines);
-  // Records a failed delivery; 1.
-  int32_t DeliveryFailed(const std::u16string& Message);
+  // Runs Deliver: 0 when it succeeds; when it raises, the message becomes the only line of
+  // FormattedSqlText and an error entry, and the result is 1.
+  int32_t Delivered(const std::function<void()>& Deliver);
 
   int32_t CheckSyntaxStatements();
   // Ends a request that ran out of memory: frees what it built and records the entry

@@ -515,21 +515,12 @@ int32_t TCustomVeldaParser::WriteFormattedLines() {
   lines.BreakAtLineSeparator = false;
   lines.Assign(*FormattedSqlText);
   FormattedSqlText->Clear();
-  try {
-    SaveFormattedLines(lines);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const Exception& e) {
-    return DeliveryFailed(e.Message());
-  } catch (const std::exception& e) {
-    return DeliveryFailed(WhatText(e));
-  }
-  return 0;
+  return Delivered([&] { SaveFormattedLines(lines); });
 }
 
 int32_t TCustomVeldaParser::DeliverFormatted(std::u16string Text, bool Marked) {
   FormattedSqlText->Clear();
-  try {
+  return Delivered([&] {
     if (FormattedSqlfilename.empty()) {
       // The text becomes the list's storage: the output is held once, not twice.
       FillFormattedLines(*FormattedSqlText, std::move(Text), Marked);
@@ -538,14 +529,7 @@ int32_t TCustomVeldaParser::DeliverFormatted(std::u16string Text, bool Marked) {
       FillFormattedLines(lines, std::move(Text), Marked);
       SaveFormattedLines(lines);
     }
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (const Exception& e) {
-    return DeliveryFailed(e.Message());
-  } catch (const std::exception& e) {
-    return DeliveryFailed(WhatText(e));
-  }
-  return 0;
+  });
 }
 
 void TCustomVeldaParser::SaveFormattedLines(TTntStringList& Lines) {
@@ -558,11 +542,22 @@ void TCustomVeldaParser::SaveFormattedLines(TTntStringList& Lines) {
   else Lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
 }
 
-int32_t TCustomVeldaParser::DeliveryFailed(const std::u16string& Message) {
+int32_t TCustomVeldaParser::Delivered(const std::function<void()>& Deliver) {
+  std::u16string message;
+  try {
+    Deliver();
+    return 0;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const Exception& e) {
+    message = e.Message();
+  } catch (const std::exception& e) {
+    message = WhatText(e);
+  }
   FormattedSqlText->Clear();
-  FormattedSqlText->Add(Message);
+  FormattedSqlText->Add(message);
   // A failed delivery must not look like success to the caller.
-  AddMessageError(Message);
+  AddMessageError(message);
   return 1;
 }
 

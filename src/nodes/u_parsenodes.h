@@ -54,6 +54,16 @@ public:
   TLz_SelectStmt* RightOperand = nullptr;
   int32_t OuterParenCount = 0;
   int32_t InnerParenCount = 0;
+  // Where each trailing clause stands among the inner ")": how many of them the source
+  // closes before it. A clause written inside parentheses that more clauses follow outside
+  // stands before the ")" that close them. -1: after all of them.
+  struct TClauseParens {
+    int32_t OrderBy = -1;
+    int32_t Limit = -1;
+    int32_t Compute = -1;
+    int32_t ForUpdate = -1;
+    int32_t Option = -1;
+  } ClauseParens;
   // The clause keywords, which the select printer takes from here.
   TLz_DummyNode* IntoNode = nullptr;
   TLz_DummyNode* FromNode = nullptr;

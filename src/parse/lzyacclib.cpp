@@ -171,10 +171,9 @@ TLz_Node* TLzCustomParser::MakeExpression(TLzOpType OpType, TSourceToken* Operat
   auto operand = [&](TLz_Node* node) -> TLz_Node* {
     if (!node) return nullptr;
     if (node->NodeKind == nkSelectStmt) return WrapRawSelect(node);
-    if (node->NodeKind == nkSelect) {
-      if (!hooks.ParseAndAnalyze) return node;
-      return hooks.ParseAndAnalyze(node) == 0 ? node : nullptr;
-    }
+    // A carved statement that fails stays too: its printer then keeps its source text,
+    // where leaving it out would drop it from the output.
+    if (node->NodeKind == nkSelect && hooks.ParseAndAnalyze) hooks.ParseAndAnalyze(node, Statement);
     return node;
   };
   TLz_Node* left = operand(Left);

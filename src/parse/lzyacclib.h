@@ -68,8 +68,9 @@ struct TLzStatementModelHooks {
   // A new select statement of the parser's dialect over RawSelect, already analysed, in no
   // list (the parser puts it into its NodeList).
   TLz_Node* (*WrapSelect)(TLzCustomParser& Parser, TLz_Node* RawSelect) = nullptr;
-  // Parses and analyses a select statement that exists already; 0 on success.
-  int32_t (*ParseAndAnalyze)(TLz_Node* SelectStatement) = nullptr;
+  // Parses and analyses a select statement that exists already; 0 on success. The errors
+  // of one that fails go to ReportTo as well, when there is one.
+  int32_t (*ParseAndAnalyze)(TLz_Node* SelectStatement, TCustomSqlStatement* ReportTo) = nullptr;
   // The expression class, and how its kind, operator and operands are set.
   TLzNodeClass ExpressionClass = nullptr;
   void (*SetExpression)(TLz_Node* Expression, TLzOpType OpType, TSourceToken* OperatorToken,
@@ -189,6 +190,10 @@ protected:
   // Puts a "(" ")" pair around a select: every "(" comes first (outermost first), then
   // every ")" (innermost first), then the select's own tokens.
   static void WrapInParens(TLz_Node* Select, TSourceToken* LParen, TSourceToken* RParen);
+  // After clauses were attached to Select: the pairs written around it so far become inner
+  // ones, which the clauses follow, and each clause attached now records how many inner ")"
+  // come before it.
+  static void CloseParensBeforeClauses(TLz_SelectStmt* Select);
   TLz_Node* AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderBy, TLz_Node* ForUpdate,
                           TLz_Node* Limit = nullptr);
   TLz_SelectDistinct* Distinct(uint8_t Kind, TSourceToken* Keyword);

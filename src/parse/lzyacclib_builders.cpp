@@ -83,12 +83,27 @@ TLz_Node* TLzCustomParser::AttachOptions(TLz_Node* Select, TLz_DummyNode* OrderB
   AttachSelectOptions(s, OrderBy ? OrderBy->Items : nullptr,
                       static_cast<TLz_for_update_clause*>(ForUpdate),
                       static_cast<TLz_SelectLimitClause*>(Limit), nullptr);
-  // Accumulated: a clause attached again after more parentheses must not lose the pairs
-  // already counted, or the SELECT token is looked for at the wrong place.
-  s->InnerParenCount += s->OuterParenCount;
-  s->OuterParenCount = 0;
+  CloseParensBeforeClauses(s);
   if (OrderBy) s->OrderByNode = OrderBy;
   return s;
+}
+
+void TLzCustomParser::CloseParensBeforeClauses(TLz_SelectStmt* Select) {
+  if (!Select) return;
+  // Accumulated: a clause attached again after more parentheses must not lose the pairs
+  // already counted, or the SELECT token is looked for at the wrong place.
+  Select->InnerParenCount += Select->OuterParenCount;
+  Select->OuterParenCount = 0;
+  // A clause is attached once, so one without a place is one attached now.
+  auto place = [Select](const void* Clause, int32_t& Parens) {
+    if (Clause && Parens < 0) Parens = Select->InnerParenCount;
+  };
+  TLz_SelectStmt::TClauseParens& at = Select->ClauseParens;
+  place(Select->SortClause, at.OrderBy);
+  place(Select->LimitClause, at.Limit);
+  place(Select->ComputeClause, at.Compute);
+  place(Select->ForUpdateClause, at.ForUpdate);
+  place(Select->OptionClause, at.Option);
 }
 
 TLz_SelectDistinct* TLzCustomParser::Distinct(uint8_t Kind, TSourceToken* Keyword) {

@@ -3,7 +3,6 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
-#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/plsqlstatement.h"
 #include "statementstructure/plsqlstatement_decl.h"
@@ -187,7 +186,7 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
       // IS keeps its blank before the break, unless a comment after it already ends the line.
       t += u" " + Tok(c->IsToken);
       if (TrailingLineFeedCount(t) == 0) t += u" ";
-      t = Break(t) + Blanks(2) + Indent(EmbeddedStatementText(c->SelectStatement), 2);
+      t = Break(t) + Blanks(2) + Indent(NestedStatementText(c->SelectStatement), 2);
     }
   }
   t += Tok(c->TerminatorToken);

@@ -4,7 +4,6 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
-#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
@@ -23,51 +22,7 @@ std::u16string SectionBelow(const std::u16string& Head, TLz_Node* Section) {
   return Break(Head) + Blanks(2) + Indent(Pretty(Section), 2);
 }
 
-// The display column a token starts in on its source line, tabs at the tab size.
-int32_t SourceColumn(const TSourceToken* Token) {
-  const TSourceTokenList* list = Token->OwnerList;
-  return list ? SourceColumn(*list, Token->PosInList) : 0;
-}
-
 }  // namespace
-
-// Tokens kept as written, for a statement that could not be laid out. Its words take the
-// case options; its lines keep their layout relative to its first word, so that the parent's
-// indentation can place it again without drifting further right on every run. Trivia before
-// the first word went out with the token before it, and the comments after the last token
-// go with that token.
-std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
-  int32_t first = 0;
-  const int32_t n = Tokens.Count();
-  while (first < n && (!Tokens.Items(first) || !Tokens.Items(first)->IsSolid())) ++first;
-  int32_t last = n - 1;
-  while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
-  if (first > last) return {};
-  // Only the blanks that start a line move; a string or comment keeps its inner text.
-  const int32_t shift = SourceColumn(Tokens.Items(first));
-  std::u16string text;
-  bool lineStart = false;
-  for (int32_t i = first; i <= last; ++i) {
-    const TSourceToken* t = Tokens.Items(i);
-    if (!t || t->TokenCode == 0) continue;
-    std::u16string piece;
-    if (i == last && t->IsSolid() && t->OwnerList) piece = Tok(t);
-    else piece = t->IsSolid() ? CasedTokenText(t) : t->Text.str();
-    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
-    lineStart = t->TokenType == ttNewline;
-    text += piece;
-  }
-  return text;
-}
-
-std::u16string EmbeddedStatementText(TCustomSqlStatement* Statement) {
-  if (!Statement) return {};
-  std::u16string text;
-  Statement->PrettyText(text);
-  if (Statement->Analyzed && !text.empty()) return text;
-  text = KeptTokensText(*Statement->SourceTokens);
-  return text.empty() ? NestedStatementText(Statement) : text;
-}
 
 // ---------------------------------------------------------------------------------
 // IF, ELSIF
@@ -145,7 +100,7 @@ void TLzPlsql_LoopStmtPP::PrettyText(std::u16string& Text) {
     case TLzPlsql_LoopStmt::lkForQuery: {
       const int32_t c = Col(t + forIn);
       std::u16string h =
-          t + forIn + u" " + Indent(EmbeddedStatementText(s->SelectStatement), c + 1);
+          t + forIn + u" " + Indent(NestedStatementText(s->SelectStatement), c + 1);
       t = forBody(Break(h) + TokAt(s, 2), 3);
       break;
     }
@@ -266,7 +221,7 @@ void TLzPlsql_SqlStmtPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   if (s->SqlStatement && !s->SqlStatement->Analyzed) s->SqlStatement->ParseAndAnalyze(false);
   // The embedded statement brings its own ";".
-  Text = LabelPrefix(s) + EmbeddedStatementText(s->SqlStatement);
+  Text = LabelPrefix(s) + NestedStatementText(s->SqlStatement);
 }
 
 void TLzPlsql_ExitStmtPP::PrettyText(std::u16string& Text) {
@@ -346,7 +301,7 @@ void TLzPlsql_OpenforStmtPP::PrettyText(std::u16string& Text) {
   // USING continues in a fixed column, whatever the column of the keyword.
   if (s->UsingList) t += u" " + TokAt(s, 2) + u" " + Indent(Pretty(s->UsingExpr.get()), 7);
   if (s->SelectStatement)
-    t = Break(t) + Blanks(2) + Indent(EmbeddedStatementText(s->SelectStatement), 2);
+    t = Break(t) + Blanks(2) + Indent(NestedStatementText(s->SelectStatement), 2);
   Text = t + Tok(s->TerminatorToken);
 }
 
@@ -409,7 +364,7 @@ void TLzPlsql_DummyStmtPP::PrettyText(std::u16string& Text) {
   Text.clear();
   auto* s = OwnerOf<TLzPlsql_DummyStmt>(this, u"TLzPlsql_DummyStmt", Text);
   if (!s) return;
-  Text = KeptTokensText(*s->RawTokens);
+  Text = KeptSourceText(*s->RawTokens);
 }
 
 }  // namespace qs

@@ -5,7 +5,6 @@
 #include "nodes/fmtopt.h"
 #include "nodes/u_nodes_shared.h"
 #include "printer/pp_plsql.h"
-#include "printer/pp_plsql_kept.h"
 #include "printer/pp_plsql_util.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/plsqlstatement.h"
@@ -405,7 +404,7 @@ void TLzPlsql_TriggerPP::PrettyText(std::u16string& Text) {
   }
   if (trg->Body) t = Break(t) + Blanks(4) + Indent(Pretty(trg->Body), 4);
   if (trg->CallStatement)
-    t = Break(t) + Blanks(4) + Indent(EmbeddedStatementText(trg->CallStatement), 4);
+    t = Break(t) + Blanks(4) + Indent(NestedStatementText(trg->CallStatement), 4);
   t += Tok(trg->TerminatorToken);
   Text = t;
 }

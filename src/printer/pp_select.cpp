@@ -49,6 +49,15 @@ std::u16string TokenRun(const TLz_Node* Node, int32_t First, int32_t Count) {
   return t;
 }
 
+// A clause keyword filled to the keyword column Width. A keyword followed by a line comment
+// ends its line: the clause then starts on the next line at its usual column (Base is the
+// keyword's column), where its later lines go too.
+std::u16string PadKeyword(const std::u16string& K, int32_t Width, int32_t Base) {
+  if (K.find(u'\n') != std::u16string::npos)
+    return K + Blanks(std::max(0, Base + Width - LastLineLength(K)));
+  return PadToWidth(Width, K, GlobalFmtOpt->alignoption == aoLeft);
+}
+
 // Clears the statement's printing mark on every way out.
 class TPrettyPrintingScope {
 public:
@@ -95,12 +104,8 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
   if (Stmt->GroupByExpr) w = groupBy && groupBy->TokenSlot3 ? 12 : 8;
   if (Stmt->OrderByList && Stmt->OrderByList->Count() > 0) w = 8;
   const bool leftAlign = opt->alignoption == aoLeft;
-  // A keyword followed by a line comment ends its line: the clause then starts on the next
-  // line at its usual column (Base is the keyword's column), where its later lines go too.
   auto pad = [&](const std::u16string& K, int32_t Base = -1) {
-    if (K.find(u'\n') != std::u16string::npos)
-      return K + Blanks(std::max(0, (Base < 0 ? Stmt->ParenIndent : Base) + w - LastLineLength(K)));
-    return PadToWidth(w, K, leftAlign);
+    return PadKeyword(K, w, Base < 0 ? Stmt->ParenIndent : Base);
   };
 
   Stmt->SetParenIndent(i);
@@ -179,41 +184,83 @@ void TSelectSqlStatementPP::PlainText(TSelectSqlStatement* Stmt, std::u16string&
            IndentText(having, pi + w + 1);
   }
 
-  // The inner parentheses close the query part, before ORDER BY and what follows it.
-  Text += TokenRun(raw, i, q);
-
-  const std::u16string orderBy = Stmt->GetOrderByText();
-  if (Present(orderBy)) {
-    TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
-    const std::u16string k = Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
-                             Keyword(OwnTokenAt(node, 1), u"BY");
-    Text = EnsureLineBreak(Text) + Blanks(p) + pad(k, p) + SpaceChar + IndentText(orderBy, p + w + 1);
-  }
-
-  const std::u16string limit = Stmt->GetLimitText();
-  if (Present(limit)) {
-    TSourceToken* k = Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr;
-    Text = EnsureLineBreak(Text) + Blanks(pi) + pad(Keyword(k, u"LIMIT")) + SpaceChar +
-           IndentText(limit, pi + w + 1);
-  }
-
-  const std::u16string compute = Stmt->GetComputeText();
-  if (Present(compute)) {
-    TSourceToken* k = OwnTokenAt(Stmt->ComputeNode, 0);
-    // COMPUTE follows the keyword case even where the lexer took it for a name.
-    if (k) k->TokenType = ttKeyword;
-    Text = EnsureLineBreak(Text) + Blanks(p) + pad(Keyword(k, u"COMPUTE"), p) + SpaceChar +
-           IndentText(compute, p + w + 1);
-  }
-
-  const std::u16string forUpdate = Stmt->GetForUpdateText();
-  if (Present(forUpdate)) Text = EnsureLineBreak(Text) + Blanks(p) + IndentText(forUpdate, p);
-
-  const std::u16string option = Stmt->GetOptionText();
-  if (Present(option)) Text = EnsureLineBreak(Text) + Blanks(p) + IndentText(option, p);
+  TrailingClausesText(Stmt, Text, w);
 
   Text += TokenRun(raw, i + q, p);
   Text += TokenText(Stmt->InnerTerminatorToken);
+}
+
+void TSelectSqlStatementPP::TrailingClausesText(TSelectSqlStatement* Stmt, std::u16string& Text,
+                                                int32_t Width) {
+  TLz_SelectStmt* raw = Stmt->RawSelect();
+  const int32_t p = Stmt->OuterParenCount;
+  const int32_t q = Stmt->InnerParenCount;
+  const int32_t i = p + q;
+  const bool plain = Width > 0;
+  // The keyword and the clause text after it: in the keyword column of a plain select, or
+  // after one blank behind a set operation, its later lines Offset columns in.
+  auto clause = [&](const std::u16string& K, const std::u16string& Body, int32_t Column,
+                    int32_t Offset) {
+    const std::u16string k = plain ? PadKeyword(K, Width, Column) : K;
+    Text = EnsureLineBreak(Text) + Blanks(Column) + k + SpaceChar +
+           IndentText(Body, Column + (plain ? Width + 1 : Offset));
+  };
+  // The inner parentheses close the query part. The clauses after it stand among them as in
+  // the source, each in the column of the parentheses around it.
+  int32_t closed = 0;
+  for (const TSelectSqlStatement::TTrailingPlace& place : Stmt->TrailingClauses()) {
+    if (place.ParensBefore > closed) {
+      Text += TokenRun(raw, i + closed, place.ParensBefore - closed);
+      closed = place.ParensBefore;
+    }
+    const int32_t c = p + q - closed;
+    switch (place.Clause) {
+      case TSelectSqlStatement::tcOrderBy: {
+        const std::u16string orderBy = Stmt->GetOrderByText();
+        if (plain ? !Present(orderBy) : orderBy.empty()) break;
+        TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
+        // 9: the length of "ORDER BY ".
+        clause(Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
+                   Keyword(OwnTokenAt(node, 1), u"BY"),
+               orderBy, c, 9);
+        break;
+      }
+      case TSelectSqlStatement::tcLimit: {
+        const std::u16string limit = Stmt->GetLimitText();
+        if (!Present(limit)) break;
+        const std::u16string k =
+            Keyword(Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr, u"LIMIT");
+        // LIMIT keeps the query body's column in a plain select, the outer one after a set
+        // operation, wherever the parentheses close.
+        clause(k, limit, plain ? i : p, static_cast<int32_t>(k.size()) + 1);
+        break;
+      }
+      case TSelectSqlStatement::tcCompute: {
+        const std::u16string compute = Stmt->GetComputeText();
+        if (!Present(compute)) break;
+        TSourceToken* k = OwnTokenAt(Stmt->ComputeNode, 0);
+        // COMPUTE follows the keyword case even where the lexer took it for a name.
+        if (k) k->TokenType = ttKeyword;
+        const std::u16string word = Keyword(k, u"COMPUTE");
+        clause(word, compute, c, static_cast<int32_t>(word.size()) + 1);
+        break;
+      }
+      case TSelectSqlStatement::tcForUpdate: {
+        // The clause's own text carries its keywords.
+        const std::u16string forUpdate = Stmt->GetForUpdateText();
+        if (plain ? !Present(forUpdate) : forUpdate.empty()) break;
+        Text = EnsureLineBreak(Text) + Blanks(c) + (plain ? IndentText(forUpdate, c) : forUpdate);
+        break;
+      }
+      case TSelectSqlStatement::tcOption: {
+        const std::u16string option = Stmt->GetOptionText();
+        if (!Present(option)) break;
+        Text = EnsureLineBreak(Text) + Blanks(c) + (plain ? IndentText(option, c) : option);
+        break;
+      }
+    }
+  }
+  Text += TokenRun(raw, i + closed, q - closed);
 }
 
 void TSelectSqlStatementPP::SetOperationChainText(TSelectSqlStatement* Stmt,
@@ -278,37 +325,8 @@ void TSelectSqlStatementPP::SetOperationTail(TSelectSqlStatement* Stmt, std::u16
   EnsureLineBreakInPlace(Text);
   Text += Blanks(i);
   Text += IndentText(NestedStatementText(Stmt->RightStmt), i);
-  Text += TokenRun(raw, i, q);
 
-  const std::u16string orderBy = Stmt->GetOrderByText();
-  if (!orderBy.empty()) {
-    TLz_DummyNode* node = raw ? raw->OrderByNode : nullptr;
-    Text = EnsureLineBreak(Text) + Blanks(p) + Keyword(OwnTokenAt(node, 0), u"ORDER") + SpaceChar +
-           Keyword(OwnTokenAt(node, 1), u"BY") + SpaceChar + IndentText(orderBy, p + 9);
-  }
-
-  const std::u16string limit = Stmt->GetLimitText();
-  if (Present(limit)) {
-    const std::u16string k =
-        Keyword(Stmt->LimitNode ? Stmt->LimitNode->LimitKeyword : nullptr, u"LIMIT");
-    Text = EnsureLineBreak(Text) + Blanks(p) + k + SpaceChar +
-           IndentText(limit, static_cast<int32_t>(k.size()) + p + 1);
-  }
-
-  const std::u16string compute = Stmt->GetComputeText();
-  if (Present(compute)) {
-    TSourceToken* token = OwnTokenAt(Stmt->ComputeNode, 0);
-    if (token) token->TokenType = ttKeyword;
-    const std::u16string k = Keyword(token, u"COMPUTE");
-    Text = EnsureLineBreak(Text) + Blanks(p) + k + SpaceChar +
-           IndentText(compute, static_cast<int32_t>(k.size()) + p + 1);
-  }
-
-  const std::u16string forUpdate = Stmt->GetForUpdateText();
-  if (!forUpdate.empty()) Text = EnsureLineBreak(Text) + Blanks(p) + forUpdate;
-
-  const std::u16string option = Stmt->GetOptionText();
-  if (Present(option)) Text = EnsureLineBreak(Text) + Blanks(p) + option;
+  TrailingClausesText(Stmt, Text, 0);
 
   Text += TokenRun(raw, i + q, p);
   Text += TokenText(Stmt->InnerTerminatorToken);

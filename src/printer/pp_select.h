@@ -23,6 +23,10 @@ private:
   // Appends a set operation's operator, right operand and clauses to its left operand's
   // text.
   void SetOperationTail(TSelectSqlStatement* Stmt, std::u16string& Text);
+  // Appends the clauses after the body or the right operand (ORDER BY, LIMIT, COMPUTE,
+  // FOR UPDATE, OPTION) and the inner closing parentheses, in source order; Width is the
+  // keyword column of a plain select, 0 after a set operation.
+  void TrailingClausesText(TSelectSqlStatement* Stmt, std::u16string& Text, int32_t Width);
 };
 
 // One item of a FROM list: a table or a parenthesised join, then its joined items.

@@ -26,32 +26,37 @@ void InitPrinters() {
 
 namespace {
 
-bool IsBlankOrBreak(const TSourceToken* Token) {
-  return Token->TokenType == ttWhitespace || Token->TokenType == ttNewline;
-}
-
-// The statement's source tokens as written, without the blanks and line breaks at its end,
-// which belong to the container. A line comment at the end keeps its line break, so that
-// nothing the container writes after it becomes part of the comment.
-std::u16string TrimmedSourceText(const TCustomSqlStatement* Statement) {
-  const TSourceTokenList& tokens = *Statement->SourceTokens;
-  int32_t last = -1;
-  bool solid = false;
-  for (int32_t i = 0; i < tokens.Count(); ++i) {
-    const TSourceToken* t = tokens.Items(i);
-    if (t->TokenCode == 0) break;
-    if (!IsBlankOrBreak(t)) last = i;
-    solid = solid || t->IsSolid();
-  }
-  std::u16string text;
-  if (!solid) return text;
-  for (int32_t i = 0; i <= last; ++i) text += tokens.Items(i)->Text;
-  if (tokens.Items(last)->TokenType == ttLineComment && !text.empty() && text.back() != u'\n')
-    text += CrLf;
-  return text;
+// The display column a token starts in on its source line, tabs at the tab size.
+int32_t SourceColumnOf(const TSourceToken* Token) {
+  const TSourceTokenList* list = Token->OwnerList;
+  return list ? SourceColumn(*list, Token->PosInList) : 0;
 }
 
 }  // namespace
+
+std::u16string KeptSourceText(const TSourceTokenList& Tokens) {
+  int32_t first = 0;
+  const int32_t n = Tokens.Count();
+  while (first < n && (!Tokens.Items(first) || !Tokens.Items(first)->IsSolid())) ++first;
+  int32_t last = n - 1;
+  while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
+  if (first > last) return {};
+  // Only the blanks that start a line move; a string or comment keeps its inner text.
+  const int32_t shift = SourceColumnOf(Tokens.Items(first));
+  std::u16string text;
+  bool lineStart = false;
+  for (int32_t i = first; i <= last; ++i) {
+    const TSourceToken* t = Tokens.Items(i);
+    if (!t || t->TokenCode == 0) continue;
+    std::u16string piece;
+    if (i == last && t->IsSolid() && t->OwnerList) piece = TokenText(t);
+    else piece = t->IsSolid() ? CasedTokenText(t) : t->Text.str();
+    if (lineStart && t->TokenType == ttWhitespace) DropLeadingColumns(piece, shift);
+    lineStart = t->TokenType == ttNewline;
+    text += piece;
+  }
+  return text;
+}
 
 void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text) {
   Text.clear();
@@ -59,7 +64,7 @@ void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text) {
   Statement->PrettyText(Text);
   if (Statement->Analyzed && !Text.empty()) return;
   // A statement that cannot be formatted keeps its text as written.
-  Text = TrimmedSourceText(Statement);
+  Text = KeptSourceText(*Statement->SourceTokens);
   if (Text.empty() && Statement->RootNode) {
     Statement->RootNode->AsText(Text);
     while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();
@@ -100,7 +105,7 @@ int32_t SourceColumn(const TSourceTokenList& List, int32_t Index) {
   size_t from = 0;
   for (; i >= 0; --i) {
     const std::u16string_view text = List.Items(i)->Text;
-    const size_t p = text.find_last_of(u"\r\n\u2028");
+    const size_t p = text.find_last_of(u"\r\n");
     if (p != std::u16string::npos) {
       from = p + 1;
       break;

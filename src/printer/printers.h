@@ -19,11 +19,19 @@ class TLzVisitedAbs;
 void InitPrinters();
 
 // The text of a statement nested in another one (a query inside CREATE VIEW, a cursor, a
-// trigger body, ...): its formatted text, or its source text when it cannot be analysed or
-// its printer gives nothing, so that a failed nested statement never drops out of the
-// output. A missing statement gives empty text.
+// trigger body, a sub-select in a PL/SQL condition, ...): its formatted text, or its source
+// text when it cannot be analysed or its printer gives nothing, so that a failed nested
+// statement never drops out of the output. Every container prints its nested statements
+// through this. A missing statement gives empty text.
 void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text);
 std::u16string NestedStatementText(TCustomSqlStatement* Statement);
+
+// Tokens kept as written, for a statement or phrase that could not be laid out: its words
+// take the case options; its lines keep their layout relative to its first word, so that
+// the parent's indentation places it again without drifting further right on every run.
+// Trivia before the first word went out with the token before it, and the comments after
+// the last token go with that token.
+std::u16string KeptSourceText(const TSourceTokenList& Tokens);
 
 // The printed text of a token (case options and following comments included); empty for a
 // missing token.

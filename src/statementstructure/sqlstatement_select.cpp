@@ -157,6 +157,28 @@ TLz_SelectStmt* TSelectSqlStatement::RawSelect() const noexcept {
   return dynamic_cast<TLz_SelectStmt*>(RootNode);
 }
 
+TSelectSqlStatement::TTrailingPlaces TSelectSqlStatement::TrailingClauses() const {
+  TTrailingPlaces r;
+  const TLz_SelectStmt* raw = RawSelect();
+  if (!raw) return r;
+  // A clause without a recorded place follows every inner ")".
+  auto add = [&](const void* Clause, TTrailingClause Kind, int32_t Recorded) {
+    if (!Clause) return;
+    const int32_t at = Recorded < 0 || Recorded > InnerParenCount ? InnerParenCount : Recorded;
+    // Stable: a clause goes after those at its place or before it.
+    int32_t k = r.Count++;
+    for (; k > 0 && r.Items[k - 1].ParensBefore > at; --k) r.Items[k] = r.Items[k - 1];
+    r.Items[k] = {Kind, at};
+  };
+  const TLz_SelectStmt::TClauseParens& at = raw->ClauseParens;
+  add(raw->SortClause, tcOrderBy, at.OrderBy);
+  add(raw->LimitClause, tcLimit, at.Limit);
+  add(raw->ComputeClause, tcCompute, at.Compute);
+  add(raw->ForUpdateClause, tcForUpdate, at.ForUpdate);
+  add(raw->OptionClause, tcOption, at.Option);
+  return r;
+}
+
 void TSelectSqlStatement::Reset() {
   SetOpType = sotNone;
   if (JoinList) JoinList->Clear();
@@ -536,20 +558,43 @@ void TSelectSqlStatement::BuildPlainDescText(std::u16string& T) {
   }
   const std::u16string having = GetHavingText();
   if (Counts(having)) T = EnsureLineBreak(T) + u"Having " + having;
-  const std::u16string orderBy = GetOrderByText();
-  // The inner parentheses close the body: before ORDER BY, or right after the body when no
-  // ORDER BY follows, so the text stays balanced.
-  T += Repeat(u')', InnerParenCount);
-  if (Counts(orderBy)) T = EnsureLineBreak(T) + u"Order by " + orderBy;
-  const std::u16string compute = GetComputeText();
-  if (Counts(compute)) T = EnsureLineBreak(T) + u"compute " + compute;
-  const std::u16string limit = GetLimitText();
-  if (Counts(limit))
-    T = EnsureLineBreak(T) + Raw(LimitNode ? LimitNode->LimitKeyword : nullptr) + u" " + limit;
-  const std::u16string forUpdate = GetForUpdateText();
-  if (Counts(forUpdate)) T = EnsureLineBreak(T) + forUpdate;
-  const std::u16string option = GetOptionText();
-  if (Counts(option)) T = EnsureLineBreak(T) + option;
+  AppendTrailingDescText(T, false);
+}
+
+void TSelectSqlStatement::AppendTrailingDescText(std::u16string& T, bool SetOperation) {
+  // The inner parentheses close where the source closes them: each before the clauses
+  // written after it, the rest right after the body, so the text stays balanced.
+  int32_t closed = 0;
+  for (const TTrailingPlace& place : TrailingClauses()) {
+    if (place.ParensBefore > closed) {
+      T += Repeat(u')', place.ParensBefore - closed);
+      closed = place.ParensBefore;
+    }
+    // A set operation writes each clause on a line of its own.
+    auto line = [&](const std::u16string& Clause) {
+      if (SetOperation) T += CrLf + Clause;
+      else T = EnsureLineBreak(T) + Clause;
+    };
+    switch (place.Clause) {
+      case tcOrderBy:
+        if (const std::u16string t = GetOrderByText(); Counts(t)) line(u"Order by " + t);
+        break;
+      case tcCompute:
+        if (const std::u16string t = GetComputeText(); Counts(t)) line(u"compute " + t);
+        break;
+      case tcLimit:
+        if (const std::u16string t = GetLimitText(); Counts(t))
+          line(Raw(LimitNode ? LimitNode->LimitKeyword : nullptr) + u" " + t);
+        break;
+      case tcForUpdate:
+        if (const std::u16string t = GetForUpdateText(); Counts(t)) line(t);
+        break;
+      case tcOption:
+        if (const std::u16string t = GetOptionText(); Counts(t)) line(t);
+        break;
+    }
+  }
+  T += Repeat(u')', InnerParenCount - closed);
   T += Repeat(u')', OuterParenCount);
 }
 
@@ -572,19 +617,8 @@ void TSelectSqlStatement::AppendSetOpDescText(std::u16string& T) {
   T += EnsureLineBreak(SetOpWord(SetOpType));
   T += right;
   if (OuterParenCount + InnerParenCount > 0)
-    T = Repeat(u'(', OuterParenCount + InnerParenCount) + T + Repeat(u')', InnerParenCount);
-  const std::u16string orderBy = GetOrderByText();
-  if (Counts(orderBy)) T += CrLf + u"Order by " + orderBy;
-  const std::u16string compute = GetComputeText();
-  if (Counts(compute)) T += CrLf + u"compute " + compute;
-  const std::u16string limit = GetLimitText();
-  if (Counts(limit))
-    T += CrLf + Raw(LimitNode ? LimitNode->LimitKeyword : nullptr) + u" " + limit;
-  const std::u16string forUpdate = GetForUpdateText();
-  if (Counts(forUpdate)) T += CrLf + forUpdate;
-  const std::u16string option = GetOptionText();
-  if (Counts(option)) T += CrLf + option;
-  T += Repeat(u')', OuterParenCount);
+    T = Repeat(u'(', OuterParenCount + InnerParenCount) + T;
+  AppendTrailingDescText(T, true);
 }
 
 // ---------------------------------------------------------------------------------
@@ -675,26 +709,39 @@ void TSelectSqlStatement::IteratePlain(TLz_SelectStmt* Raw, TLzVisitorAbs* Visit
   }
 }
 
-void TSelectSqlStatement::IterateInnerParens(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor) {
-  const int32_t n = OuterParenCount + InnerParenCount;
-  IterateTokenRange(Raw, n, n + InnerParenCount - 1, Visitor);
-}
-
 void TSelectSqlStatement::IterateTrailing(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor) {
   const int32_t n = OuterParenCount + InnerParenCount;
-  // The inner parentheses close the body whether or not ORDER BY follows.
-  IterateInnerParens(Raw, Visitor);
-  if (Raw->SortClause) {
-    IterateTokenRange(Raw->OrderByNode, 0, 1, Visitor);
-    IterateIf(OrderByList, Visitor);
+  // The inner parentheses close where the source closes them, whether or not a clause
+  // follows them.
+  int32_t closed = 0;
+  auto closeTo = [&](int32_t Parens) {
+    if (Parens <= closed) return;
+    IterateTokenRange(Raw, n + closed, n + Parens - 1, Visitor);
+    closed = Parens;
+  };
+  for (const TTrailingPlace& place : TrailingClauses()) {
+    closeTo(place.ParensBefore);
+    switch (place.Clause) {
+      case tcOrderBy:
+        IterateTokenRange(Raw->OrderByNode, 0, 1, Visitor);
+        IterateIf(OrderByList, Visitor);
+        break;
+      case tcLimit:
+        IterateIf(Raw->LimitClause->LimitKeyword, Visitor);
+        IterateIf(LimitNode, Visitor);
+        break;
+      case tcCompute:
+        IterateIf(ComputeNode, Visitor);
+        break;
+      case tcForUpdate:
+        IterateIf(ForUpdate, Visitor);
+        break;
+      case tcOption:
+        IterateIf(OptionNode, Visitor);
+        break;
+    }
   }
-  if (Raw->LimitClause) {
-    IterateIf(Raw->LimitClause->LimitKeyword, Visitor);
-    IterateIf(LimitNode, Visitor);
-  }
-  IterateIf(ComputeNode, Visitor);
-  if (Raw->ForUpdateClause) IterateIf(ForUpdate, Visitor);
-  IterateIf(OptionNode, Visitor);
+  closeTo(InnerParenCount);
   if (OuterParenCount > 0) IterateTokenRange(Raw, n + InnerParenCount, 2 * n - 1, Visitor);
   IterateIf(InnerTerminatorToken, Visitor);
 }
@@ -713,14 +760,18 @@ void InstallSelectModelHooks() {
     select->Analyze();
     return select;
   };
-  LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* SelectStatement) -> int32_t {
+  LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* SelectStatement,
+                                              TCustomSqlStatement* ReportTo) -> int32_t {
     auto* select = dynamic_cast<TSelectSqlStatement*>(SelectStatement);
     if (!select) return -1;
     if (select->Analyzed) return 0;
     // A select that shares a parse tree has nothing of its own to parse: parsing it would
     // only drop its tree.
     const bool hasOwnText = select->SourceTokens->Count() > 0 || !select->SqlText.empty();
-    return select->ParseAndAnalyze(!hasOwnText && select->RootNode != nullptr);
+    const int32_t result = select->ParseAndAnalyze(!hasOwnText && select->RootNode != nullptr);
+    // The select keeps its text in the output; its errors still tell that it did not parse.
+    if (result != 0 && ReportTo && ReportTo != select) ReportTo->CopyStatementErrors(select);
+    return result;
   };
   LzNodeServices.TableNameObjectKind = [](TCustomSqlStatement* Statement,
                                           const std::u16string& Name) -> TLzDBObjType {

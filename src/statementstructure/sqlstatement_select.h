@@ -95,6 +95,24 @@ public:
   // The raw select RootNode holds, or none.
   TLz_SelectStmt* RawSelect() const noexcept;
 
+  // The clauses that may follow the select body, and where each stands: ParensBefore is
+  // how many of the inner ")" the source writes before it.
+  enum TTrailingClause : uint8_t { tcOrderBy, tcLimit, tcCompute, tcForUpdate, tcOption };
+  struct TTrailingPlace {
+    TTrailingClause Clause = tcOrderBy;
+    int32_t ParensBefore = 0;
+  };
+  struct TTrailingPlaces {
+    TTrailingPlace Items[5];
+    int32_t Count = 0;
+    const TTrailingPlace* begin() const noexcept { return Items; }
+    const TTrailingPlace* end() const noexcept { return Items + Count; }
+  };
+  // The trailing clauses the raw select holds, in source order: by their place among the
+  // inner ")", and in the order ORDER BY, LIMIT, COMPUTE, FOR UPDATE, OPTION at one place.
+  // The printer, the walk and the description text write them so, each ")" between them.
+  TTrailingPlaces TrailingClauses() const;
+
 private:
   void AnalyzePlain(TLz_SelectStmt* Raw);
   void AnalyzeSetOperation(TLz_SelectStmt* Raw);
@@ -105,8 +123,9 @@ private:
   void BuildPlainDescText(std::u16string& T);
   void BuildSetOpDescText(std::u16string& T);
   void AppendSetOpDescText(std::u16string& T);
+  // The trailing clauses and the closing parentheses after the body or the right operand.
+  void AppendTrailingDescText(std::u16string& T, bool SetOperation);
   void IteratePlain(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
-  void IterateInnerParens(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
   void IterateTrailing(TLz_SelectStmt* Raw, TLzVisitorAbs* Visitor);
 
   // JoinList, or the statement's own list made for it on first use.

@@ -163,7 +163,7 @@ struct THooks {
       stmt->Parser = &p;
       return stmt;
     };
-    LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* stmt) -> int32_t {
+    LzStatementModelHooks.ParseAndAnalyze = [](TLz_Node* stmt, TCustomSqlStatement*) -> int32_t {
       return stmt->OverrideText == u"bad" ? 1 : 0;
     };
     LzStatementModelHooks.ExpressionClass = NodeClassOf<TExpr>;
@@ -295,10 +295,11 @@ TEST(ParserBase, ExpressionBuilders) {
   EXPECT_EQ(e->Left->NodeKind, nkSelect);
   EXPECT_EQ(e->Left->SourceNode, raw);
   EXPECT_EQ(e->Right, other);
-  // A select statement stays only when it parses and analyses.
+  // A select statement stays whether or not it parses and analyses: one that fails keeps
+  // its text through its printer.
   e = static_cast<THooks::TExpr*>(p.MakeExpression(Expr_Set, nullptr, good, bad));
   EXPECT_EQ(e->Left, good);
-  EXPECT_EQ(e->Right, nullptr);
+  EXPECT_EQ(e->Right, bad);
 
   TSourceToken* one = b.Tokens->Items(0);
   e = static_cast<THooks::TExpr*>(p.MakeConstExpression(one));

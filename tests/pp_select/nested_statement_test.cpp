@@ -41,9 +41,26 @@ TEST(NestedStatementText, SelectThatCannotBeAnalysedKeepsItsSourceText) {
   EXPECT_FALSE(s.Analyzed);
   EXPECT_EQ(pretty, u"");  // the printer gives nothing ...
   // ... and the container writes the statement as it was written, comment included; the
-  // blanks after it go, but the line comment keeps its line break.
-  EXPECT_EQ(NestedStatementText(&s), u"select a from  -- unfinished\r\n");
+  // line comment keeps its line break.
+  EXPECT_EQ(NestedStatementText(&s), u"select a from  -- unfinished\n");
   EXPECT_EQ(NestedStatementText(nullptr), u"");
+}
+
+// The container indents the kept text again: its later lines keep their place relative to
+// its first token, not their source columns, or each formatting would move them further.
+TEST(NestedStatementText, KeptTextOverSeveralLinesStandsRelativeToItsFirstToken) {
+  FmtOptGuard fmt;
+  InitStatementModel();
+  InitPrinters();
+  ptest::Tokens t(u"x := (select a\n         from -- c\n      )");
+  TSelectSqlStatement s(dbvOracle);
+  bool inside = false;
+  for (TSourceToken* token : t.List) {
+    token->TokenCode = 300;
+    inside = inside || token->Text == u"(";
+    if (inside) s.SourceTokens->Add(token);
+  }
+  EXPECT_EQ(NestedStatementText(&s), u"(select a\n    from -- c\n )");
 }
 
 }  // namespace

@@ -537,9 +537,9 @@ TEST(SelectStatement, ParserHooksWrapRawSelectsIntoAnalysedStatements) {
   EXPECT_EQ(wrapped->RootNode, raw);
   EXPECT_EQ(wrapped->TableList->Items(0)->GetNameText(), u"t");
   // Analysing it again (an operand that is already a statement) keeps its shared tree.
-  EXPECT_EQ(LzStatementModelHooks.ParseAndAnalyze(wrapped), 0);
+  EXPECT_EQ(LzStatementModelHooks.ParseAndAnalyze(wrapped, nullptr), 0);
   wrapped->Analyzed = false;
-  EXPECT_EQ(LzStatementModelHooks.ParseAndAnalyze(wrapped), 0);
+  EXPECT_EQ(LzStatementModelHooks.ParseAndAnalyze(wrapped, nullptr), 0);
   EXPECT_EQ(wrapped->RootNode, raw);
   EXPECT_EQ(wrapped->FieldList->Count(), 1);
 }

@@ -177,8 +177,7 @@ select_with_options
     : select_body
     | select_operand order_by_clause opt_for_update_clause
         { auto* s = Sel($1); AttachSelectOptions(s, $2->Items, nullptr, nullptr, nullptr);
-          s->InnerParenCount += s->OuterParenCount; s->OuterParenCount = 0;
-          s->OrderByNode = $2; $$ = s; }
+          CloseParensBeforeClauses(s); s->OrderByNode = $2; $$ = s; }
     ;
 
 select_operand

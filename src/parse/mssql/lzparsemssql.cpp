@@ -9,6 +9,7 @@
 #include "nodes/u_nodes_shared.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/mssql/mssqlsqlstatement.h"
+#include "rtl/exceptions.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement_clauses.h"
 #include "statementstructure/sqlstatement_ddl.h"
@@ -251,9 +252,15 @@ TLz_Node* TLzParserMssqlSql::DummyStmt(TLzNodeKind Kind) {
   return d;
 }
 
-void TLzParserMssqlSql::MoveParenCounts(TLz_SelectStmt* Select) {
-  Select->InnerParenCount = Select->OuterParenCount;
-  Select->OuterParenCount = 0;
+void TLzParserMssqlSql::AttachTsqlClauses(TLz_SelectStmt* Select, TLz_Node* Compute,
+                                          TLz_Node* Option) {
+  if (!Select) return;
+  // A second one would replace the first, whose text would then be lost.
+  if (Compute && Select->ComputeClause) throw Exception(u"Multiple COMPUTE clauses not allowed");
+  if (Option && Select->OptionClause) throw Exception(u"Multiple OPTION clauses not allowed");
+  if (Compute) Select->ComputeClause = static_cast<TLz_MssqlCompute*>(Compute);
+  if (Option) Select->OptionClause = static_cast<TLz_MssqlOptionClause*>(Option);
+  CloseParensBeforeClauses(Select);
 }
 
 TLz_Node* TLzParserMssqlSql::NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orientation,

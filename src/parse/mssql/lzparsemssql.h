@@ -60,7 +60,9 @@ private:
   void CompleteTopLevel(TLz_Node* Stmt);
   TLz_Node* ErrorStatement();
   TLz_Node* DummyStmt(TLzNodeKind Kind);
-  void MoveParenCounts(TLz_SelectStmt* Select);
+  // Attaches COMPUTE and OPTION (either may be none) after the clauses attached before,
+  // and places every clause attached now among the parentheses written so far.
+  void AttachTsqlClauses(TLz_SelectStmt* Select, TLz_Node* Compute, TLz_Node* Option);
 
   // Transact-SQL statements.
   TLz_Node* NewFetch(TSourceToken* Fetch, TLz_DummyNode* Orientation, TSourceToken* Global,

@@ -786,21 +786,19 @@ paren_select
 
 full_select
     : select_core opt_query_hint_clause
-        { $$ = $1; Sel($$)->OptionClause = As<TLz_MssqlOptionClause>($2); }
+        { auto* s = Sel($1); AttachTsqlClauses(s, nullptr, $2); $$ = s; }
     | select_term order_by_clause opt_for_clause opt_query_hint_clause
         { auto* s = Sel($1); AttachSelectOptions(s, $2->Items, As<TLz_for_update_clause>($3), nullptr, nullptr);
-          MoveParenCounts(s); s->OrderByNode = $2; s->OptionClause = As<TLz_MssqlOptionClause>($4); $$ = s; }
+          s->OrderByNode = $2; AttachTsqlClauses(s, nullptr, $4); $$ = s; }
     | select_term order_by_clause compute_clause opt_for_clause opt_query_hint_clause
         { auto* s = Sel($1); AttachSelectOptions(s, $2->Items, As<TLz_for_update_clause>($4), nullptr, nullptr);
-          s->ComputeClause = As<TLz_MssqlCompute>($3); MoveParenCounts(s); s->OrderByNode = $2;
-          s->OptionClause = As<TLz_MssqlOptionClause>($5); $$ = s; }
+          s->OrderByNode = $2; AttachTsqlClauses(s, $3, $5); $$ = s; }
     | select_term compute_clause opt_for_clause opt_query_hint_clause
         { auto* s = Sel($1); AttachSelectOptions(s, nullptr, As<TLz_for_update_clause>($3), nullptr, nullptr);
-          s->ComputeClause = As<TLz_MssqlCompute>($2); MoveParenCounts(s); s->OrderByNode = nullptr;
-          s->OptionClause = As<TLz_MssqlOptionClause>($4); $$ = s; }
+          AttachTsqlClauses(s, $2, $4); $$ = s; }
     | select_term for_clause opt_query_hint_clause
         { auto* s = Sel($1); AttachSelectOptions(s, nullptr, As<TLz_for_update_clause>($2), nullptr, nullptr);
-          MoveParenCounts(s); s->OptionClause = As<TLz_MssqlOptionClause>($3); $$ = s; }
+          AttachTsqlClauses(s, nullptr, $3); $$ = s; }
     ;
 
 select_term
