@@ -157,6 +157,42 @@ void InstallDdlPrinters() {
   LzNodeServices.NewConstraintRefClausePrinter = &NewRefClausePP;
 }
 
+std::u16string TableElementsText(const std::vector<TTableElement>& Elements) {
+  const TLzFmtOpt* opt = GlobalFmtOpt;
+  // Names padded to one width so that the data types line up; in the comma-before styles a
+  // name behind its separator (every item but the first) gets that much less.
+  const bool stacked = opt->ColumnDefListStyle == lsStacked;
+  const int32_t extra = !stacked                                  ? 0
+                        : opt->ColumnDefLfc == lfcBeforeComma          ? 1
+                        : opt->ColumnDefLfc == lfcBeforeCommaWithSpace ? 2
+                                                                       : 0;
+  int32_t width = 0;
+  for (size_t i = 0; i < Elements.size(); ++i)
+    if (TLzField* f = Elements[i].Field)
+      width = std::max(width, static_cast<int32_t>(f->GetExprText().size()) + (i > 0 ? extra : 0));
+  for (size_t i = 0; i < Elements.size(); ++i)
+    if (TLzField* f = Elements[i].Field) f->AlignWidth = stacked ? width - (i > 0 ? extra : 0) : 0;
+
+  // A column's separator goes where the comma placement puts it; a table constraint stands on
+  // a line of its own with the comma at the end of the line before it, whatever the options.
+  // A wrapped list of columns goes on after a constraint on the next line.
+  std::u16string l;
+  for (size_t i = 0; i < Elements.size(); ++i) {
+    const TTableElement& e = Elements[i];
+    if (i > 0) {
+      const std::u16string sep = SeparatorText(e.Node->SeparatorToken);
+      if (e.Field && (stacked || Elements[i - 1].Field)) {
+        PlaceListSeparator(l, sep, opt->ColumnDefListStyle, opt->ColumnDefLfc);
+      } else {
+        l += sep;
+        EnsureLineBreakInPlace(l);
+      }
+    }
+    l += IndentAtEndOf(l, NodePrettyText(e.Node));
+  }
+  return l;
+}
+
 // ---------------------------------------------------------------------------------
 // CREATE TABLE
 
@@ -167,13 +203,11 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   if (!s) return;
   TPrintDepthGuard depth;
   PrintingScope printing(s);
-  const TLzFmtOpt* opt = GlobalFmtOpt;
   TLz_CreateTableStmt* raw = s->RawCreateTable();
   const bool mysql = s->DbVendor == dbvMysql;
   TLzFieldList* columns = s->TargetTable ? s->TargetTable->Fields.get() : nullptr;
   TLzConstraintList* constraints = s->TargetTable ? s->TargetTable->Constraints.get() : nullptr;
-  const int32_t columnCount = columns ? columns->Count() : 0;
-  const bool hasColumns = columnCount > 0;
+  const bool hasColumns = columns && columns->Count() > 0;
   // A list written with table constraints alone still has its parentheses to print.
   const bool hasElements = hasColumns || (constraints && constraints->Count() > 0);
 
@@ -215,44 +249,11 @@ void TCreateTableSqlStatementPP::PrettyText(std::u16string& Text) {
   }
   if (hasElements) AddToken(t, OwnTok(raw, 2));
 
-  // Names padded to one width so that the data types line up; in the comma-before styles the
-  // later names stand behind their separator, so they get that much less.
-  const bool stacked = opt->ColumnDefListStyle == lsStacked;
-  if (hasColumns) {
-    if (stacked) {
-      const int32_t extra =
-          opt->ColumnDefLfc == lfcBeforeComma ? 1 : (opt->ColumnDefLfc == lfcBeforeCommaWithSpace ? 2 : 0);
-      int32_t width = static_cast<int32_t>(columns->Items(0)->GetExprText().size());
-      for (int32_t i = 1; i < columnCount; ++i)
-        width = std::max(width, static_cast<int32_t>(columns->Items(i)->GetExprText().size()) + extra);
-      for (int32_t i = 0; i < columnCount; ++i) columns->Items(i)->AlignWidth = i == 0 ? width : width - extra;
-    } else {
-      for (int32_t i = 0; i < columnCount; ++i) columns->Items(i)->AlignWidth = 0;
-    }
-  }
+  // Columns and table constraints in the order they were written.
+  const std::vector<TTableElement> elements =
+      TableElementsInOrder(raw ? raw->ElementList : nullptr, columns, constraints);
 
-  std::u16string l;
-  for (int32_t i = 0; i < columnCount; ++i) {
-    TLzField* f = columns->Items(i);
-    if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->ColumnDefListStyle, opt->ColumnDefLfc);
-    l += IndentAtEndOf(l, NodePrettyText(f));
-  }
-  // Table constraints: one per line, the comma at the end of the line, whatever the options.
-  std::u16string c;
-  const int32_t constraintCount = constraints ? constraints->Count() : 0;
-  for (int32_t i = 0; i < constraintCount; ++i) {
-    TLz_Node* constraint = constraints->Entry(i);
-    if (i > 0) {
-      c += SeparatorText(constraint ? constraint->SeparatorToken : nullptr);
-      EnsureLineBreakInPlace(c);
-    }
-    c += NodePrettyText(constraint);
-  }
-  if (!c.empty()) {
-    // The separator before the first constraint is the comma after the last column.
-    TLz_Node* first = constraints->Entry(0);
-    l = hasColumns ? EnsureLineBreak(l + SeparatorText(first ? first->SeparatorToken : nullptr)) + c : c;
-  }
+  const std::u16string l = TableElementsText(elements);
   if (!l.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(l, 2);
   if (hasElements) t += TokenText(OwnTok(raw, 3));
 

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "printer/custompp.h"
+#include "statementstructure/sqlstatement_clauses.h"
 
 namespace qs {
+
+// The columns and table constraints of a table in the order they were written: the columns
+// aligned and separated as the column-list options say, each constraint on a line of its own.
+std::u16string TableElementsText(const std::vector<TTableElement>& Elements);
 
 class TCreateTableSqlStatementPP : public TCustomPP {
 public:

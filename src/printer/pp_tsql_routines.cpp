@@ -6,6 +6,7 @@
 #include "nodes/u_nodes_shared.h"
 #include "parse/mssql/mssqlsqlstatement.h"
 #include "parse/mssql/mssqlsqlstatement_statements.h"
+#include "printer/pp_ddl.h"
 #include "printer/pp_tsql.h"
 #include "printer/pp_tsql_util.h"
 #include "statementstructure/sqlstatement_clauses.h"
@@ -76,41 +77,6 @@ std::u16string ParameterBlock(TLz_List* Params) {
                      GlobalFmtOpt->DeclListLfc);
   }
   return p;
-}
-
-// The columns and table constraints of a table-valued result.
-std::u16string ResultColumns(TLzTable* Table) {
-  std::u16string c;
-  if (!Table) return c;
-  TLzFieldList* fields = Table->Fields;
-  const int32_t n = fields ? fields->Count() : 0;
-  const uint8_t style = GlobalFmtOpt->ColumnDefListStyle;
-  const uint8_t lfc = GlobalFmtOpt->ColumnDefLfc;
-  int32_t m = 0, d = 0;
-  if (style == lsStacked && n > 0) {
-    m = static_cast<int32_t>(fields->Items(0)->GetExprText().size());
-    d = CommaPrefixWidth(lfc);
-    for (int32_t i = 1; i < n; ++i)
-      m = std::max(m, static_cast<int32_t>(fields->Items(i)->GetExprText().size()) + d);
-  }
-  for (int32_t i = 0; i < n; ++i) {
-    TLzField* f = fields->Items(i);
-    f->AlignWidth = i == 0 ? m : m - d;
-    c += IndentAtEndOf(c, NodePrettyText(f));
-    if (i + 1 < n) PlaceSeparator(c, SeparatorText(fields->Items(i + 1)), style, lfc);
-  }
-  TLzConstraintList* constraints = Table->Constraints.get();
-  const int32_t k = constraints ? constraints->Count() : 0;
-  std::u16string kt;
-  for (int32_t j = 0; j < k; ++j) {
-    kt += NodePrettyText(constraints->Entry(j));
-    if (j + 1 < k) {
-      kt += SeparatorText(constraints->Entry(j + 1));
-      EnsureLineBreakInPlace(kt);
-    }
-  }
-  if (!kt.empty()) c = EnsureLineBreak(c + SeparatorText(constraints->Entry(0))) + kt;
-  return c;
 }
 
 // Body statements, each on a line of its own.
@@ -216,7 +182,10 @@ void TMssqlCreateFunctionPP::PrettyText(std::u16string& Text) {
       h += SpaceChar + OwnTokText(rt, 0);
     } else if (rt->IntSlot1 == 2) {
       h += SpaceChar + OwnTokText(rt, 0) + SpaceChar + OwnTokText(rt, 1) + OwnTokText(rt, 2);
-      h += IndentText(ResultColumns(s->TargetTable), LastLineLength(h)) + OwnTokText(rt, 3);
+      // The result columns and table constraints in the order they were written.
+      const std::u16string columns = TableElementsText(TableElementsInOrder(
+          rt->Items, s->TargetTable->Fields.get(), s->TargetTable->Constraints.get()));
+      h += IndentText(columns, LastLineLength(h)) + OwnTokText(rt, 3);
     }
   }
   if (root && root->WithOptions && root->WithOptions->IntSlot1 != 0)

@@ -312,6 +312,29 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+std::vector<TTableElement> TableElementsInOrder(TLz_List* Written, TLzFieldList* Fields,
+                                                TLzConstraintList* Constraints) {
+  const int32_t fieldCount = Fields ? Fields->Count() : 0;
+  const int32_t constraintCount = Constraints ? Constraints->Count() : 0;
+  std::vector<TTableElement> r;
+  r.reserve(static_cast<size_t>(fieldCount + constraintCount));
+  int32_t f = 0, c = 0;
+  for (int32_t i = 0; i < ListCount(Written) && (f < fieldCount || c < constraintCount); ++i) {
+    const TLzVisitedAbs* item = Written->Items(i);
+    if (!item) continue;
+    if (f < fieldCount && Fields->Items(f)->SourceNode == item) {
+      r.push_back({Fields->Items(f), Fields->Items(f)});
+      ++f;
+    } else if (c < constraintCount && Constraints->Entry(c) == item) {
+      r.push_back({Constraints->Entry(c), nullptr});
+      ++c;
+    }
+  }
+  for (; f < fieldCount; ++f) r.push_back({Fields->Items(f), Fields->Items(f)});
+  for (; c < constraintCount; ++c) r.push_back({Constraints->Entry(c), nullptr});
+  return r;
+}
+
 // ---------------------------------------------------------------------------------
 // TLzFieldList
 

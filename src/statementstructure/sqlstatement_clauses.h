@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nodes/lzhelpers.h"
 #include "nodes/u_nodes.h"
@@ -103,6 +104,18 @@ public:
 private:
   TObjectList<TLzField> items_;
 };
+
+// One item of a table's element list: a column definition or a table constraint.
+struct TTableElement {
+  TLz_Node* Node;   // the column's field, or the constraint
+  TLzField* Field;  // the column's field; none for a constraint
+};
+
+// The columns of Fields and the constraints of Constraints in the order Written (the element
+// list as the grammar collected it) holds them. Each list keeps its own kind in that order;
+// what Written does not hold (names of CREATE TABLE t (a, b) AS ...) follows, columns first.
+std::vector<TTableElement> TableElementsInOrder(TLz_List* Written, TLzFieldList* Fields,
+                                                TLzConstraintList* Constraints);
 
 // Fills Field from a raw value node: an expression (bound to Statement) or a raw select (a
 // sub-select in Statement's OwnedObjects). Any other node leaves Field as it is.

@@ -211,17 +211,13 @@ void TCreateTableSqlStatement::BuildDescSqlText() {
   else
     text = u"create" + kind + table;
 
-  std::vector<std::u16string> columns, constraints;
-  if (TargetTable->Fields)
-    for (TLzField* f : *TargetTable->Fields) columns.push_back(NodePlain(f));
-  for (int32_t i = 0; i < TargetTable->Constraints->Count(); ++i)
-    constraints.push_back(NodePlain(TargetTable->Constraints->Entry(i)));
-  std::u16string elements = JoinLines(columns);
-  const std::u16string constraintText = JoinLines(constraints);
-  if (!elements.empty() && !constraintText.empty())
-    elements += u"," + CrLf + constraintText;
-  else if (elements.empty())
-    elements = constraintText;
+  // Columns and table constraints in the order they were written.
+  std::vector<std::u16string> parts;
+  for (const TTableElement& e : TableElementsInOrder(raw ? raw->ElementList : nullptr,
+                                                     TargetTable->Fields.get(),
+                                                     TargetTable->Constraints.get()))
+    parts.push_back(NodePlain(e.Node));
+  const std::u16string elements = JoinLines(parts);
   if (!elements.empty()) text += u"(" + elements + u")";
 
   if (SubQuery) {
@@ -321,10 +317,13 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     }
     if (r->ElementList) {
       IterateIf(OwnToken(r, 2), Visitor);
-      IterateIf(TargetTable->Fields.get(), Visitor);
-      if (TargetTable->Constraints->Count() > 0) {
-        IterateIf(TargetTable->Constraints->Entry(0)->SeparatorToken, Visitor);
-        TargetTable->Constraints->Iterate(Visitor);
+      // Columns and table constraints in source order, each later one after its separator.
+      const std::vector<TTableElement> elements = TableElementsInOrder(
+          r->ElementList, TargetTable->Fields.get(), TargetTable->Constraints.get());
+      for (size_t i = 0; i < elements.size(); ++i) {
+        TLz_Node* e = elements[i].Node;
+        if (i > 0) IterateIf(e->SeparatorToken ? e->SeparatorToken : e->CommaToken, Visitor);
+        e->Iterate(Visitor);
       }
       IterateIf(OwnToken(r, 3), Visitor);
       if (mysql) IterateTableOptions(r, Visitor);
@@ -408,6 +407,10 @@ public:
     if (!Walking()) text += S;
   }
   void Sp() { Lit(SpaceChar); }
+  // Ends the line, unless a line comment already ended it.
+  void Break() {
+    if (!Walking()) EnsureLineBreakInPlace(text);
+  }
   // SP and each token of the node's own token list.
   void SpTokens(TLz_Node* N) {
     if (!N) return;
@@ -535,34 +538,23 @@ void TLzAlterTableOption::Compose(Out& O) {
       O.Tok(AddToken);
       O.OptSpTok(ColumnToken);
       if (parens) O.Tok(LParenToken);
-      if (FieldList->Count() > 0) {
-        if (O.Walking()) {
-          for (int32_t i = 0; i < FieldList->Count(); ++i) {
-            TLzField* f = FieldList->Items(i);
-            if (i > 0) O.Tok(f->SeparatorToken ? f->SeparatorToken : CommaToken);
-            f->Iterate(O.visitor);
-          }
+      // The items in the order they were written, each later one after its separator. Columns
+      // follow each other on a line; a run of constraints starts a line, and a column after
+      // one starts the next.
+      const std::vector<TTableElement> elements =
+          TableElementsInOrder(TableElements, FieldList.get(), ConstraintList.get());
+      for (size_t i = 0; i < elements.size(); ++i) {
+        const TTableElement& e = elements[i];
+        if (i == 0) {
+          if (e.Field)
+            O.Sp();
+          else
+            O.Break();
         } else {
-          std::u16string fields;
-          for (int32_t i = 0; i < FieldList->Count(); ++i) {
-            TLzField* f = FieldList->Items(i);
-            TSourceToken* sep = f->SeparatorToken ? f->SeparatorToken : CommaToken;
-            if (i > 0) fields += O.mode == Out::mPlain ? Raw(sep) : Printed(sep);
-            fields += O.mode == Out::mPlain ? NodePlain(f) : NodePretty(f);
-          }
-          if (!fields.empty()) O.text += SpaceChar + fields;
+          O.Tok(e.Node->SeparatorToken ? e.Node->SeparatorToken : CommaToken);
+          if (!e.Field != !elements[i - 1].Field) O.Break();
         }
-      }
-      if (ConstraintList->Count() > 0) {
-        // The comma between the last column and the first constraint is kept, so that
-        // the text and the walk do not drop a token of the statement.
-        if (FieldList->Count() > 0) O.Tok(ConstraintList->Entry(0)->SeparatorToken);
-        O.Lit(CrLf);
-        for (int32_t i = 0; i < ConstraintList->Count(); ++i) {
-          TLz_Node* c = ConstraintList->Entry(i);
-          if (i > 0) O.Tok(c->SeparatorToken ? c->SeparatorToken : CommaToken);
-          O.Node(c);
-        }
+        O.Node(e.Node);
       }
       if (parens) O.Tok(RParenToken);
       O.SpTokens(PositionPart);

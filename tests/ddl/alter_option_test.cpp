@@ -61,6 +61,32 @@ TEST(AlterTableOption, TextAndWalkOfEachKind) {
          return o;
        },
        u"ADD( a INT,\r\nCONSTRAINT pk PRIMARY KEY (a))"},
+      {"1 columns around a constraint stay in their order",
+       u"ADD (a INT, CONSTRAINT pk PRIMARY KEY (a), b INT, c INT)",
+       [](Nodes& n, const Tokens& T) {
+         auto* o = NewOption(n, atoAddColumns);
+         o->AddToken = T[0];
+         o->LParenToken = T[1];
+         o->TableElements = n.List({ColDef(n, T[2], T[3]),
+                                    TableConstraint(n, ctPrimaryKey, T[5], T[6], {T[7], T[8]},
+                                                    T[9], T[10], T[11], T[4]),
+                                    ColDef(n, T[13], T[14], T[12]), ColDef(n, T[16], T[17], T[15])});
+         o->RParenToken = T[18];
+         return o;
+       },
+       u"ADD( a INT,\r\nCONSTRAINT pk PRIMARY KEY (a),\r\nb INT,c INT)"},
+      {"2 modify, a constraint before the column", u"MODIFY (CONSTRAINT u UNIQUE (a), a INT)",
+       [](Nodes& n, const Tokens& T) {
+         auto* o = NewOption(n, atoModifyColumns);
+         o->AddToken = T[0];
+         o->LParenToken = T[1];
+         o->TableElements = n.List({TableConstraint(n, ctUnique, T[2], T[3], {T[4]}, T[5], T[6],
+                                                    T[7]),
+                                    ColDef(n, T[9], T[10], T[8])});
+         o->RParenToken = T[11];
+         return o;
+       },
+       u"MODIFY(\r\nCONSTRAINT u UNIQUE (a),\r\na INT)"},
       {"2 modify without columns", u"MODIFY (CONSTRAINT pk PRIMARY KEY (a))",
        [](Nodes& n, const Tokens& T) {
          auto* o = NewOption(n, atoModifyColumns);

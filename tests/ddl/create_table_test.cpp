@@ -85,6 +85,18 @@ TEST(CreateTable, DescriptionAndWalkOfEachForm) {
          return r;
        },
        u"create table t(CONSTRAINT pk PRIMARY KEY (a))"},
+      {"table constraints between columns", dbvMssql,
+       u"CREATE TABLE t (a INT, CONSTRAINT pk PRIMARY KEY (a), b INT, CONSTRAINT u UNIQUE (b))",
+       [](Nodes& n, const Tokens& T) {
+         auto* r = RawCreate(n, {T[0], T[1], T[3], T[24]}, n.Attr(T[2]));
+         r->ElementList = n.List(
+             {ColDef(n, T[4], T[5]),
+              TableConstraint(n, ctPrimaryKey, T[7], T[8], {T[9], T[10]}, T[11], T[12], T[13], T[6]),
+              ColDef(n, T[15], T[16], T[14]),
+              TableConstraint(n, ctUnique, T[18], T[19], {T[20]}, T[21], T[22], T[23], T[17])});
+         return r;
+       },
+       u"create table t(a INT,\r\nCONSTRAINT pk PRIMARY KEY (a),\r\nb INT,\r\nCONSTRAINT u UNIQUE (b))"},
       {"global temporary with on commit", dbvOracle,
        u"CREATE GLOBAL TEMPORARY TABLE t (a INT) ON COMMIT DELETE ROWS",
        [](Nodes& n, const Tokens& T) {

@@ -1,0 +1,2 @@
+CREATE TABLE t (id INT AUTO_INCREMENT, PRIMARY KEY (id), name VARCHAR(20), KEY k_name (name), created DATE, INDEX (created), FOREIGN KEY (id) REFERENCES u (id), note TEXT) ENGINE=InnoDB;
+ALTER TABLE t ADD COLUMN (a INT, UNIQUE (a), b INT), ADD INDEX ib (b);
