@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 #include "facade/veldaparser.h"
 #include "nodes/lzhelpers.h"
 #include "text/widestrings.h"
+#include "scaling_support.h"
 
 namespace qs {
 namespace {
@@ -60,43 +60,16 @@ std::u16string FailedStatement(FailKind Kind, Layout L, int N) {
   return s;
 }
 
-// CPU milliseconds of this thread: on a busy machine the time spent waiting for a core
-// would blur the ratio.
-double ThreadMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// CPU milliseconds of one request that formats Sql; Errors gets its error count.
-double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors) {
-  const double start = ThreadMs();
-  {
-    TVeldaParser f(Vendor);
-    f.SqlText->SetTextStr(Sql);
-    Errors = f.PrettyPrint();
-    benchmark::DoNotOptimize(f.FormattedSqlText->Count());
-  }
-  return ThreadMs() - start;
-}
-
 void BM_FailedScaling(benchmark::State& state, TDbVendor Vendor, FailKind Kind, Layout L) {
   constexpr int kSmall = 5000, kLarge = 20000;
   const std::u16string small = FailedStatement(Kind, L, kSmall);
   const std::u16string large = FailedStatement(Kind, L, kLarge);
-  double bestSmall = 1e300, bestLarge = 1e300;
-  int32_t errors = 0, e = 0;
-  for (auto _ : state) {
-    bestSmall = std::min(bestSmall, FormatMs(Vendor, small, e));
-    errors += e;
-    bestLarge = std::min(bestLarge, FormatMs(Vendor, large, e));
-    errors += e;
-  }
-  state.counters["ms_5k"] = bestSmall;
-  state.counters["ms_20k"] = bestLarge;
-  state.counters["ratio"] = bestLarge / bestSmall;  // 4 is linear; the goal is at most 6
+  const bench::TScaling r = bench::MeasureScaling(state, Vendor, small, large);
+  state.counters["ms_5k"] = r.SmallMs;
+  state.counters["ms_20k"] = r.LargeMs;
+  state.counters["ratio"] = r.Ratio();  // 4 is linear; the goal is at most 6
   // Every request reports its statement's syntax error: none of these parse.
-  state.counters["errors"] = errors;
+  state.counters["errors"] = r.Errors;
 }
 
 #define QS_FAILED(name, vendor, kind, layout)                      \

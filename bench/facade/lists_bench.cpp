@@ -1,17 +1,17 @@
 // List scaling: one statement whose list of one kind holds 10k and then 40k
 // items, formatted through the facade in every dialect. Each iteration times
-// both sizes; the counters give the best time of each and their ratio, which is
+// both sizes; the counters give the best CPU time of each and their ratio, which is
 // 4 for a cost linear in the items.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "facade/veldaparser.h"
 #include "nodes/lzhelpers.h"
 #include "text/widestrings.h"
+#include "scaling_support.h"
 
 namespace qs {
 namespace {
@@ -81,37 +81,15 @@ std::u16string ListStatement(ListKind Kind, int N) {
   return s + tail;
 }
 
-// Milliseconds of one request that formats Sql; Errors gets its error count.
-double FormatMs(TDbVendor Vendor, const std::u16string &Sql, int32_t &Errors) {
-  const auto start = std::chrono::steady_clock::now();
-  {
-    TVeldaParser f(Vendor);
-    f.SqlText->SetTextStr(Sql);
-    Errors = f.PrettyPrint();
-    benchmark::DoNotOptimize(f.FormattedSqlText->Count());
-  }
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 void BM_ListScaling(benchmark::State &state, TDbVendor Vendor, ListKind Kind) {
   constexpr int kSmall = 10000, kLarge = 40000;
   const std::u16string small = ListStatement(Kind, kSmall);
   const std::u16string large = ListStatement(Kind, kLarge);
-  double bestSmall = 1e300, bestLarge = 1e300;
-  int32_t errors = 0, e = 0;
-  for (auto _ : state) {
-    bestSmall = std::min(bestSmall, FormatMs(Vendor, small, e));
-    errors += e;
-    bestLarge = std::min(bestLarge, FormatMs(Vendor, large, e));
-    errors += e;
-  }
-  state.counters["ms_10k"] = bestSmall;
-  state.counters["ms_40k"] = bestLarge;
-  state.counters["ratio"] =
-      bestLarge / bestSmall; // 4 is linear; the goal is at most 6
-  state.counters["errors"] = errors;
+  const bench::TScaling r = bench::MeasureScaling(state, Vendor, small, large);
+  state.counters["ms_10k"] = r.SmallMs;
+  state.counters["ms_40k"] = r.LargeMs;
+  state.counters["ratio"] = r.Ratio(); // 4 is linear; the goal is at most 6
+  state.counters["errors"] = r.Errors;
 }
 
 #define QS_LIST(name, vendor, kind)                                            \

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
 #include "text/widestrings.h"
+#include "scaling_support.h"
 
 namespace qs {
 namespace {
@@ -80,47 +80,20 @@ std::u16string Statement(Shape K, int N) {
   return s;
 }
 
-// CPU milliseconds of this thread: on a busy machine the time spent waiting for a core
-// would blur the ratio.
-double ThreadMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// CPU milliseconds of one request that formats Sql; Errors gets its error count.
-double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors) {
-  const double start = ThreadMs();
-  {
-    TVeldaParser f(Vendor);
-    f.SqlText->SetTextStr(Sql);
-    Errors = f.PrettyPrint();
-    benchmark::DoNotOptimize(f.FormattedSqlText->Count());
-  }
-  return ThreadMs() - start;
-}
-
 void BM_LookupScaling(benchmark::State& state, TDbVendor Vendor, Shape K, int Small) {
   const int large = Small * 4;
   const std::u16string small = Statement(K, Small);
   const std::u16string big = Statement(K, large);
   const TLzFmtOpt saved = *GlobalFmtOpt;
   GlobalFmtOpt->usetab = K == Shape::UnionChainTabs;
-  double bestSmall = 1e300, bestLarge = 1e300;
-  int32_t errors = 0, e = 0;
-  for (auto _ : state) {
-    bestSmall = std::min(bestSmall, FormatMs(Vendor, small, e));
-    errors += e;
-    bestLarge = std::min(bestLarge, FormatMs(Vendor, big, e));
-    errors += e;
-  }
+  const bench::TScaling r = bench::MeasureScaling(state, Vendor, small, big);
   *GlobalFmtOpt = saved;
   state.counters["items_small"] = Small;
-  state.counters["ms_small"] = bestSmall;
-  state.counters["ms_large"] = bestLarge;
-  state.counters["ratio"] = bestLarge / bestSmall;  // 4 is linear, 16 quadratic
+  state.counters["ms_small"] = r.SmallMs;
+  state.counters["ms_large"] = r.LargeMs;
+  state.counters["ratio"] = r.Ratio();  // 4 is linear, 16 quadratic
   // Every statement parses: a failed one would be timed keeping its text, not formatting.
-  state.counters["errors"] = errors;
+  state.counters["errors"] = r.Errors;
 }
 
 #define QS_LOOKUP(name, vendor, shape, small)                         \

@@ -1,0 +1,58 @@
+// Shared by the scaling benchmarks: one statement formatted at two sizes, the larger four
+// times the smaller, timed in this thread's CPU time.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "facade/veldaparser.h"
+#include "nodes/lzhelpers.h"
+#include "text/widestrings.h"
+
+namespace qs::bench {
+
+// CPU milliseconds of this thread: on a busy machine the time spent waiting for a core
+// would blur the ratio.
+inline double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds of one request that formats Sql; Errors gets its error count.
+inline double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors) {
+  const double start = ThreadMs();
+  {
+    TVeldaParser f(Vendor);
+    f.SqlText->SetTextStr(Sql);
+    Errors = f.PrettyPrint();
+    benchmark::DoNotOptimize(f.FormattedSqlText->Count());
+  }
+  return ThreadMs() - start;
+}
+
+struct TScaling {
+  double SmallMs = 1e300, LargeMs = 1e300;
+  int32_t Errors = 0;  // summed over every request
+  double Ratio() const { return LargeMs / SmallMs; }
+};
+
+// Both sizes once per iteration; the best time of each.
+inline TScaling MeasureScaling(benchmark::State& State, TDbVendor Vendor, const std::u16string& Small,
+                               const std::u16string& Large) {
+  TScaling r;
+  int32_t e = 0;
+  for (auto _ : State) {
+    r.SmallMs = std::min(r.SmallMs, FormatMs(Vendor, Small, e));
+    r.Errors += e;
+    r.LargeMs = std::min(r.LargeMs, FormatMs(Vendor, Large, e));
+    r.Errors += e;
+  }
+  return r;
+}
+
+}  // namespace qs::bench
