@@ -335,6 +335,16 @@ std::vector<TTableElement> TableElementsInOrder(TLz_List* Written, TLzFieldList*
   return r;
 }
 
+void IterateTableElements(TLz_List* Written, TLzFieldList* Fields, TLzConstraintList* Constraints,
+                          TLzVisitorAbs* Visitor) {
+  const std::vector<TTableElement> elements = TableElementsInOrder(Written, Fields, Constraints);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    TLz_Node* e = elements[i].Node;
+    if (i > 0) IterateIf(e->SeparatorToken ? e->SeparatorToken : e->CommaToken, Visitor);
+    e->Iterate(Visitor);
+  }
+}
+
 // ---------------------------------------------------------------------------------
 // TLzFieldList
 

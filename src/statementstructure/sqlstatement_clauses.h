@@ -116,6 +116,9 @@ struct TTableElement {
 // what Written does not hold (names of CREATE TABLE t (a, b) AS ...) follows, columns first.
 std::vector<TTableElement> TableElementsInOrder(TLz_List* Written, TLzFieldList* Fields,
                                                 TLzConstraintList* Constraints);
+// Walks those elements in that order, each later one after its separator.
+void IterateTableElements(TLz_List* Written, TLzFieldList* Fields, TLzConstraintList* Constraints,
+                          TLzVisitorAbs* Visitor);
 
 // Fills Field from a raw value node: an expression (bound to Statement) or a raw select (a
 // sub-select in Statement's OwnedObjects). Any other node leaves Field as it is.

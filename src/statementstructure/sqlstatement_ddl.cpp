@@ -317,14 +317,8 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     }
     if (r->ElementList) {
       IterateIf(OwnToken(r, 2), Visitor);
-      // Columns and table constraints in source order, each later one after its separator.
-      const std::vector<TTableElement> elements = TableElementsInOrder(
-          r->ElementList, TargetTable->Fields.get(), TargetTable->Constraints.get());
-      for (size_t i = 0; i < elements.size(); ++i) {
-        TLz_Node* e = elements[i].Node;
-        if (i > 0) IterateIf(e->SeparatorToken ? e->SeparatorToken : e->CommaToken, Visitor);
-        e->Iterate(Visitor);
-      }
+      IterateTableElements(r->ElementList, TargetTable->Fields.get(), TargetTable->Constraints.get(),
+                           Visitor);
       IterateIf(OwnToken(r, 3), Visitor);
       if (mysql) IterateTableOptions(r, Visitor);
     }

@@ -558,15 +558,8 @@ void TMssqlCreateFunction::Iterate(TLzVisitorAbs* Visitor) {
       VisitOwnToken(ReturnsTable, 1, Visitor);
     } else if (ReturnsTable && ReturnsTable->IntSlot1 == 2) {
       for (int32_t i = 1; i <= 3; ++i) VisitOwnToken(ReturnsTable, i, Visitor);
-      // The result columns and table constraints in source order, each later one after its
-      // separator.
-      const std::vector<TTableElement> elements = TableElementsInOrder(
-          ReturnsTable->Items, TargetTable->Fields.get(), TargetTable->Constraints.get());
-      for (size_t i = 0; i < elements.size(); ++i) {
-        TLz_Node* e = elements[i].Node;
-        if (i > 0) IterateIf(e->SeparatorToken ? e->SeparatorToken : e->CommaToken, Visitor);
-        e->Iterate(Visitor);
-      }
+      IterateTableElements(ReturnsTable->Items, TargetTable->Fields.get(),
+                           TargetTable->Constraints.get(), Visitor);
       VisitOwnToken(ReturnsTable, 4, Visitor);
     }
     IterateIf(ReturnType, Visitor);
