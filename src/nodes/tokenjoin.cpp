@@ -121,6 +121,23 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
   return LzJoinCheck(JoinDialect, tail, head);
 }
 
+bool BlankJoins(std::u16string_view Left, std::u16string_view Right) {
+  if (Left.empty() || Right.empty() || !LzJoinCheck) return false;
+  const char16_t a = Left.back(), b = Right.front();
+  if (!IsOperatorChar(a) || !IsOperatorChar(b) || ClosesLiteral(a)) return false;
+  size_t from = Left.size();
+  while (from > 0 && Left.size() - from < kMaxPiece && IsOperatorChar(Left[from - 1])) --from;
+  std::u16string tail(Left.substr(from));
+  // A block comment that Left ends with is closed: nothing before its end runs on.
+  const size_t end = tail.rfind(u"*/");
+  if (end != std::u16string::npos) tail.erase(0, end + 2);
+  if (tail.empty()) return false;
+  tail += u' ';
+  size_t to = 0;
+  while (to < Right.size() && to < kMaxPiece && IsOperatorChar(Right[to])) ++to;
+  return LzJoinCheck(JoinDialect, tail, Right.substr(0, to));
+}
+
 void AppendApart(std::u16string& Text, std::u16string_view Right) {
   if (TextsJoin(Text, Right)) Text += u' ';
   Text += Right;

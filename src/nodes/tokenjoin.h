@@ -18,6 +18,10 @@ namespace qs {
 // are lexed.
 bool TextsJoin(std::u16string_view Left, std::u16string_view Right);
 
+// True when Left, one blank and Right read as one token: the lexers take "< >", "> =",
+// "! =" and the like, with blanks between, as one operator.
+bool BlankJoins(std::u16string_view Left, std::u16string_view Right);
+
 // Text + Right, with one blank between them where they would join.
 void AppendApart(std::u16string& Text, std::u16string_view Right);
 

@@ -191,13 +191,19 @@ void TMssqlFetchPP::PrettyText(std::u16string& Text) {
 namespace {
 
 // The solid tokens of a kept list, one blank after each but the last, none around periods.
+// Where the blank would make two operators one ("<" and ">" as written apart over a tab or a
+// line break), a tab stands between them instead.
 std::u16string KeptTokensText(const TSourceTokenList& Tokens) {
   std::u16string r;
   const int32_t n = Tokens.Count();
   for (int32_t i = 0; i < n; ++i) {
     const TSourceToken* t = Tokens.Items(i);
     if (IsLayoutToken(t)) continue;
-    AppendApart(r, TokenText(t));
+    const std::u16string text = TokenText(t);
+    if (!r.empty() && r.back() == u' ' &&
+        BlankJoins(std::u16string_view(r).substr(0, r.size() - 1), text))
+      r.back() = u'\t';
+    AppendApart(r, text);
     const bool last = i == n - 1;
     const bool beforePeriod = !last && Tokens.Items(i + 1)->TokenType == ttPeriod;
     if (t->TokenType != ttPeriod && !last && !beforePeriod) r += SpaceChar;

@@ -49,6 +49,29 @@ TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
   }
 }
 
+// Kept words are joined by one blank, but "< >", "> =" and "! =" with blanks between are one
+// operator: two operators written apart over a tab or a line break must stay two.
+TEST(TsqlErrorKept, OperatorsWrittenApartStayApart) {
+  const char* const scripts[] = {
+      "begin\nand c <\t> d\nselect 1\nend\n",
+      "if 1 = 1 select a from t where c <\t> d\n",
+      "while 1 = 1 and c >\t= d\n",
+      "begin\nand c !\n= d\nend\n",
+      "begin\nand c <\n  = d\nend\n",
+      "begin\nand c < > d and e <> f\nend\n",  // one operator as written: stays one
+  };
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    auto f = FacadeOver(dbvMssql, W(script));
+    f->PrettyPrint();
+    const std::u16string once = Output(*f);
+    std::u16string difference;
+    EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
+    EXPECT_TRUE(KeepsEveryToken(*f));
+    EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+  }
+}
+
 // The shape, for the case that showed the fault: the condition stays with the IF and the
 // failed statement below it is written once, as its own words.
 TEST(TsqlErrorKept, FailingThenBranchIsIndentedUnderItsIf) {
@@ -91,8 +114,9 @@ TEST(TsqlErrorKept, LongFailedStatementKeepsItsText) {
     auto f = FacadeOver(dbvMssql, W(c.Script));
     EXPECT_GT(f->PrettyPrint(), 0);
     EXPECT_TRUE(KeepsEveryToken(*f));
-    if (!c.KeptAsWritten.empty())
+    if (!c.KeptAsWritten.empty()) {
       EXPECT_NE(Output(*f).find(W(c.KeptAsWritten)), std::u16string::npos);
+    }
   }
 }
 
