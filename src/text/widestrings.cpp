@@ -516,10 +516,19 @@ void TTntStrings::SaveToFile(const std::u16string& FileName) {
   WriteFileBytes(f, stream.Memory(), static_cast<size_t>(stream.Size()));
 }
 
+namespace {
+// Text written without a mark whose bytes start as a UTF-8 mark does (a U+FEFF first in the
+// text) would lose that character to the next read: one mark goes before it.
+std::string KeepLeadingFeff(std::string Bytes) {
+  if (Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) Bytes.insert(0, "\xEF\xBB\xBF");
+  return Bytes;
+}
+}  // namespace
+
 void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
   const qs::FileName f = ResolveFileName(FileName, true);
   // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = WideToStringCP(ConvertLineBreaks(GetTextStr(), FileLineBreak), CodePage);
+  const std::string bytes = KeepLeadingFeff(WideToStringCP(ConvertLineBreaks(GetTextStr(), FileLineBreak), CodePage));
   WriteFileBytes(f, bytes.data(), bytes.size());
 }
 
@@ -673,7 +682,7 @@ void TTntStringList::SaveToFileCodePage(const std::u16string& FileName, uint32_t
   // (inside a literal) is written as it stands.
   const std::u16string_view lineBreak = FileLineBreak == lbsLf ? u"\n" : FileLineBreak == lbsCr ? u"\r" : u"\r\n";
   // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = WideToStringCP(TextWithLineBreak(lineBreak), CodePage);
+  const std::string bytes = KeepLeadingFeff(WideToStringCP(TextWithLineBreak(lineBreak), CodePage));
   WriteFileBytes(f, bytes.data(), bytes.size());
 }
 

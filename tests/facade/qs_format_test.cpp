@@ -59,6 +59,9 @@ TEST(QsFormat, PrintsInTheFilesStyleAndLiteralsAsWritten) {
       {"open_at_end", "mssql", "select 'abc", "SELECT 'abc", 0},
       {"separator_in_comment", "mysql", "select a -- x\xE2\x80\xA8where b\nfrom t\n",
        "SELECT a -- x\xE2\x80\xA8where b\nFROM   t\n\n", 0},
+      // A U+FEFF after the file's mark is text: it comes out after a mark of its own.
+      {"feff_after_mark", "mssql", "\xEF\xBB\xBF\xEF\xBB\xBFselect a from t\n",
+       "\xEF\xBB\xBF\xEF\xBB\xBFselect a from t\n\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

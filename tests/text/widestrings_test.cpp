@@ -661,6 +661,13 @@ TEST_F(WideStringFiles, SavesWithAndWithoutMark) {
   list.SaveToFileCodePage(Name(p), CP_UTF8);
   EXPECT_EQ(Read(p), "a\n'x\r\ny'\nc");
   list.FileLineBreak = lbsCrLf;
+
+  // A U+FEFF first in the text would read back as a mark and be gone: a mark goes before it.
+  Fill(list, {u"\uFEFFa"});
+  list.SaveToFileCodePage(Name(p), CP_UTF8);
+  EXPECT_EQ(Read(p), "\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n");
+  back.LoadFromFile(Name(p));
+  EXPECT_EQ(LinesOf(back), (Lines{u"\uFEFFa"}));
 }
 
 TEST_F(WideStringFiles, NamesAreUtf16) {

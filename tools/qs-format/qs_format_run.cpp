@@ -7,6 +7,7 @@
 #include "qs_format_run.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -76,6 +77,12 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds
     std::fwrite(buffer.data(), 1, used, Out);
     used = 0;
   };
+  // A text that starts with U+FEFF would lose it to the next read, which takes its bytes for a
+  // byte-order mark: a mark goes first, so the character stays.
+  if (!ascii && Lines.Count() > 0 && Lines.LineAt(0).substr(0, 1) == u"\uFEFF") {
+    std::memcpy(buffer.data(), "\xEF\xBB\xBF", 3);
+    used = 3;
+  }
   for (int32_t i = 0; i < Lines.Count(); ++i) {
     const std::u16string_view line = Lines.LineAt(i);
     const size_t n = line.size();
