@@ -117,18 +117,31 @@ std::u16string KeptRangeText(const TSourceTokenList& List, int32_t First, int32_
 // The expression's own words, each with the comments after it, one blank between them and
 // a line break only after a line comment. As written, the blanks that start a continuation
 // line would depend on the column the source had, and every new formatting would move it.
-std::u16string WordsOnLines(const TLzCustomExpression* Expr) {
+// After gets the comments that follow the last word: they stand after the operator, where
+// the parent places them as it does when the words share a line.
+std::u16string WordsOnLines(const TLzCustomExpression* Expr, std::u16string& After) {
   std::u16string op;
-  for (const TSourceToken* t : *Expr->Tokens) {
+  After.clear();
+  const int32_t n = Expr->Tokens->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    const TSourceToken* t = Expr->Tokens->Items(i);
     std::u16string word;
     if (t->OwnerList && t->PosInList >= 0)
       t->OwnerList->GetRangeText(t->PosInList, t->PosInList, word);
     if (word.empty()) word = t->Text;
+    if (i == n - 1) {
+      const std::u16string own = CasedTokenText(t);
+      if (word.size() > own.size() && word.compare(0, own.size(), own) == 0) {
+        After = word.substr(own.size());
+        word.resize(own.size());
+      }
+    }
     if (!op.empty() && op.back() != u'\n') op += SpaceChar;
     op += word;
   }
   // Blanks that the comments left at a line's end would stay there.
-  while (!op.empty() && op.back() == u' ') op.pop_back();
+  std::u16string& end = After.empty() ? op : After;
+  while (!end.empty() && end.back() == u' ') end.pop_back();
   return op;
 }
 
@@ -308,7 +321,7 @@ void TLzCustomExpressionPP::OperatorText(TLzCustomExpression* Expr, std::u16stri
 void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
                                          std::u16string &Text) {
   // 2. The operator's text.
-  std::u16string op;
+  std::u16string op, after;
   bool spansLines = false;
   switch (Expr->ExprType) {
     case Expr_IsNull:
@@ -321,7 +334,7 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
         first->SolidCount = Expr->Tokens->Count();
         op = TokenText(first);
         spansLines = WordsSpanLines(Expr);
-        if (spansLines) op = WordsOnLines(Expr);
+        if (spansLines) op = WordsOnLines(Expr, after);
       } else {
         op = TokenText(Expr->OperatorToken);
       }
@@ -374,8 +387,8 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     if (column > 0) {
       // A line comment that ends the words leaves the next line's indent to the parent, as
       // it does when the words stand on one line; otherwise the next formatting differs.
-      const bool endsInBreak = !op.empty() && op.back() == u'\n';
-      std::u16string words = IndentText(op, column);
+      const bool endsInBreak = after.empty() ? !op.empty() && op.back() == u'\n' : after.back() == u'\n';
+      std::u16string words = IndentText(op, column) + after;
       if (endsInBreak) {
         while (!words.empty() && (words.back() == u' ' || words.back() == u'\t')) words.pop_back();
         if (words.empty() || words.back() != u'\n') words += CrLf;
@@ -383,6 +396,7 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
       Text += words;
     } else {
       Text += op;
+      Text += after;
     }
     // A sign sticks to its operand.
     if (!(Expr->ExprType == Expr_Arithmetic && !Expr->Operand)) Text += SpaceChar;

@@ -123,4 +123,17 @@ TEST(KeptTextFixedPoint, IsOfKeptAsWrittenInsideConditions) {
 }
 
 }  // namespace
+// Operator words written over lines (IS NOT NULL, NOT LIKE): a comment after the last word
+// stands where it would if the words shared a line.
+TEST(KeptTextFixedPoint, CommentAfterOperatorWordsOverLines) {
+  const std::vector<TDbVendor> all = {dbvMssql, dbvGeneric, dbvMsaccess, dbvOracle, dbvMysql};
+  CheckKept({
+      {{dbvMssql}, u"SELECT a\n WHERE b IS NOT\n\tNULL\n -- x\n",
+       u"SELECT a\r\nWHERE  b IS NOT NULL\r\n       -- x\r\n\r\n"},
+      {all, u"select a from t where b is\nnull\n -- x\n;", nullptr},
+      {all, u"select a from t where b is -- c\n not null -- d\n and c = 1;", nullptr},
+      {all, u"select a from t where b not\n like 'x'\n /* e */ and c = 1;", nullptr},
+  });
+}
+
 }  // namespace qs::facadetest
