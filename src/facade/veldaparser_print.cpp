@@ -333,7 +333,14 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
         r = s->DoParseAndAnalyze();
 
       // Lines that no statement took stand at their place, as written.
-      if (ranges[k].First > cursor) out += RangeText(cursor, ranges[k].First - 1);
+      if (ranges[k].First > cursor) {
+        out += RangeText(cursor, ranges[k].First - 1);
+        // Blanks after its last line break indent the statement's first line, which the
+        // statement's own layout places: kept, they would add to it on every run.
+        size_t end = out.size();
+        while (end > 0 && (out[end - 1] == u' ' || out[end - 1] == u'\t')) --end;
+        if (end > 0 && out[end - 1] == u'\n') out.resize(end);
+      }
       cursor = std::max(cursor, ranges[k].Last + 1);
 
       if (r != 0 || (s->ErrorCount > 0 && !IsPlsqlUnitWithTree(s->SqlStatementType))) {

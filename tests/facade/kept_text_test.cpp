@@ -136,4 +136,24 @@ TEST(KeptTextFixedPoint, CommentAfterOperatorWordsOverLines) {
   });
 }
 
+// Text that no statement takes ("2 DESC;" is no statement's start) stands as written; the
+// blanks before the next statement's first word are that statement's to place, and with
+// right-aligned keywords it places them itself.
+TEST(KeptTextFixedPoint, TextNoStatementTakesLeavesTheNextStatementsIndent) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->Setalignoption(aoRight);
+  for (TDbVendor d : {dbvOracle, dbvMysql, dbvMsaccess}) {
+    SCOPED_TRACE(int(d));
+    std::u16string text = u"2 DESC;\n   SELECT a FROM t GROUP BY a;\n";
+    auto once = FacadeOver(d, text);
+    once->PrettyPrint();
+    const std::u16string out = Output(*once);
+    EXPECT_NE(out.find(u"2 DESC;\r\n  SELECT a\r\n"), std::u16string::npos) << Shown(out);
+    EXPECT_TRUE(KeepsEveryToken(*once));
+    auto again = FacadeOver(d, out);
+    again->PrettyPrint();
+    EXPECT_EQ(Shown(Output(*again)), Shown(out));
+  }
+}
+
 }  // namespace qs::facadetest
