@@ -13,6 +13,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "lexer/lzlexlib.h"
 #include "nodes/fmtopt.h"
@@ -502,6 +503,13 @@ struct SqlplusLineRules {
   TSourceToken* SlashToken = nullptr;
   // The kind of the token taken before, ttUnknown before the first.
   TLzTokenType PrevType = ttUnknown;
+  // EXECUTE taken as a command word, with its own code and the layout after it (kept only
+  // where the tokens outlive the call, as with RecodeSlash): followed by IMMEDIATE on its line
+  // it is PL/SQL's dynamic SQL statement, whose strings may span lines.
+  bool ExecutePending = false;
+  TSourceToken* Execute = nullptr;
+  int32_t ExecuteCode = 0;
+  std::vector<TSourceToken*> AfterExecute;
 
   // The next token of the text. RecodeSlash: a terminating "/" gets the command code
   // (T must then live as long as the rules).
@@ -512,7 +520,22 @@ struct SqlplusLineRules {
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
       if (InCommand) T->InSqlplusCmd = 1;
+      if (Execute) AfterExecute.push_back(T);
       return;
+    }
+    if (ExecutePending) {
+      ExecutePending = false;
+      if (code != tkNewline && LzCompareText(T->Text, u"IMMEDIATE") == 0) {
+        if (Execute) {
+          Execute->TokenCode = ExecuteCode;
+          Execute->InSqlplusCmd = 0;
+          for (TSourceToken* t : AfterExecute) t->InSqlplusCmd = 0;
+        }
+        InCommand = false;
+        Lexer.LineMode = 0;
+      }
+      Execute = nullptr;
+      AfterExecute.clear();
     }
     if (code == tkNewline) {
       if (InCommand) {
@@ -545,6 +568,11 @@ struct SqlplusLineRules {
         SlashPending = true;
       }
       if (StatementStart && isCommand(T->Text)) {
+        if (LzCompareText(T->Text, u"EXECUTE") == 0) {
+          ExecutePending = true;
+          if (RecodeSlash) Execute = T;
+          ExecuteCode = code;
+        }
         T->TokenCode = tkSqlplusCmd;
         InCommand = true;
         Lexer.LineMode = 1;

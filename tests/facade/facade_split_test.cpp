@@ -83,6 +83,25 @@ TEST(OracleTokenizer, TrailingDashContinuesTheCommand) {
   EXPECT_NE(dynamic_cast<TSelectSqlStatement*>(f->SqlStatements->Items(1)), nullptr);
 }
 
+// EXECUTE IMMEDIATE starts a line of PL/SQL, not the EXECUTE command: its string may span
+// lines, and a line that formatting starts with it reads the same.
+TEST(OracleTokenizer, ExecuteImmediateIsNoCommandLine) {
+  for (const char16_t* sql : {u"begin\r\n  x := 1;\r\n  execute immediate 'a\r\nb';\r\nend;\r\n/",
+                              u"begin\r\n  x := 1; EXECUTE /* c */ Immediate 'a\r\nb' using x;\r\nend;\r\n/"}) {
+    SCOPED_TRACE(Narrow(sql));
+    auto f = FacadeOver(dbvOracle, sql);
+    EXPECT_EQ(f->Parse(), 0);
+    EXPECT_NE(Find(*f, u"'a\r\nb'"), nullptr);
+    EXPECT_EQ(f->PrettyPrint(), 0);
+    std::u16string difference;
+    EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
+  }
+  // The command itself still reads one line.
+  auto f = FacadeOver(dbvOracle, u"execute p\r\nselect 1 from dual;");
+  f->Parse();
+  EXPECT_EQ(f->SqlStatements->Items(0)->SqlStatementType, sstSqlplusCmd);
+}
+
 // A script that ends inside a continued command line leaves the lexer in its line mode; the
 // next request on the same facade must read its strings whole again.
 TEST(OracleTokenizer, EveryRequestStartsOutsideACommandLine) {
