@@ -1,7 +1,5 @@
 #include "nodes/tokenjoin.h"
 
-#include <algorithm>
-
 namespace qs {
 
 TLzJoinCheck LzJoinCheck = nullptr;
@@ -74,6 +72,29 @@ bool ClosesLiteral(char16_t C) {
   return C == u'\'' || C == u'"' || C == u']' || (C == u'`' && BackquoteQuotes());
 }
 
+// The end of Left that Part's characters make up, at most kMaxPiece of them and never a
+// literal's closing quote; a block comment that ends there is closed, so nothing before its
+// end runs on.
+template <class IsPart>
+std::u16string_view EndPiece(std::u16string_view Left, IsPart Part) {
+  size_t from = Left.size();
+  while (from > 0 && Left.size() - from < kMaxPiece && !ClosesLiteral(Left[from - 1]) && Part(Left[from - 1]))
+    --from;
+  std::u16string_view tail = Left.substr(from);
+  const size_t end = tail.rfind(u"*/");
+  return end == std::u16string_view::npos ? tail : tail.substr(end + 2);
+}
+
+// The start of Right that Part's characters make up, at most kMaxPiece of them.
+template <class IsPart>
+std::u16string_view StartPiece(std::u16string_view Right, IsPart Part) {
+  size_t to = 0;
+  while (to < Right.size() && to < kMaxPiece && Part(Right[to])) ++to;
+  return Right.substr(0, to);
+}
+
+bool IsWordOrOperatorChar(char16_t C) { return IsOperatorChar(C) || IsWordChar(C); }
+
 }  // namespace
 
 bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
@@ -97,25 +118,15 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
     if (close >= Right.size() || Right[close] != u')') return false;
     head = Right.substr(0, close + 1);
   } else {
-    size_t from = Left.size();
-    while (from > 0 && Left.size() - from < kMaxPiece && !ClosesLiteral(Left[from - 1]) &&
-           (IsOperatorChar(Left[from - 1]) || IsWordChar(Left[from - 1])))
-      --from;
-    tail = Left.substr(from);
-    // A block comment that Left ends with is closed: nothing before its end runs on.
-    const size_t end = tail.rfind(u"*/");
-    if (end != std::u16string_view::npos) tail = tail.substr(end + 2);
+    tail = EndPiece(Left, IsWordOrOperatorChar);
     if (tail.empty()) return false;
-    size_t to = 0;
     if (b == u'\'' || b == u'"' || b == u'`') {
       // A string or quoted name after a prefix (N'...', @"x"): up to its closing quote.
-      to = Right.find(b, 1);
-      to = to == std::u16string_view::npos ? std::min(Right.size(), kMaxPiece) : to + 1;
+      const size_t close = Right.find(b, 1);
+      head = Right.substr(0, close == std::u16string_view::npos ? kMaxPiece : close + 1);
     } else {
-      while (to < Right.size() && to < kMaxPiece && (IsOperatorChar(Right[to]) || IsWordChar(Right[to])))
-        ++to;
+      head = StartPiece(Right, IsWordOrOperatorChar);
     }
-    head = Right.substr(0, to);
     if (head.empty()) return false;
   }
   return LzJoinCheck(JoinDialect, tail, head);
@@ -125,17 +136,10 @@ bool BlankJoins(std::u16string_view Left, std::u16string_view Right) {
   if (Left.empty() || Right.empty() || !LzJoinCheck) return false;
   const char16_t a = Left.back(), b = Right.front();
   if (!IsOperatorChar(a) || !IsOperatorChar(b) || ClosesLiteral(a)) return false;
-  size_t from = Left.size();
-  while (from > 0 && Left.size() - from < kMaxPiece && IsOperatorChar(Left[from - 1])) --from;
-  std::u16string tail(Left.substr(from));
-  // A block comment that Left ends with is closed: nothing before its end runs on.
-  const size_t end = tail.rfind(u"*/");
-  if (end != std::u16string::npos) tail.erase(0, end + 2);
+  std::u16string tail(EndPiece(Left, IsOperatorChar));
   if (tail.empty()) return false;
   tail += u' ';
-  size_t to = 0;
-  while (to < Right.size() && to < kMaxPiece && IsOperatorChar(Right[to])) ++to;
-  return LzJoinCheck(JoinDialect, tail, Right.substr(0, to));
+  return LzJoinCheck(JoinDialect, tail, StartPiece(Right, IsOperatorChar));
 }
 
 void AppendApart(std::u16string& Text, std::u16string_view Right) {
