@@ -450,7 +450,7 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   std::u16string fixed;
   size_t from = 0;
   for (; lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
-    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : leCrLf;
+    const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : uint8_t{leCrLf};
     ++streamBreak_;
     if (end == leCrLf || lf == 0 || text[lf - 1] != u'\r') continue;
     fixed.append(text.substr(from, lf - 1 - from));

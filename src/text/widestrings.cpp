@@ -456,8 +456,12 @@ TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text) {
   return lbsCrLf;
 }
 
+std::u16string_view LineBreakText(TLineBreakStyle Style) noexcept {
+  return Style == lbsLf ? u"\n" : Style == lbsCr ? u"\r" : u"\r\n";
+}
+
 std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Style) {
-  const std::u16string lineBreak = Style == lbsLf ? u"\n" : Style == lbsCr ? u"\r" : u"\r\n";
+  const std::u16string_view lineBreak = LineBreakText(Style);
   std::u16string out;
   out.reserve(Text.size());
   for (size_t i = 0; i < Text.size(); ++i) {
@@ -680,9 +684,8 @@ void TTntStringList::SaveToFileCodePage(const std::u16string& FileName, uint32_t
   const qs::FileName f = ResolveFileName(FileName, true);
   // The file's style applies to the line breaks between the lines; one that a line holds
   // (inside a literal) is written as it stands.
-  const std::u16string_view lineBreak = FileLineBreak == lbsLf ? u"\n" : FileLineBreak == lbsCr ? u"\r" : u"\r\n";
   // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = KeepLeadingFeff(WideToStringCP(TextWithLineBreak(lineBreak), CodePage));
+  const std::string bytes = KeepLeadingFeff(WideToStringCP(TextWithLineBreak(LineBreakText(FileLineBreak)), CodePage));
   WriteFileBytes(f, bytes.data(), bytes.size());
 }
 

@@ -60,6 +60,8 @@ TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text);
 
 // Text with each line break (CR LF, a lone CR, a lone LF) written in Style.
 std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Style);
+// The line break a style writes.
+std::u16string_view LineBreakText(TLineBreakStyle Style) noexcept;
 
 // Reads a byte-order mark at the stream's position and leaves the position after it; without
 // a mark the position is left where it was and the result is scsAnsi.

@@ -64,8 +64,9 @@ TEST(HashComments, TextAfterTheCommentStaysCodeInEveryMode) {
           ExpectFormatsToItself(dbvMysql, out);
           // The compact modes write each comment as a block comment whose "*/" inside is
           // broken apart.
-          if (mode != cpmnone && sql == scripts[1])
+          if (mode != cpmnone && sql == scripts[1]) {
             EXPECT_NE(out.find(u"/* # source * / here */"), std::u16string::npos) << Narrow(out);
+          }
         }
       }
     }

@@ -68,7 +68,7 @@ bool HasUnpairedSurrogate(std::u16string_view Text) {
 void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds, std::FILE* Out) {
   bool ascii = false;
   for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
-  const std::string_view lineBreak = Style == lbsLf ? "\n" : Style == lbsCr ? "\r" : "\r\n";
+  const std::u16string_view lineBreak = LineBreakText(Style);
   constexpr size_t kFlush = 64 * 1024;
   // Made once: a line is encoded straight into the room after what is waiting.
   std::string buffer(2 * kFlush, '\0');
@@ -125,7 +125,7 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds
       if (OwnEnds)
         for (char16_t b : LineEndText(end)) *o++ = static_cast<char>(b);
       else if (end != leNone || i + 1 < Lines.Count())
-        for (char b : lineBreak) *o++ = b;
+        for (char16_t b : lineBreak) *o++ = static_cast<char>(b);
     }
     used = static_cast<size_t>(o - first);
     if (ended) break;
