@@ -113,6 +113,7 @@ TFileConverter::TFileConverter() {
 void TFileConverter::Convert() {
   sourcesOfRun_.clear();
   backupsOfRun_.clear();
+  outputsOfRun_.clear();
   logOfRun_.reset();
   const std::u16string logName = BatchSettings()->GetLogFileName();
   if (Exists(WideToPath(logName))) DeleteFile(WideToPath(logName));
@@ -270,6 +271,8 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
     const char16_t* keptAs = nullptr;
     if (targetId && targetId == logOfRun_) keptAs = u"is the log of this run";
     else if (targetId && backupsOfRun_.count(*targetId) != 0) keptAs = u"holds another file of this run";
+    else if (targetId && outputsOfRun_.count(*targetId) != 0)
+      keptAs = u"holds the output of another file of this run";
     else if (targetId && sourcesOfRun_.count(*targetId) != 0) keptAs = u"is a source file of this run";
     if (keptAs != nullptr) {
       target = DistinctName(taken);
@@ -343,6 +346,10 @@ void TFileConverter::ProcessFile(const std::u16string& FileName) {
     }
     throw;
   }
+  // What this file's formatting wrote is kept from the later files of the run. A separate
+  // output can only be this file's: its name was free, or freed, just before.
+  if (ok || BackupMode == bmSeparateOutput)
+    if (const std::optional<TFileId> id = FileIdOf(OutputFileName)) outputsOfRun_.insert(*id);
   if (ok && BackupMode != bmSeparateOutput) {
     // The new file replaces the user's: it keeps the source's permissions, so that a
     // private file does not become readable by others.

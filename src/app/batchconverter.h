@@ -70,9 +70,11 @@ private:
   void AddSourceOfRun(const std::u16string& Name);
 
   // Files the current run keeps whatever their names: the files it lists as sources,
-  // the backups it made, and its own log. None of them is ever deleted or written over.
+  // the backups it made, the outputs it wrote, and its own log. None of them is ever
+  // deleted or written over.
   std::set<TFileId> sourcesOfRun_;
   std::set<TFileId> backupsOfRun_;
+  std::set<TFileId> outputsOfRun_;
   std::optional<TFileId> logOfRun_;
 };
 

@@ -433,6 +433,104 @@ TEST_F(BatchConvert, FileTheRunListsAsASourceIsNeverDeletedOrOverwritten) {
   }
 }
 
+TEST_F(BatchConvert, FilesTheRunWroteAreNeverReplacedByALaterFile) {
+  // a.bak (the user's) and a.sql both map to a.out or a.bak; the name the run then picks
+  // for the second one, a_1.*, is the natural name of a_1.sql, met last. Each source must
+  // end up with an output or backup of its own that holds its own text, in every mode and
+  // whether the run lists the files or finds them in the folder.
+  const std::vector<std::pair<std::string, std::string>> sources = {
+      {"a.bak", "select x from t1;\n"}, {"a.sql", "select y from t2;\n"},
+      {"a_1.sql", "select z from t3;\n"}};
+  // The formatted text of one source: its own table, in upper-case keywords.
+  auto formattedFrom = [](const std::string& Text, const std::string& Table) {
+    return Text.rfind("SELECT ", 0) == 0 && Text.find(Table) != std::string::npos;
+  };
+  struct Case {
+    uint8_t Mode;
+    // What each source's text ends up in (after the run): its own name in place, or the
+    // output beside it; and, for a backup, where its original text went.
+    std::vector<std::string> FormattedIn, OriginalIn;
+    std::vector<std::string> Moved;  // log lines that name a file's own backup or output
+  } cases[] = {
+      {bmSeparateOutput,
+       {"a.out", "a_1.out", "a_1_1.out"},
+       {"a.bak", "a.sql", "a_1.sql"},
+       {"Output file {}a.out holds the output of another file of this run; the output of "
+        "{}a.sql is {}a_1.out",
+        "Output file {}a_1.out holds the output of another file of this run; the "
+        "output of {}a_1.sql is {}a_1_1.out"}},
+      // a.bak would back up onto itself and is left alone.
+      {bmInplaceWithBackup,
+       {"", "a.sql", "a_1.sql"},
+       {"a.bak", "a_1.bak", "a_1_1.bak"},
+       {"Backup file {}a.bak is a source file of this run; the backup of {}a.sql is {}a_1.bak",
+        "Backup file {}a_1.bak holds another file of this run; the backup of "
+        "{}a_1.sql is {}a_1_1.bak"}},
+      {bmOverwrite, {"a.bak", "a.sql", "a_1.sql"}, {"", "", ""}, {}},
+  };
+  for (const Case& c : cases) {
+    for (bool byDirectory : {false, true}) {
+      const std::string what =
+          "mode " + std::to_string(c.Mode) + (byDirectory ? " directory" : " file list");
+      const fs::path sub =
+          dir / ("m" + std::to_string(c.Mode) + (byDirectory ? "_dir" : "_list"));
+      fs::create_directory(sub);
+      for (const auto& [name, text] : sources) WriteBytes(sub / name, text);
+      if (byDirectory) {
+        conv.BackupMode = c.Mode;
+        BatchSettings()->BackupExtension.clear();
+        BatchSettings()->OutputExtension.clear();
+        conv.RecurseType = frDirectory;
+        conv.SetFileTypeFilter(u"all");
+        conv.SetDirectory(sub.u16string());
+        conv.Convert();
+      } else {
+        std::vector<fs::path> list;
+        for (const auto& [name, text] : sources) list.push_back(sub / name);
+        RunFiles(c.Mode, u"", list);
+      }
+      const std::string log = Log();
+      EXPECT_EQ(log.find("exists already"), std::string::npos) << what << "\n" << log;
+      size_t files = 0;
+      for (size_t i = 0; i < sources.size(); ++i) {
+        const auto& [name, text] = sources[i];
+        const std::string table = "t" + std::to_string(i + 1);
+        if (!c.FormattedIn[i].empty()) {
+          ++files;
+          EXPECT_TRUE(formattedFrom(ReadFile(sub / c.FormattedIn[i]), table))
+              << what << ": " << c.FormattedIn[i] << "\n" << ReadFile(sub / c.FormattedIn[i]);
+        }
+        if (!c.OriginalIn[i].empty()) {
+          files += c.OriginalIn[i] != c.FormattedIn[i];
+          EXPECT_EQ(ReadFile(sub / c.OriginalIn[i]), text) << what << ": " << c.OriginalIn[i];
+        }
+      }
+      // Nothing else was made, and nothing was lost.
+      EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(sub),
+                                                  fs::directory_iterator())),
+                files)
+          << what;
+      for (std::string line : c.Moved) {
+        // "{}" stands for the folder: the log names files by their full paths.
+        for (size_t at; (at = line.find("{}")) != std::string::npos;)
+          line.replace(at, 2, sub.string() + "/");
+        EXPECT_TRUE(Logged(line)) << what << ": " << line << "\n" << log;
+      }
+    }
+  }
+
+  // An output left by an earlier run, which this run does not list, is still replaced.
+  const fs::path sub = dir / ("m" + std::to_string(bmSeparateOutput) + "_dir");
+  conv.BackupMode = bmSeparateOutput;
+  conv.SetFileTypeFilter(u".sql");
+  conv.SetDirectory(sub.u16string());
+  conv.Convert();
+  EXPECT_TRUE(Logged("Output/backup file " + (sub / "a.out").string() + " exists already. Deleted"))
+      << Log();
+  EXPECT_TRUE(formattedFrom(ReadFile(sub / "a.out"), "t2"));
+  EXPECT_TRUE(formattedFrom(ReadFile(sub / "a_1.out"), "t3"));
+}
+
 TEST_F(BatchConvert, AFileReachedByAnotherNameIsStillTheSameFile) {
   // Through a linked folder one file has two names (as on a file system that ignores
   // letter case): a run must see that a target is a source, or a backup it made, by the
