@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QString>
-#include <QUrl>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -42,8 +41,8 @@ std::u16string WithTrailingDelimiter(std::u16string Folder) {
 TJCFRegistrySettings::TJCFRegistrySettings() : RegistryKey(RegistryKeyFolder()) {
   std::error_code ec;
   if (!RegistryKey.empty()) fs::create_directories(RegistryKey, ec);
-  OpenDocument = [](const std::u16string& Path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(Path)));
+  OpenDocument = [](const std::u16string& Path, const std::function<void(bool)>& Done) {
+    StartDocumentOpener(u"xdg-open", Path, Done);
   };
   ShowMessage = [](const std::u16string& Message) {
     // Over the window that ran the batch, the batch dialog.
@@ -76,8 +75,10 @@ void TJCFRegistrySettings::ShowLogFile() const {
   std::error_code ec;
   if (fs::exists(WideToPath(name), ec)) {
     // Without a program for it nothing would appear: the user still learns where it is.
-    if (OpenDocument && !OpenDocument(name) && ShowMessage)
-      ShowMessage(u"The log could not be opened. It was written to " + name);
+    if (OpenDocument)
+      OpenDocument(name, [Show = ShowMessage, name](bool Shown) {
+        if (!Shown && Show) Show(u"The log could not be opened. It was written to " + name);
+      });
   } else if (ShowMessage) {
     ShowMessage(u"No log file found at " + name);
   }
@@ -108,6 +109,33 @@ TJCFRegistrySettings* BatchSettings() {
   static const std::unique_ptr<TJCFRegistrySettings> settings =
       std::make_unique<TJCFRegistrySettings>();
   return settings.get();
+}
+
+void StartDocumentOpener(const std::u16string& Program, const std::u16string& Path,
+                         std::function<void(bool Shown)> Done) {
+  // Watched, not waited for: an opener may run as long as the viewer it starts. It has no
+  // parent, so that closing the program never kills a viewer that is still open.
+  auto* process = new QProcess;
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  // Once only: a crash reports an error and then the end.
+  auto finish = [process, Done = std::move(Done), ended = false](bool Shown) mutable {
+    if (ended) return;
+    ended = true;
+    process->deleteLater();
+    if (Done) Done(Shown);
+  };
+  auto shared = std::make_shared<decltype(finish)>(std::move(finish));
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [shared](QProcess::ProcessError Error) {
+                     // A crash is followed by finished; other errors end nothing.
+                     if (Error == QProcess::FailedToStart) (*shared)(false);
+                   });
+  QObject::connect(process, &QProcess::finished, process,
+                   [shared](int Code, QProcess::ExitStatus Status) {
+                     (*shared)(Status == QProcess::NormalExit && Code == 0);
+                   });
+  process->start(QString::fromStdU16String(Program), {QString::fromStdU16String(Path)});
 }
 
 bool IsFileReadOnly(const std::u16string& FileName) {

@@ -29,9 +29,12 @@ public:
   std::u16string BackupExtension;
   std::u16string OutputExtension;
 
-  // Shows a document to the user (false when no program could be started for it), and a
-  // message; both can be replaced (tests).
-  std::function<bool(const std::u16string& Path)> OpenDocument;
+  // Shows a document to the user and returns at once; Done is called, now or later from
+  // the event loop, with false when the document could not be shown. By default the
+  // desktop's opener (StartDocumentOpener with xdg-open). Can be replaced (tests), as can
+  // the message.
+  std::function<void(const std::u16string& Path, const std::function<void(bool Shown)>& Done)>
+      OpenDocument;
   std::function<void(const std::u16string& Message)> ShowMessage;
 
   // The log folder with a trailing "/".
@@ -51,6 +54,12 @@ public:
 
 // The one settings object, made at the first call.
 TJCFRegistrySettings* BatchSettings();
+
+// Starts Program with Path as its one argument and returns without waiting for it. Done is
+// called once, when the program has ended or could not be started: true when it exited
+// with 0, false when it could not be started, crashed or exited with another code.
+void StartDocumentOpener(const std::u16string& Program, const std::u16string& Path,
+                         std::function<void(bool Shown)> Done);
 
 // True when the file carries no write permission, or its attributes cannot be read.
 bool IsFileReadOnly(const std::u16string& FileName);

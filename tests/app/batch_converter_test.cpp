@@ -60,9 +60,9 @@ protected:
     s->LogFolder = PrepareBatchTestLog().u16string();
     s->LogTimeTaken = true;
     s->ViewLogAfterRun = false;
-    s->OpenDocument = [this](const std::u16string&) {
+    s->OpenDocument = [this](const std::u16string&, const std::function<void(bool)>& Done) {
       ++shown;
-      return true;
+      Done(true);
     };
     s->BackupExtension.clear();
     s->OutputExtension.clear();
@@ -70,6 +70,7 @@ protected:
     conv.OnYield = nullptr;
   }
   void TearDown() override {
+    BatchSettings()->OpenDocument = nullptr;  // it refers to this test
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(dir, ec))
       fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);

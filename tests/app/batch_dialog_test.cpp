@@ -8,9 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -39,13 +42,17 @@ protected:
     SetSideFileFolder(PrepareBatchTestLog());
     saved = *GlobalFmtOpt;
     GlobalFmtOpt->Setdatabase(dbvGeneric);
-    BatchSettings()->OpenDocument = [this](const std::u16string&) {
+    BatchSettings()->OpenDocument = [this](const std::u16string&,
+                                           const std::function<void(bool)>& Done) {
       ++shown;
-      return canOpen;
+      Done(canOpen);
     };
     BatchSettings()->ShowMessage = [this](const std::u16string& m) { messages.push_back(m); };
   }
   void TearDown() override {
+    // The hooks refer to this test's objects; no later test may reach them.
+    BatchSettings()->OpenDocument = nullptr;
+    BatchSettings()->ShowMessage = nullptr;
     *GlobalFmtOpt = saved;
     SetSideFileFolder({});
     std::error_code ec;
@@ -151,6 +158,69 @@ TEST_F(BatchDialog, LogThatNoProgramCanOpenIsNamedInAMessage) {
   EXPECT_NE(messages[0].find(log), std::u16string::npos)
       << QString::fromStdU16String(messages[0]).toStdString();
   EXPECT_EQ(ReadFile(fs::path(log)).rfind("Logging started at ", 0), 0u);
+}
+
+TEST_F(BatchDialog, OpenerThatFailsAfterItStartedStillNamesTheLog) {
+  // The opener runs on its own while the window goes on: the run ends at once, and what
+  // the opener did is known only when it ends. One that could not be started, crashed or
+  // exited non-zero (xdg-open without a program for the file) showed nothing.
+  Write("a.sql");
+  const std::u16string log = BatchLog()->FileName;
+  const std::u16string notice = u"The log could not be opened. It was written to " + log;
+  const fs::path go = fs::path(log).string() + ".go";
+  struct Case {
+    const char* Name;
+    const char* Script;  // after waiting for the sign; none: a program that is not there
+    bool Message;
+  } cases[] = {
+      {"exits 0", "exit 0", false},
+      {"exits 1", "exit 1", true},
+      {"crashes", "kill -KILL $$", true},
+      {"missing", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    fs::remove(go);
+    fs::path program = dir / "no-such-opener";
+    if (c.Script != nullptr) {
+      // Waits for the test's sign, so that the window is seen to go on meanwhile.
+      program = dir / (std::string("opener-") + std::to_string(&c - cases));
+      std::ofstream(program) << "#!/bin/sh\nwhile [ ! -e \"$1.go\" ]; do sleep 0.02; done\n"
+                             << c.Script << "\n";
+      fs::permissions(program, fs::perms::owner_all);
+    }
+    bool ended = false;
+    std::u16string opened;
+    BatchSettings()->OpenDocument = [&](const std::u16string& Path,
+                                        const std::function<void(bool)>& Done) {
+      opened = Path;
+      StartDocumentOpener(program.u16string(), Path, [&, Done](bool Shown) {
+        ended = true;
+        Done(Shown);
+      });
+    };
+    Dialog d;
+    d.SetChosenFiles({QString::fromStdString((dir / "src/a.sql").string())});
+    d.btnConvert->click();
+    EXPECT_EQ(opened, log) << c.Name;
+    EXPECT_TRUE(d.btnConvert->isEnabled()) << c.Name;
+    if (c.Script != nullptr) {
+      bool ticked = false;
+      QTimer::singleShot(30, [&] { ticked = true; });
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }, 5000)) << c.Name;
+      EXPECT_FALSE(ended) << c.Name;
+      EXPECT_TRUE(messages.empty()) << c.Name;
+      std::ofstream(go) << "";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000)) << c.Name;
+    if (c.Message) {
+      ASSERT_EQ(messages.size(), 1u) << c.Name;
+      EXPECT_EQ(messages[0], notice) << c.Name;
+    } else {
+      EXPECT_TRUE(messages.empty()) << c.Name;
+    }
+  }
+  fs::remove(go);
 }
 
 TEST_F(BatchDialog, RunEndedByAnExceptionFreesTheButtonsAndKeepsTheNotice) {

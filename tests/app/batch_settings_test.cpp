@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -116,9 +117,9 @@ TEST(BatchSettings, ShowLogFileOpensTheLogOrSaysThereIsNone) {
   s.LogFolder = dir.path.u16string();
   std::u16string opened, message;
   bool canOpen = true;
-  s.OpenDocument = [&](const std::u16string& p) {
+  s.OpenDocument = [&](const std::u16string& p, const std::function<void(bool)>& Done) {
     opened = p;
-    return canOpen;
+    Done(canOpen);
   };
   s.ShowMessage = [&](const std::u16string& m) { message = m; };
   s.ShowLogFile();
