@@ -501,43 +501,101 @@ struct SqlplusLineRules {
   bool InCommand = false, StatementStart = true, SlashPending = false;
   bool SemicolonSeen = false, DashSeen = false;
   TSourceToken* SlashToken = nullptr;
-  // The kind of the token taken before, ttUnknown before the first.
-  TLzTokenType PrevType = ttUnknown;
-  // EXECUTE taken as a command word, with its own code and the layout after it (kept only
-  // where the tokens outlive the call, as with RecodeSlash): followed by IMMEDIATE on its line
-  // it is PL/SQL's dynamic SQL statement, whose strings may span lines.
-  bool ExecutePending = false;
-  TSourceToken* Execute = nullptr;
-  int32_t ExecuteCode = 0;
-  std::vector<TSourceToken*> AfterExecute;
+  // The kind of the token taken before, ttUnknown before the first, and of the last one
+  // that was not blanks.
+  TLzTokenType PrevType = ttUnknown, PrevUnblankType = ttUnknown;
+
+  // Where the statement splitter will stand at this token. Inside a PL/SQL unit no word
+  // starts a command line: EXIT, SET TRANSACTION or a variable named I are the unit's own,
+  // and its strings and quoted names may span lines. The splitter reads the finished list;
+  // here the words that decide are taken as they come.
+  enum class Place : uint8_t {
+    Idle,         // between statements
+    SkipLine,     // after a word no statement starts with, up to the line end
+    Command,      // on a command line
+    Statement,    // in a statement that ends at ";"
+    Unit,         // in a PL/SQL unit, up to a terminating "/" or a "." alone on its line
+    AfterCreate,  // CREATE read: a unit when a unit's word comes within three words
+    AfterParen,   // "(" read: a query when SELECT is the first word after the "("s
+  };
+  Place At = Place::Idle;
+  int CreateWords = 0;
+  // Since the last "(" a line ended: a word after the run that is no SELECT starts afresh.
+  bool ParenLineEnded = false;
+  // A "." first on its line in a unit: it ends the unit when the line ends after it.
+  bool PeriodPending = false;
+
+  // The splitter's next step at T, a solid token that starts no command line.
+  void Follow(const TSourceToken& T, bool LineStart) {
+    switch (At) {
+      case Place::AfterCreate:
+        if (IsUnitAfterCreate(T.Text)) {
+          At = Place::Unit;
+        } else if (T.TokenType == ttSemicolon) {
+          At = Place::Idle;
+        } else if (++CreateWords >= 3) {
+          At = Place::Statement;
+        }
+        return;
+      case Place::AfterParen:
+        if (T.Text == u"(") {
+          ParenLineEnded = false;
+          return;
+        }
+        if (LzLowerCase(T.Text) == u"select") {
+          At = Place::Statement;
+          return;
+        }
+        // The "(" started nothing: the rest of its line is passed over.
+        if (!ParenLineEnded) {
+          At = Place::SkipLine;
+          return;
+        }
+        At = Place::Idle;
+        break;
+      case Place::Statement:
+        if (T.TokenType == ttSemicolon) At = Place::Idle;
+        return;
+      case Place::Unit:
+        if (T.TokenType == ttPeriod && LineStart) PeriodPending = true;
+        return;
+      case Place::Idle:
+        break;
+      case Place::SkipLine:
+      case Place::Command:
+        return;
+    }
+    switch (StatementStartOf(T, dbvOracle)) {
+      case TStatementStart::None: At = Place::SkipLine; break;
+      case TStatementStart::Unit: At = Place::Unit; break;
+      case TStatementStart::Statement: At = Place::Statement; break;
+      case TStatementStart::Create:
+        At = Place::AfterCreate;
+        CreateWords = 0;
+        break;
+      case TStatementStart::Paren:
+        At = Place::AfterParen;
+        ParenLineEnded = false;
+        break;
+    }
+  }
 
   // The next token of the text. RecodeSlash: a terminating "/" gets the command code
   // (T must then live as long as the rules).
   template <class IsCommand>
   void Take(TSourceToken* T, TLzCustomLexer& Lexer, bool RecodeSlash, IsCommand isCommand) {
     const bool afterLineBreak = PrevType == ttNewline;
+    const bool lineStart = PrevUnblankType == ttNewline;
     PrevType = T->TokenType;
+    if (T->TokenType != ttWhitespace) PrevUnblankType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
       if (InCommand) T->InSqlplusCmd = 1;
-      if (Execute) AfterExecute.push_back(T);
+      if (code != tkWhitespace) PeriodPending = false;
       return;
     }
-    if (ExecutePending) {
-      ExecutePending = false;
-      if (code != tkNewline && LzCompareText(T->Text, u"IMMEDIATE") == 0) {
-        if (Execute) {
-          Execute->TokenCode = ExecuteCode;
-          Execute->InSqlplusCmd = 0;
-          for (TSourceToken* t : AfterExecute) t->InSqlplusCmd = 0;
-        }
-        InCommand = false;
-        Lexer.LineMode = 0;
-      }
-      Execute = nullptr;
-      AfterExecute.clear();
-    }
     if (code == tkNewline) {
+      const bool commandLine = InCommand;
       if (InCommand) {
         InCommand = false;
         StatementStart = true;
@@ -552,12 +610,19 @@ struct SqlplusLineRules {
         StatementStart = true;
         if (RecodeSlash && SlashToken) SlashToken->TokenCode = tkSqlplusCmd;
       }
+      // A terminating "/" or "." ends whatever was open; a line passed over or a command
+      // line ends with its line.
+      if (SlashPending || PeriodPending || At == Place::SkipLine || (commandLine && !InCommand))
+        At = Place::Idle;
+      PeriodPending = false;
+      if (At == Place::AfterParen) ParenLineEnded = true;
       Lexer.LineMode = InCommand ? 1 : 0;
       return;
     }
     DashSeen = false;
     SemicolonSeen = false;
     SlashPending = false;
+    PeriodPending = false;
     if (InCommand) {
       T->InSqlplusCmd = 1;
       DashSeen = T->Text == u"-";
@@ -567,15 +632,13 @@ struct SqlplusLineRules {
         SlashToken = T;
         SlashPending = true;
       }
-      if (StatementStart && isCommand(T->Text)) {
-        if (LzCompareText(T->Text, u"EXECUTE") == 0) {
-          ExecutePending = true;
-          if (RecodeSlash) Execute = T;
-          ExecuteCode = code;
-        }
+      if (StatementStart && At != Place::Unit && isCommand(T->Text)) {
         T->TokenCode = tkSqlplusCmd;
         InCommand = true;
         Lexer.LineMode = 1;
+        At = Place::Command;
+      } else {
+        Follow(*T, lineStart);
       }
     }
     StatementStart = false;

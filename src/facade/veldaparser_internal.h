@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rtl/exceptions.h"
@@ -16,6 +17,7 @@ class TCustomVeldaParser;
 class TSourceToken;
 class TSourceTokenList;
 class TTntStringList;
+enum TDbVendor : uint8_t;  // nodes/lzhelpers.h
 
 namespace facade_detail {
 
@@ -28,6 +30,18 @@ inline std::u16string Num(int64_t Value) {
 inline std::u16string WhatText(const std::exception& E) { return Utf8ToWide(E.what()); }
 
 }  // namespace facade_detail
+
+// What may start at a statement's first word, read between statements: the splitter's
+// choice, which the Oracle tokenizer follows to know where PL/SQL units stand.
+enum class TStatementStart : uint8_t {
+  None,       // nothing: the rest of the line is passed over
+  Unit,       // a PL/SQL unit
+  Create,     // a unit when IsUnitAfterCreate holds for one of the next three words
+  Paren,      // a query when SELECT is the first word after the "("s, else nothing
+  Statement,  // a statement that ends at its ";"
+};
+TStatementStart StatementStartOf(const TSourceToken& Token, TDbVendor DbVendor);
+bool IsUnitAfterCreate(std::u16string_view Word);
 
 // Re-reads Lines the way the facade read its input (for Oracle with the SQL*Plus line
 // rules), one token at a time into a single scratch token: the check of the output needs

@@ -36,7 +36,40 @@ std::unique_ptr<TCustomSqlStatement> Typed(std::unique_ptr<TCustomSqlStatement> 
   return S;
 }
 
+// The words after CREATE that make a PL/SQL unit, in the order they are looked for.
+constexpr struct {
+  std::u16string_view Word;
+  TSqlStatementType Type;
+} UnitsAfterCreate[] = {
+    {u"procedure", sstplsql_createprocedure}, {u"function", sstplsql_createfunction},
+    {u"trigger", sstplsql_createtrigger},     {u"type", sstplsql_createtype},
+    {u"package", sstplsql_createpackage},
+};
+
 }  // namespace
+
+bool IsUnitAfterCreate(std::u16string_view Word) {
+  const std::u16string w = LzLowerCase(Word);
+  for (const auto& u : UnitsAfterCreate)
+    if (w == u.Word) return true;
+  return false;
+}
+
+TStatementStart StatementStartOf(const TSourceToken& Token, TDbVendor DbVendor) {
+  if (Token.TokenCode == tkDoubleLess) return TStatementStart::Unit;
+  const std::u16string w = TrimmedLower(Token.Text);
+  if (w == u"declare" || w == u"begin" || w == u"procedure" || w == u"function" || w == u"package")
+    return TStatementStart::Unit;
+  if (w == u"create") return TStatementStart::Create;
+  if (w == u"(") return TStatementStart::Paren;
+  for (const char16_t* word : {u"select", u"insert", u"update", u"delete", u"merge", u"commit",
+                               u"rollback", u"savepoint", u"revoke", u"grant", u"analyze",
+                               u"truncate", u"drop", u"alter"})
+    if (w == word) return TStatementStart::Statement;
+  if ((w == u"rename" && DbVendor == dbvOracle) || (w == u"set" && DbVendor == dbvMysql))
+    return TStatementStart::Statement;
+  return TStatementStart::None;
+}
 
 TCustomSqlStatement* TCustomVeldaParser::NewPlsqlStatement(TSourceToken* Token, int32_t Index) {
   auto unit = [this](TSqlStatementType Type) -> TCustomSqlStatement* {
@@ -44,27 +77,27 @@ TCustomSqlStatement* TCustomVeldaParser::NewPlsqlStatement(TSourceToken* Token, 
     s->SqlStatementType = Type;
     return s;
   };
-  if (Token->TokenCode == tkDoubleLess) return unit(sstplsql_block);
-  const std::u16string w = TrimmedLower(Token->Text);
-  if (w == u"declare" || w == u"begin") return unit(sstplsql_block);
-  if (w == u"procedure") return unit(sstplsql_createprocedure);
-  if (w == u"function") return unit(sstplsql_createfunction);
-  if (w == u"package") return unit(sstplsql_createpackage);
-  if (w == u"create") {
-    auto ahead = [&](const char16_t* Keyword) {
-      return SourceTokens->FindKeywordAhead(Index, Keyword, 3, u"") > 0;
-    };
-    if (ahead(u"procedure")) return unit(sstplsql_createprocedure);
-    if (ahead(u"function")) return unit(sstplsql_createfunction);
-    if (ahead(u"trigger")) return unit(sstplsql_createtrigger);
-    if (ahead(u"type")) return unit(sstplsql_createtype);
-    if (ahead(u"package")) return unit(sstplsql_createpackage);
+  switch (StatementStartOf(*Token, DbVendor)) {
+    case TStatementStart::Unit: {
+      const std::u16string w = TrimmedLower(Token->Text);
+      if (w == u"procedure") return unit(sstplsql_createprocedure);
+      if (w == u"function") return unit(sstplsql_createfunction);
+      if (w == u"package") return unit(sstplsql_createpackage);
+      return unit(sstplsql_block);  // a "<<" label, DECLARE or BEGIN
+    }
+    case TStatementStart::Create:
+      for (const auto& u : UnitsAfterCreate)
+        if (SourceTokens->FindKeywordAhead(Index, std::u16string(u.Word), 3, u"") > 0) return unit(u.Type);
+      return nullptr;
+    default:
+      return nullptr;
   }
-  return nullptr;
 }
 
 TCustomSqlStatement* TCustomVeldaParser::NewSqlStatement(TSourceToken* Token, int32_t Index,
                                                          TDbVendor ADbVendor) {
+  const TStatementStart start = StatementStartOf(*Token, ADbVendor);
+  if (start == TStatementStart::None || start == TStatementStart::Unit) return nullptr;
   const std::u16string w = TrimmedLower(Token->Text);
   auto within = [&](const char16_t* Keyword, int32_t N) {
     return SourceTokens->FindKeywordAhead(Index, Keyword, N, u"") > 0;

@@ -82,8 +82,11 @@ TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
        u"select a from t  where b = 1\tand c = 2\r\n"},
       // A line of blanks alone adds none of them; inside a string it is the string's.
       {dbvOracle, u"begin null; -- c\r\n  \r\n  null;\r\nend;", u"begin null; -- c\r\n  null; end;\r\n"},
+      {dbvOracle, u"select 1\r\nfrom dual; /*c*/\r\n  \r\n  exit\r\nselect 2\r\nfrom dual;",
+       u"select 1 from dual; /*c*/\r\n  exit\r\nselect 2 from dual;\r\n"},
+      // EXIT inside a unit is PL/SQL, no command line.
       {dbvOracle, u"begin\r\n  x := 1; /*c*/\r\n  \r\n  exit;\r\nend;",
-       u"begin  x := 1; /*c*/\r\n  exit;\r\nend;\r\n"},
+       u"begin  x := 1; /*c*/  exit; end;\r\n"},
       {dbvMssql, u"select 'a\r\n  \r\nb'\r\n  \r\nfrom t", u"select 'a\r\n  \r\nb' from t\r\n"},
   };
   for (const auto& c : cases) {

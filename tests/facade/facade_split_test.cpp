@@ -43,14 +43,14 @@ TEST(OracleTokenizer, WhereACommandWordOrASlashCounts) {
       {"slash followed by more", dbvOracle, u"x := a\r\n/ b;\r\n", u"/", false},
       {"set after an open line", dbvOracle, u"select a\r\nset b\r\n", u"set", false},
       {"set after a ';' line", dbvOracle, u"select a;\r\nset b\r\n", u"set", true},
-      {"word inside a block", dbvOracle, u"begin\r\nnull;\r\nlist := 1;\r\n", u"list", true},
+      {"word inside a block", dbvOracle, u"begin\r\nnull;\r\nlist := 1;\r\n", u"list", false},
       {"whole words only", dbvOracle, u"setx y\r\n", u"setx", false},
       {"never for MSSQL", dbvMssql, u"set nocount on\r\n", u"set", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     auto f = FacadeOver(c.Vendor, c.Sql);
-    // Only the tokenizer: the split stage gives command words back inside PL/SQL units.
+    // Only the tokenizer.
     ASSERT_EQ(f->ReadInput(), 0);
     f->Tokenize();
     TSourceToken* t = Find(*f, c.Token);
