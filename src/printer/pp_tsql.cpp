@@ -226,7 +226,7 @@ void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
     case sstErrorStmt:
     case sstMssqlTruncateTable:
       if (auto* node = dynamic_cast<_TMssqlDummyStmt*>(root))
-        Text = KeptTokensText(*node->RawTokens);
+        Text = KeptTokensText(*node->RawTokens) + KeptLineEnd();
       break;
     case sstMssqlBreak:
     case sstMssqlContinue:

@@ -305,8 +305,9 @@ TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWrite
     const char16_t* Input;
     const char16_t* Output;  // in both compact modes; null: only the second pass is checked
   } cases[] = {
+      // The kept DROP INDEX ends at the line that begins with DROP VIEW; that line end stays.
       {dbvMssql, u"drop index ix1; -- after the index\ndrop view v1 -- gone\n;\n",
-       u"DROP INDEX ix1 ; /* -- after the index */ DROP VIEW v1 /* -- gone */ ;\r\n\r\n"},
+       u"DROP INDEX ix1 ; /* -- after the index */\r\n\r\nDROP VIEW v1 /* -- gone */ ;\r\n\r\n"},
       {dbvMssql, u"select a -- */ not the end\nfrom t\nGO -- batch\nselect 2\n", nullptr},
       {dbvMssql, u"begin\n  if @x = 1 -- test\n  print 1\nend\n", nullptr},
       {dbvOracle, u"declare\n  a number -- k\n  ;\nbegin\n  null; -- n\nend;\n/\n", nullptr},
