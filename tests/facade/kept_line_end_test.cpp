@@ -171,5 +171,17 @@ TEST(KeptLineEnd, FoldedBlockEndsTheKeptLine) {
       Shown(u"IF @a = 1 SET nocount ON\r\nELSE SET nocount off\r\n\r\n"));
 }
 
+// A statement the grammar keeps without words of its own (CREATE TABLE ... OF) prints nothing,
+// so that its source text stands for it; in folded output too.
+TEST(KeptLineEnd, StatementWithoutWordsKeepsItsSourceText) {
+  FmtOptGuard guard;
+  for (const Options& set : LayoutSets) {
+    SCOPED_TRACE(set.Name);
+    const std::u16string out =
+        FormatUnder(dbvMssql, set, u"select 1\ncreate table p of t;\nselect 2\n");
+    EXPECT_NE(out.find(u"create table p of t;"), std::u16string::npos) << Shown(out);
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest
