@@ -166,7 +166,7 @@ std::string FirstDifference(const std::u16string& A, const std::u16string& B) {
 std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   TVeldaParser first(Vendor);
   first.Sqlfilename = WideName(File);
-  first.PrettyPrint();
+  const int32_t firstErrors = first.PrettyPrint();
   const std::u16string once = first.FormattedSqlText->GetTextStr();
   std::string problems;
   if (const ::testing::AssertionResult kept = KeepsEveryToken(first); !kept) {
@@ -175,9 +175,13 @@ std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   }
   TVeldaParser second(Vendor);
   second.SqlText->Assign(*first.FormattedSqlText);
-  second.PrettyPrint();
+  const int32_t secondErrors = second.PrettyPrint();
   const std::u16string twice = second.FormattedSqlText->GetTextStr();
   if (twice != once) problems += "second pass differs, " + FirstDifference(once, twice);
+  // Output that an error is read into (a kept statement that takes the next line in) may
+  // still come back as written; the errors tell.
+  if (firstErrors == 0 && secondErrors != 0)
+    problems += "the output does not parse: " + Narrow(second.SyntaxErrors[1].Hint) + "; ";
   return problems;
 }
 
