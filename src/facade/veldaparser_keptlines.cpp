@@ -106,13 +106,8 @@ void TKeptStatementLineEnds::FollowUpdate(const TSourceToken& Token) {
       break;
     case uTop:
     case uWith:
-      parens_ = 0;
-      if (code != '(') {
-        update_ = uNone;
-        break;
-      }
-      update_ = update_ == uTop ? uTopParens : uWithParens;
       parens_ = 1;
+      update_ = code != '(' ? uNone : update_ == uTop ? uTopParens : uWithParens;
       break;
     case uTopParens:
       parens(uAfterTop);
