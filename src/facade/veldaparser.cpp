@@ -700,11 +700,15 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   };
   int32_t line = 1;
   bool inLineComment = false;
+  const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
+  TKeptStatementLineEnds keptEnds;
   while (const TSourceToken* t = tokens.Next()) {
     // A lexer may deliver a line break inside a name that is still open as a token of its
     // own (MySQL backquotes): that break is the name's.
     const bool insideLiteral = tokens.OpenAfter();
     const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !insideLiteral;
+    if (goDialect)
+      keptEnds.Take(*t, layout && t->Text.view().find(u'\n') != std::u16string_view::npos, line);
     const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
                          t->TokenCode == tkBlockComment || t->TokenCode == tkLineComment;
     if (t->TokenCode == tkLineComment || t->TokenType == ttLineComment) inLineComment = true;
@@ -721,11 +725,13 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
       if (!layout) note(line, u"*");
     }
   }
+  // The grammar of Transact-SQL ends some statements at a line end (see
+  // TKeptStatementLineEnds): that line end stays.
+  for (int32_t kept : keptEnds.Lines()) result.erase(kept);
   // A line-bound command ends at its line end, so the breaks on both sides of its line stay:
   // joined to the next line it would swallow it, joined to the one before it would not be
   // read as a command at all. Such are GO alone on its line (comments aside), which ends a
   // batch, and in Oracle a SQL*Plus command or a lone "/" that ends a PL/SQL unit.
-  const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
   const bool oracle = DbVendor == dbvOracle;
   auto isNumber = [](const std::u16string& W, size_t From) {
     return W.size() > From && W.find_first_not_of(u"0123456789", From) == std::u16string::npos;

@@ -243,6 +243,9 @@ private:
   void ClearMssqlNodes();
   char16_t crMark_ = 0;
   char16_t lfMark_ = 0;
+  // Written after a kept statement in folded output (TKeptLineEndScope); 0 when no unit is
+  // free or the output is not folded.
+  char16_t keptEndMark_ = 0;
   // Some token holds a line break that no mark stands for: a raw line break in the text
   // being printed may then be a literal's.
   bool breaksUnmarked_ = false;

@@ -11,6 +11,7 @@
 #include "facade/veldaparser.h"
 #include "facade/veldaparser_internal.h"
 #include "nodes/fmtopt.h"
+#include "nodes/keptlineend.h"
 #include "nodes/sourcetoken.h"
 #include "nodes/tokenjoin.h"
 #include "nodes/u_nodes.h"
@@ -123,7 +124,7 @@ int32_t TCustomVeldaParser::LeadingTokenCount() const {
 
 void TCustomVeldaParser::ProtectLineBreaks() {
   RestoreProtectedTokens();
-  crMark_ = lfMark_ = 0;
+  crMark_ = lfMark_ = keptEndMark_ = 0;
   breaksUnmarked_ = false;
   std::vector<TSourceToken*> tokens;
   // Block comments too: re-indenting their inner lines would push them further right each
@@ -132,13 +133,21 @@ void TCustomVeldaParser::ProtectLineBreaks() {
     if (t->TokenCode != 0 && (t->IsSolid() || t->TokenType == ttBlockComment) &&
         t->Text.view().find_first_of(u"\r\n") != std::u16string::npos)
       tokens.push_back(t);
-  if (tokens.empty()) return;
-  // Two private-use units that the input does not hold, so that restoring cannot touch a
-  // unit the user wrote.
+  // Folded output needs one more unit, for the line ends of kept statements.
+  const bool fold = GlobalFmtOpt->compactmode == cpmugly;
+  if (tokens.empty() && !fold) return;
+  // Private-use units that the input does not hold, so that restoring cannot touch a unit
+  // the user wrote.
   std::vector<bool> used(0x100, false);
   for (const TSourceToken* t : *SourceTokens)
     for (char16_t c : t->Text)
       if (c >= 0xF700 && c <= 0xF7FF) used[c - 0xF700] = true;
+  for (char16_t c = 0xF700; c <= 0xF7FF && fold && !keptEndMark_; ++c)
+    if (!used[c - 0xF700]) {
+      keptEndMark_ = c;
+      used[c - 0xF700] = true;
+    }
+  if (tokens.empty()) return;
   for (char16_t c = 0xF700; c <= 0xF7FF && !lfMark_; ++c) {
     if (used[c - 0xF700]) continue;
     if (!crMark_) crMark_ = c;
@@ -215,6 +224,9 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   std::u16string text;
   bool pretty = false;
   bool failed = false;
+  // Folding ends the line of a kept statement at the mark its printer writes after it.
+  const bool fold = GlobalFmtOpt->compactmode == cpmugly && Fold;
+  TKeptLineEndScope keptEnds(fold ? keptEndMark_ : 0);
   try {
     // Words printed without a blank between them are kept apart as this dialect reads them.
     TJoinDialectScope dialect(DbVendor);
@@ -238,7 +250,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   }
   if (failed) {
     S->GetTextWithoutTerminator(text);
-  } else if (GlobalFmtOpt->compactmode == cpmugly && Fold) {
+  } else if (fold) {
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;

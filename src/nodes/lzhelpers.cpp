@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nodes/fmtopt.h"
+#include "nodes/keptlineend.h"
 #include "rtl/objectlist.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
@@ -409,9 +410,10 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   // Likewise GO (with a repeat count or not) in the dialects that read Transact-SQL
   // scripts: the tools that run them end a batch only at a GO alone on its line.
   bool lastAlone = false;
+  // Whether the last output line ends a statement kept to the end of its line.
+  bool lastKept = false;
   const bool goDialect = GlobalFmtOpt->database == dbvMssql || GlobalFmtOpt->database == dbvGeneric;
-  for (int32_t i = 0; i < count; ++i) {
-    const std::u16string raw = Lines.Get(i);
+  auto take = [&](const std::u16string& raw, bool keptEnd) {
     // Line breaks inside a token come here as marks, so a line that ends inside quotes
     // holds text that runs to its line end (a SQL*Plus command's): its blanks are the
     // quoted text's, and a line joined onto it would become part of it. Such lines are
@@ -428,9 +430,13 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
     const std::u16string line = raw.substr(b, e - b);
     // An empty line adds nothing: joined as a blank it would leave a second blank (or a
     // trailing one) that the next run trims away, so the output would not be stable.
-    if (line.empty() && !quotedBefore) continue;
+    if (line.empty() && !quotedBefore) {
+      lastKept = lastKept || (keptEnd && !out.empty());
+      return;
+    }
     const bool alone = line == u"/" || (goDialect && IsGoLine(line));
-    if (!out.empty() && !lastInComment && !lastAlone && !alone && !quotedBefore && !quotedAfter &&
+    if (!out.empty() && !lastInComment && !lastAlone && !lastKept && !alone && !quotedBefore &&
+        !quotedAfter &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {
       out.back() += SpaceChar;
       out.back() += line;
@@ -439,6 +445,17 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
     }
     lastInComment = inComment;
     lastAlone = alone;
+    lastKept = keptEnd;
+  };
+  // A kept statement's line ends at its mark; text after the mark starts the next line.
+  const char16_t mark = KeptLineEndMark();
+  for (int32_t i = 0; i < count; ++i) {
+    std::u16string raw = Lines.Get(i);
+    for (size_t at; mark && (at = raw.find(mark)) != std::u16string::npos;) {
+      take(raw.substr(0, at), true);
+      raw.erase(0, at + 1);
+    }
+    take(raw, false);
   }
   TTntStringList folded;
   for (const std::u16string& s : out) folded.Add(s);

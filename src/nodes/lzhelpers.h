@@ -273,7 +273,8 @@ std::u16string TrimTrailingBlanks(const std::u16string& Text);
 int32_t TrailingLineFeedCount(const std::u16string& Text);
 // Whether a trimmed line is a batch end: GO, optionally followed by a repeat count.
 bool IsGoLine(const std::u16string& Line);
-// Folds the lines in place in the compact mode cpmugly; other modes do nothing.
+// Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that
+// ends a kept statement (its KeptLineEndMark, which goes) is never joined to the next.
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength);
 
 }  // namespace qs

@@ -31,6 +31,9 @@ std::u16string WrapLineComment(std::u16string_view Text) {
 
 }  // namespace
 
+// The opener is broken in every dialect, not only where the databases nest comments: the
+// lexer of every dialect counts nesting, so "/*" kept as written would open a level that the
+// wrapping never closes, and the text after the comment would be read as part of it.
 std::u16string LineCommentInBlock(std::u16string_view Text) {
   std::u16string out;
   out.reserve(Text.size() + 2);

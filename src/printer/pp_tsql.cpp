@@ -225,8 +225,9 @@ void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
     case sstRaiserrorStmt:
     case sstErrorStmt:
     case sstMssqlTruncateTable:
-      if (auto* node = dynamic_cast<_TMssqlDummyStmt*>(root))
-        Text = KeptTokensText(*node->RawTokens);
+      if (auto* node = dynamic_cast<_TMssqlDummyStmt*>(root)) Text = KeptTokensText(*node->RawTokens);
+      // Empty, the statement stays empty, so that its source text stands for it.
+      if (!Text.empty()) Text += KeptLineEnd();
       break;
     case sstMssqlBreak:
     case sstMssqlContinue:

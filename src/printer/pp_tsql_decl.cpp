@@ -126,6 +126,8 @@ void TMssqlSetPP::PrettyText(std::u16string& Text) {
       t += TokenText(tok);
       if (i != n - 1) t += SpaceChar;
     }
+    // A SET option runs to the end of its line.
+    t += KeptLineEnd();
   }
   if (root->ValueExpr)
     t += SpaceChar + IndentText(NodePrettyText(root->ValueExpr), LastLineLength(t) + 1);

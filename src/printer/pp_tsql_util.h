@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nodes/keptlineend.h"
 #include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
 #include "nodes/u_nodes.h"
@@ -54,6 +55,13 @@ inline std::u16string SeparatorText(TLzVisitedAbs* Item) {
 inline bool IsLayoutToken(const TSourceToken* t) {
   return t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
          t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+// Written after a statement kept to the end of its line: the mark at which folded output
+// ends that line; nothing while no folding run is active.
+inline std::u16string KeptLineEnd() {
+  const char16_t mark = KeptLineEndMark();
+  return mark ? std::u16string(1, mark) : std::u16string();
 }
 
 // A name written as in the source (no case option), followed by the comments that came

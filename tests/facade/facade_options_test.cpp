@@ -95,6 +95,47 @@ TEST(RemovedLineBreaks, OnlyBreaksBetweenTokensAreJoined) {
   }
 }
 
+// Transact-SQL keeps DBCC, DROP and the like as their words up to a line that begins with a
+// statement's first word, and a SET option up to its line end: the line end that ends one stays,
+// the others are joined.
+TEST(RemovedLineBreaks, KeptStatementsKeepTheLineEndThatEndsThem) {
+  FmtOptGuard guard;
+  GlobalFmtOpt->removelinebreakbeforeparse = true;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Sql;
+    const char16_t* Joined;
+  } cases[] = {
+      {dbvMssql, u"drop table t\r\nselect 1\r\nfrom t", u"drop table t\r\nselect 1 from t\r\n"},
+      {dbvGeneric, u"select 1\r\ndrop table t\r\nselect 2\r\nfrom t",
+       u"select 1 drop table t\r\nselect 2 from t\r\n"},
+      // Over lines that begin with no statement's first word a kept statement runs on.
+      {dbvMssql, u"dbcc checkdb\r\nwith no_infomsgs\r\nselect 1", u"dbcc checkdb with no_infomsgs\r\nselect 1\r\n"},
+      {dbvMssql, u"begin\r\ndbcc x\r\nend", u"begin dbcc x\r\nend\r\n"},
+      {dbvMssql, u"if @a = 1\r\nbackup database d to disk = @f\r\nelse\r\nprint 1",
+       u"if @a = 1 backup database d to disk = @f else\r\nprint 1\r\n"},
+      // The first line end after its last word ends it; comments after it go on.
+      {dbvMssql, u"goto done\r\n/* note */\r\n\r\nreturn", u"goto done\r\n/* note */ return\r\n"},
+      // A SET option ends at its line end, before a statement's first word anyway.
+      {dbvMssql, u"if @a = 1\r\nset nocount on\r\nelse\r\nset nocount off",
+       u"if @a = 1 set nocount on\r\nelse set nocount off\r\n"},
+      {dbvMssql, u"set nocount on\r\nselect 1\r\nfrom t", u"set nocount on select 1 from t\r\n"},
+      {dbvMssql, u"create trigger tr on t after update as\r\nset nocount on\r\n(select 1)",
+       u"create trigger tr on t after update as set nocount on\r\n(select 1)\r\n"},
+      // An assignment, and the SET of an UPDATE, are no SET options.
+      {dbvMssql, u"set @v = 1\r\n+ 2", u"set @v = 1 + 2\r\n"},
+      {dbvMssql, u"update t\r\nset a = 1\r\nwhere b = 2", u"update t set a = 1 where b = 2\r\n"},
+      {dbvMssql, u"update top (5) percent dbo..t with (rowlock)\r\nset a = 1\r\nwhere b = 2",
+       u"update top (5) percent dbo..t with (rowlock) set a = 1 where b = 2\r\n"},
+      // Read from the words alone, a DROP inside ALTER TABLE keeps its line end too.
+      {dbvMssql, u"alter table t drop column c\r\nselect 1", u"alter table t drop column c\r\nselect 1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.Sql));
+    EXPECT_EQ(Narrow(JoinedInput(c.Vendor, c.Sql)), Narrow(c.Joined));
+  }
+}
+
 // Text kept as written that the layout ends a line after (the second FROM of a DELETE) ends
 // without the blanks that followed it, and formatted with the lines joined, its output
 // formats to itself: no run adds a blank before that line end.

@@ -197,7 +197,9 @@ TEST(VerifyFormatted, WordsInAnyLetterCaseBeyondAsciiAreKept) {
 }
 
 // The compact modes wrap a line comment as "/* -- ... */"; that keeps the comment, so the
-// check passes, also when the comment holds "*/" or "/*" that the wrap breaks apart.
+// check passes, also when the comment holds "*/" or "/*" that the wrap breaks apart. The
+// opener is broken in every dialect: each lexer counts nested comments, so kept as written it
+// would take the words after the comment into it and the check would fail.
 TEST(VerifyFormatted, LineCommentsWrappedByTheCompactModesCountAsKept) {
   for (uint8_t mode : {cpmugly, cpmpp}) {
     for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {

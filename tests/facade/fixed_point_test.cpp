@@ -166,7 +166,7 @@ std::string FirstDifference(const std::u16string& A, const std::u16string& B) {
 std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   TVeldaParser first(Vendor);
   first.Sqlfilename = WideName(File);
-  first.PrettyPrint();
+  const int32_t firstErrors = first.PrettyPrint();
   const std::u16string once = first.FormattedSqlText->GetTextStr();
   std::string problems;
   if (const ::testing::AssertionResult kept = KeepsEveryToken(first); !kept) {
@@ -175,9 +175,13 @@ std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   }
   TVeldaParser second(Vendor);
   second.SqlText->Assign(*first.FormattedSqlText);
-  second.PrettyPrint();
+  const int32_t secondErrors = second.PrettyPrint();
   const std::u16string twice = second.FormattedSqlText->GetTextStr();
   if (twice != once) problems += "second pass differs, " + FirstDifference(once, twice);
+  // Output that an error is read into (a kept statement that takes the next line in) may
+  // still come back as written; the errors tell.
+  if (firstErrors == 0 && secondErrors != 0)
+    problems += "the output does not parse: " + Narrow(second.SyntaxErrors[1].Hint) + "; ";
   return problems;
 }
 
@@ -305,8 +309,9 @@ TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWrite
     const char16_t* Input;
     const char16_t* Output;  // in both compact modes; null: only the second pass is checked
   } cases[] = {
+      // The kept DROP INDEX ends at the line that begins with DROP VIEW; that line end stays.
       {dbvMssql, u"drop index ix1; -- after the index\ndrop view v1 -- gone\n;\n",
-       u"DROP INDEX ix1 ; /* -- after the index */ DROP VIEW v1 /* -- gone */ ;\r\n\r\n"},
+       u"DROP INDEX ix1 ; /* -- after the index */\r\n\r\nDROP VIEW v1 /* -- gone */ ;\r\n\r\n"},
       {dbvMssql, u"select a -- */ not the end\nfrom t\nGO -- batch\nselect 2\n", nullptr},
       {dbvMssql, u"begin\n  if @x = 1 -- test\n  print 1\nend\n", nullptr},
       {dbvOracle, u"declare\n  a number -- k\n  ;\nbegin\n  null; -- n\nend;\n/\n", nullptr},
