@@ -24,12 +24,20 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       {dbvGeneric, u"#t.a=@v and $x=:y", {u"@v", u":y"}},
       {dbvOracle, u"v:='a'||:new.name||&&s||&t||&&&u||:p#1 -- :c\n|| x@y ||:=", {u":new", u"&&s", u"&t", u"&&u", u":p#1"}},
       {dbvOracle, u"a:::x, b::y, q'x' \"&z\" [:w]", {u":x", u":w"}},
+      // A SQL*Plus command line ends its open string at the line end.
+      {dbvOracle, u"prompt it's :a\nselect ':b', :c from dual;\nexecute immediate ':d' || :e;",
+       {u":c", u":e"}},
       {dbvMysql, u"a%@b, @p1, @1, `@c`, @@version # @d\n, a@b, :x", {u"@b", u"@p", u"@@version", u":x"}},
       {dbvMsaccess, u"d=#1/1/2000# and e=@v and f=:p and [@w] and #t=@1", {u"@v", u":p"}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(VariablesIn(c.Dialect, c.Text), c.Variables) << "dialect " << int(c.Dialect) << ": "
-                                                           << Shown(c.Text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dialect " << int(c.Dialect) << ": " << Shown(c.Text));
+    EXPECT_EQ(VariablesIn(c.Dialect, c.Text), c.Variables);
+    // The facade reads each of them as one token too.
+    auto f = FacadeOver(c.Dialect, c.Text);
+    f->PrettyPrint();
+    EXPECT_TRUE(KeepsEveryToken(*f));
+  }
 }
 
 // Formats Input: the output keeps every token and variable, holds Holds (when given), has no

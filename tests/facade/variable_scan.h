@@ -2,13 +2,15 @@
 // substitution variables &name and &&name, as each dialect writes them, outside strings,
 // quoted names and comments. The output checks hold them against the output's tokens, so a
 // variable that a lexer splits shows even where the lexer splits the input and the output
-// alike.
+// alike. In Oracle a SQL*Plus command line ends an open string at its line end, as the
+// facade reads it.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "facade/veldaparser.h"
 #include "nodes/lzhelpers.h"
 
 namespace qs::facadetest {
@@ -21,7 +23,20 @@ public:
     t_ = Text;
     i_ = 0;
     found_.clear();
-    while (i_ < t_.size()) Step();
+    statementStart_ = true;
+    inCommand_ = lineStarted_ = semicolon_ = slash_ = dash_ = false;
+    while (i_ < t_.size()) {
+      const size_t from = i_;
+      const char16_t c = t_[i_];
+      if (c == u'\r' || c == u'\n') {
+        ++i_;
+        LineBreak();
+      } else if (c == u' ' || c == u'\t' || c == u'\f') {
+        ++i_;
+      } else if (!Step()) {
+        Solid(from);
+      }
+    }
     return found_;
   }
 
@@ -59,10 +74,14 @@ private:
 
   char16_t At(size_t I) const { return I < t_.size() ? t_[I] : u'\0'; }
 
-  // Past the first Close after From (or to the end).
+  // Past the first Close after From (or to the end); on a command line up to its end.
   void SkipTo(size_t From, char16_t Close) {
     const size_t e = t_.find(Close, From);
     i_ = e == std::u16string_view::npos ? t_.size() : e + 1;
+    if (inCommand_) {
+      const size_t end = t_.find_first_of(u"\r\n", From);
+      if (end != std::u16string_view::npos && end < i_) i_ = end;
+    }
   }
   void SkipLine() {
     while (i_ < t_.size() && t_[i_] != u'\r' && t_[i_] != u'\n') ++i_;
@@ -115,20 +134,56 @@ private:
     return k;
   }
 
-  void Step() {
+  // Oracle's SQL*Plus lines, as the facade tells them: a command word at the start of a
+  // statement opens a command line, which a line ending in "-" continues; a statement starts
+  // at the text's start, after a command line and after a line that ends in ";" or is "/".
+  void Solid(size_t From) {
+    if (d_ != Oracle) return;
+    const std::u16string_view text = t_.substr(From, i_ - From);
+    const bool first = !lineStarted_;
+    lineStarted_ = true;
+    semicolon_ = slash_ = dash_ = false;
+    if (inCommand_) {
+      dash_ = text == u"-";
+    } else {
+      semicolon_ = text == u";";
+      slash_ = text == u"/" && (statementStart_ || first);
+      if (statementStart_ && IsSqlplusCommand(text)) {
+        // EXECUTE IMMEDIATE on one line is PL/SQL.
+        size_t j = i_;
+        while (At(j) == u' ' || At(j) == u'\t') ++j;
+        const bool immediate = LzCompareText(text, u"EXECUTE") == 0 && j + 9 <= t_.size() &&
+                               LzCompareText(t_.substr(j, 9), u"IMMEDIATE") == 0 && !NameChar(At(j + 9));
+        inCommand_ = !immediate;
+      }
+    }
+    statementStart_ = false;
+  }
+  void LineBreak() {
+    if (d_ != Oracle) return;
+    if (inCommand_) {
+      inCommand_ = dash_;
+      statementStart_ = !dash_;
+    }
+    if (semicolon_ || slash_) statementStart_ = true;
+    lineStarted_ = semicolon_ = slash_ = dash_ = false;
+  }
+
+  // One piece of text from i_ on; true when it was a comment.
+  bool Step() {
     const char16_t c = t_[i_];
     const char16_t n = At(i_ + 1);
-    if (c == u'\'' || c == u'"') return SkipTo(i_ + 1, c);
-    if (c == u'[' && d_ != Oracle) return SkipTo(i_ + 1, u']');
-    if (c == u'`' && d_ == Mysql) return SkipTo(i_ + 1, u'`');
-    if ((c == u'-' && n == u'-') || (c == u'#' && d_ == Mysql)) return SkipLine();
-    if (c == u'/' && n == u'*') return SkipBlockComment();
+    if (c == u'\'' || c == u'"') return SkipTo(i_ + 1, c), false;
+    if (c == u'[' && d_ != Oracle) return SkipTo(i_ + 1, u']'), false;
+    if (c == u'`' && d_ == Mysql) return SkipTo(i_ + 1, u'`'), false;
+    if ((c == u'-' && n == u'-') || (c == u'#' && d_ == Mysql)) return SkipLine(), true;
+    if (c == u'/' && n == u'*') return SkipBlockComment(), true;
     if (c == u'#' && d_ == Msaccess && DateChar(n)) {
       size_t e = i_ + 1;
       while (DateChar(At(e))) ++e;
       if (At(e) == u'#') {
         i_ = e + 1;
-        return;
+        return false;
       }
     }
     // '#' and '$' alone are operator characters.
@@ -136,13 +191,13 @@ private:
       while (NameChar(At(i_))) ++i_;
       // A name directly followed by a colon is a label in MSSQL.
       if (d_ == Mssql && At(i_) == u':') ++i_;
-      return;
+      return false;
     }
-    if (Digit(c) || (c == u'.' && Digit(n))) return SkipNumber();
+    if (Digit(c) || (c == u'.' && Digit(n))) return SkipNumber(), false;
     if (c == u'@' && d_ != Oracle && AtVarChar(n)) {
       const size_t from = i_++;
       while (AtVarChar(At(i_))) ++i_;
-      return Take(from, 1);
+      return Take(from, 1), false;
     }
     if (c == u':') {
       // A run of colons: in MSSQL the last two before a name start that name ("::fn");
@@ -152,14 +207,14 @@ private:
       i_ += k;
       if (d_ == Mssql && k >= 2 && NameStart(after)) {
         while (NameChar(At(i_))) ++i_;
-        return;
+        return false;
       }
       if (k % 2 == 1 && BindChar(after)) {
         const size_t from = i_ - 1;
         while (BindChar(At(i_))) ++i_;
         Take(from, 1);
       }
-      return;
+      return false;
     }
     if (c == u'&' && d_ == Oracle) {
       const size_t k = RunOf(u'&');
@@ -170,14 +225,17 @@ private:
         while (SubstChar(At(i_))) ++i_;
         Take(from, prefix);
       }
-      return;
+      return false;
     }
     ++i_;
+    return false;
   }
 
   Kind d_;
   std::u16string_view t_;
   size_t i_ = 0;
+  bool statementStart_ = true, inCommand_ = false, lineStarted_ = false;
+  bool semicolon_ = false, slash_ = false, dash_ = false;
   std::vector<std::u16string> found_;
 };
 
