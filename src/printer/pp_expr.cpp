@@ -566,6 +566,7 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
       if (isDecode) {
         // Search/result pairs after the first start a new line under the first search value.
         if (i == 0 || i % 2 == 1) {
+          DropIndentAfterLastBreak(a);
           a += sep;
           continue;
         }
@@ -593,7 +594,8 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
       }
       if (argListStyle != 0) {
         // After an argument that ended in a line comment the separator starts the next line
-        // under the first argument, not where that argument's indent left it.
+        // under the first argument, not where that argument's indent left it (the same for
+        // the separators DECODE keeps on the line above).
         DropIndentAfterLastBreak(a);
         a += sep;
         continue;
