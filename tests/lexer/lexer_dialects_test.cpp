@@ -131,9 +131,9 @@ TEST(LexerDialects, LongNamesAreNotCut) {
 }
 
 // Inside a string, a quoted, bracketed or backquoted name and a block comment, "--" (MySQL:
-// also '#') is text: the literal or comment comes whole, as a line comment's characters would
-// not have it. In line mode the open literal still ends at the line end. In a comment a run of
-// operator characters is its text up to a nested opener or its close.
+// also '#') is text: the literal or comment comes whole, up to its own end. In line mode the
+// open literal still ends at the line end. In a comment a run of operator characters is its
+// text up to a nested opener or its close (a close found in the run counts first).
 TEST(LexerDialects, CommentOpenersInsideLiteralsAreText) {
   struct Case {
     const char* dialect;
