@@ -397,10 +397,15 @@ bool TFileConverter::FormatFile(const std::u16string& InFile, const std::u16stri
   if (errors != 0) {
     facade.GetErrorText(message);
     Log(message);
-    // A separate output gets the text with its failing statements as written, as before;
-    // in place the source comes back from its copy, so nothing is written there.
-    if (BackupMode == bmSeparateOutput && facade.FormattedSqlText->Count() > 0)
-      WriteOutput(facade, OutFile);
+    // A separate output gets the text with its failing statements as written, as before,
+    // once it passes the check any output passes; in place the source comes back from its
+    // copy, so nothing is written there.
+    if (BackupMode == bmSeparateOutput && facade.FormattedSqlText->Count() > 0) {
+      if (CheckFormattedTokens(facade, message) != 0)
+        Log(u"Formatted SQL is not the same as input: " + message);
+      else
+        WriteOutput(facade, OutFile);
+    }
     return false;
   }
   if (CheckFormattedTokens(facade, message) != 0) {

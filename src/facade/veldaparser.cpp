@@ -267,6 +267,8 @@ int32_t TCustomVeldaParser::ReadInput() {
   InputStream->Clear();
   SqlStatements->Clear();
   SourceLineBreak = lbsCrLf;
+  ownBreaks_.clear();
+  inputIsFile_ = !Sqlfilename.empty();
   if (!Sqlfilename.empty()) {
     std::error_code ec;
     bool exists = false;
@@ -442,9 +444,27 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   const std::u16string_view text = Token.Text.view();
   size_t lf = text.find(u'\n');
   if (lf == std::u16string_view::npos) return;
-  // Blanks and line breaks between tokens are layout, which the output writes its own way.
+  // Blanks and line breaks between tokens are layout, which the output writes its own way;
+  // but text kept as written keeps a break of another style than the file's (ownBreaks_).
   if (Token.TokenType == ttNewline || Token.TokenType == ttWhitespace) {
-    streamBreak_ += static_cast<size_t>(std::count(text.begin() + lf, text.end(), u'\n'));
+    const std::u16string_view style = LineBreakText(SourceLineBreak);
+    std::u16string own;
+    bool other = false;
+    size_t from = 0;
+    for (; lf != std::u16string_view::npos; lf = text.find(u'\n', lf + 1)) {
+      const uint8_t end = streamBreak_ < streamLineEnds_.size() ? streamLineEnds_[streamBreak_] : uint8_t{leCrLf};
+      ++streamBreak_;
+      const bool pair = lf > 0 && text[lf - 1] == u'\r';
+      own.append(text.substr(from, lf - (pair ? 1 : 0) - from));
+      const std::u16string_view written = pair ? LineEndText(static_cast<TLineEnd>(end)) : u"\n";
+      own.append(written);
+      other = other || written != style;
+      from = lf + 1;
+    }
+    if (other && inputIsFile_ && Token.TokenType == ttNewline) {
+      own.append(text.substr(from));
+      ownBreaks_.emplace(&Token, std::move(own));
+    }
     return;
   }
   std::u16string fixed;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -233,6 +235,19 @@ private:
   void NoteStreamLineEnds();
   // Gives a literal or comment token the line breaks the input had where the stream has CR LF.
   void RestoreLineEnds(TSourceToken& Token);
+  // A file's line-break tokens that hold a break of another style than the file's, with the
+  // breaks the file had there. Formatted text lays out its own line breaks; text kept as
+  // written gets these back, so that a kept statement keeps its bytes.
+  std::unordered_map<const TSourceToken*, std::u16string> ownBreaks_;
+  bool inputIsFile_ = false;
+  // For one printing run, the line-break tokens of the text about to be kept as written (the
+  // tokens First..Last of SourceTokens, or a statement's) hold marks for the breaks the
+  // output's style would change.
+  void KeepBreaksAsWritten(int32_t First, int32_t Last);
+  void KeepBreaksAsWritten(const TCustomSqlStatement* Statement);
+  void KeepBreaksOf(TSourceToken* Token);
+  // Whether Text ends in a line break that stands as a mark.
+  bool EndsInMark(std::u16string_view Text) const noexcept;
   // Nodes of the batch parser below this index belong to statements reported earlier.
   int32_t mssqlNodeMark_ = 0;
   // MSSQL statements printed while the batch parses: their parse nodes, the wrapper that
@@ -246,6 +261,7 @@ private:
   // Written after a kept statement in folded output (TKeptLineEndScope); 0 when no unit is
   // free or the output is not folded.
   char16_t keptEndMark_ = 0;
+  char16_t keptCrMark_ = 0;
   // Some token holds a line break that no mark stands for: a raw line break in the text
   // being printed may then be a literal's.
   bool breaksUnmarked_ = false;

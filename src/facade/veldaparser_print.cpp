@@ -124,7 +124,7 @@ int32_t TCustomVeldaParser::LeadingTokenCount() const {
 
 void TCustomVeldaParser::ProtectLineBreaks() {
   RestoreProtectedTokens();
-  crMark_ = lfMark_ = keptEndMark_ = 0;
+  crMark_ = lfMark_ = keptEndMark_ = keptCrMark_ = 0;
   breaksUnmarked_ = false;
   std::vector<TSourceToken*> tokens;
   // Block comments too: re-indenting their inner lines would push them further right each
@@ -135,9 +135,10 @@ void TCustomVeldaParser::ProtectLineBreaks() {
       tokens.push_back(t);
   // Folded output needs one more unit, for the line ends of kept statements.
   const bool fold = GlobalFmtOpt->compactmode == cpmugly;
-  if (tokens.empty() && !fold) return;
-  // Private-use units that the input does not hold, so that restoring cannot touch a unit
-  // the user wrote.
+  if (tokens.empty() && ownBreaks_.empty() && !fold) return;
+  // Private-use units that the input does not hold, so that restoring cannot touch a unit the
+  // user wrote: two for the characters CR and LF, and one for a lone CR between tokens that
+  // text kept as written keeps (see KeepBreaksOf).
   std::vector<bool> used(0x100, false);
   for (const TSourceToken* t : *SourceTokens)
     for (char16_t c : t->Text)
@@ -147,15 +148,17 @@ void TCustomVeldaParser::ProtectLineBreaks() {
       keptEndMark_ = c;
       used[c - 0xF700] = true;
     }
-  if (tokens.empty()) return;
-  for (char16_t c = 0xF700; c <= 0xF7FF && !lfMark_; ++c) {
+  if (tokens.empty() && ownBreaks_.empty()) return;
+  for (char16_t c = 0xF700; c <= 0xF7FF && !keptCrMark_; ++c) {
     if (used[c - 0xF700]) continue;
     if (!crMark_) crMark_ = c;
-    else lfMark_ = c;
+    else if (!lfMark_) lfMark_ = c;
+    else if (!ownBreaks_.empty()) keptCrMark_ = c;
+    else break;
   }
   if (!lfMark_) {
     crMark_ = 0;
-    breaksUnmarked_ = true;
+    breaksUnmarked_ = !tokens.empty();
     return;
   }
   for (TSourceToken* t : tokens) {
@@ -171,8 +174,12 @@ void TCustomVeldaParser::FillFormattedLines(TTntStringList& Lines, std::u16strin
   Lines.BreakAtLineSeparator = false;
   // The last line ends as every line does, unless the input ended inside a literal or
   // comment with no line break: one after it would join that token.
-  if (!(Marked && openAtEnd_) && !Text.empty() && Text.back() != u'\r' && Text.back() != u'\n')
+  if (!(Marked && (openAtEnd_ || EndsInMark(Text))) && !Text.empty() && Text.back() != u'\r' &&
+      Text.back() != u'\n')
     Text += CrLf;
+  if (Marked && keptCrMark_)
+    for (char16_t& c : Text)
+      if (c == keptCrMark_) c = u'\r';
   Lines.SetTextStr(std::move(Text));
   if (!Marked || !crMark_) return;
   // Only the layout's line breaks end lines: a literal's breaks stand as marks until the text
@@ -193,6 +200,52 @@ void TCustomVeldaParser::FillFormattedLines(TTntStringList& Lines, std::u16strin
 void TCustomVeldaParser::RestoreProtectedTokens() {
   for (auto& [token, text] : protectedTokens_) token->Text = std::move(text);
   protectedTokens_.clear();
+}
+
+void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
+  const auto found = ownBreaks_.find(Token);
+  if (found == ownBreaks_.end()) return;
+  // Breaks of the file's style stay line breaks of the output, which writes them that way.
+  const std::u16string_view style = LineBreakText(SourceLineBreak);
+  const std::u16string_view own = found->second;
+  std::u16string text;
+  for (size_t i = 0; i < own.size();) {
+    const size_t n = own[i] == u'\r' && i + 1 < own.size() && own[i + 1] == u'\n' ? 2
+                     : own[i] == u'\r' || own[i] == u'\n'                       ? 1
+                                                                                : 0;
+    if (n == 0) {
+      text += own[i++];
+    } else if (own.substr(i, n) == style) {
+      text += CrLf;
+    } else if (n == 1 && own[i] == u'\r' && keptCrMark_) {
+      // A lone CR ends a line for the reader (a SQL*Plus line ends there), but the lexer reads
+      // one inside a line as part of it: the output cuts its line there (FillFormattedLines).
+      text += keptCrMark_;
+    } else {
+      // CR LF and LF inside a line still end it for the lexer.
+      for (size_t k = 0; k < n; ++k) text += own[i + k] == u'\r' ? crMark_ : lfMark_;
+    }
+    i += n;
+  }
+  protectedTokens_.emplace_back(Token, Token->Text);
+  Token->Text = text;
+  ownBreaks_.erase(found);
+}
+
+void TCustomVeldaParser::KeepBreaksAsWritten(int32_t First, int32_t Last) {
+  if (ownBreaks_.empty() || !lfMark_) return;
+  const int32_t last = std::min(Last, SourceTokens->Count() - 1);
+  for (int32_t i = std::max(First, 0); i <= last; ++i) KeepBreaksOf(SourceTokens->Items(i));
+}
+
+void TCustomVeldaParser::KeepBreaksAsWritten(const TCustomSqlStatement* Statement) {
+  if (ownBreaks_.empty() || !lfMark_) return;
+  for (TSourceToken* t : *Statement->SourceTokens) KeepBreaksOf(t);
+}
+
+bool TCustomVeldaParser::EndsInMark(std::u16string_view Text) const noexcept {
+  return lfMark_ && !Text.empty() &&
+         (Text.back() == crMark_ || Text.back() == lfMark_ || (keptCrMark_ && Text.back() == keptCrMark_));
 }
 
 void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
@@ -227,6 +280,8 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   // Folding ends the line of a kept statement at the mark its printer writes after it.
   const bool fold = GlobalFmtOpt->compactmode == cpmugly && Fold;
   TKeptLineEndScope keptEnds(fold ? keptEndMark_ : 0);
+  // A SQL*Plus command is written as it stands, up to the line break that ends it.
+  if (S->SqlStatementType == sstSqlplusCmd) KeepBreaksAsWritten(S);
   try {
     // Words printed without a blank between them are kept apart as this dialect reads them.
     TJoinDialectScope dialect(DbVendor);
@@ -244,11 +299,13 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   // A statement that cannot be laid out keeps its source text, so that none of the
   // input is lost.
   if (pretty && (!S->Analyzed || (text.empty() && HasSolidToken(S)))) {
+    KeepBreaksAsWritten(S);
     Out += SourceTextWithTerminator(S);
     CopyStatementErrors(S);
     return;
   }
   if (failed) {
+    KeepBreaksAsWritten(S);
     S->GetTextWithoutTerminator(text);
   } else if (fold) {
     // Only the folded mode changes the lines; the trip through a line list would end the
@@ -327,6 +384,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       return ErrorCount;
     }
     std::u16string lead;
+    KeepBreaksAsWritten(0, LeadingTokenCount() - 1);
     GetLeadingText(lead);
 
     // Each statement's token range, taken before parsing adds anything to its tokens.
@@ -346,6 +404,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
 
       // Lines that no statement took stand at their place, as written.
       if (ranges[k].First > cursor) {
+        KeepBreaksAsWritten(cursor, ranges[k].First - 1);
         out += RangeText(cursor, ranges[k].First - 1);
         // Blanks after its last line break indent the statement's first line, which the
         // statement's own layout places: kept, they would add to it on every run.
@@ -357,16 +416,21 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
 
       if (r != 0 || (s->ErrorCount > 0 && !IsPlsqlUnitWithTree(s->SqlStatementType))) {
         CopyStatementErrors(s);
+        KeepBreaksAsWritten(s);
         out += SourceTextWithTerminator(s);
       } else {
         AppendStatementText(s, out);
       }
       TrimTrailingLayoutInPlace(out, !breaksUnmarked_ && s->SqlStatementType != sstSqlplusCmd);
       s->ReleaseTree();
-      EnsureLineBreakInPlace(out);
+      // A command's own line break, kept as written, ends its line.
+      if (!EndsInMark(out)) EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
-    if (cursor < SourceTokens->Count()) out += RangeText(cursor, SourceTokens->Count() - 1);
+    if (cursor < SourceTokens->Count()) {
+      KeepBreaksAsWritten(cursor, SourceTokens->Count() - 1);
+      out += RangeText(cursor, SourceTokens->Count() - 1);
+    }
     out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
     RestoreProtectedTokens();
@@ -464,8 +528,10 @@ int32_t TCustomVeldaParser::PrettyPrintMssql() {
     for (const TSourceToken* t : strayTokens_) CollectedText += t->Text;
     strayTokens_.clear();
     const int32_t from = std::max(MssqlCursor, LeadingTokenCount());
+    KeepBreaksAsWritten(from, SourceTokens->Count() - 1);
     if (from < SourceTokens->Count()) CollectedText += RangeText(from, SourceTokens->Count() - 1);
     std::u16string lead;
+    KeepBreaksAsWritten(0, LeadingTokenCount() - 1);
     GetLeadingText(lead);
     // The collected text is not needed after this: taken over rather than copied.
     std::u16string out = std::move(CollectedText);
@@ -498,6 +564,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
     // A statement the grammar rejected stands as written, its terminator and any control
     // character at its ends included.
     CopyStatementErrors(S);
+    KeepBreaksAsWritten(S);
     TSourceToken* term = S->TerminatorToken;
     if (!after.empty()) S->TerminatorToken = nullptr;
     CollectedText += SourceTextWithTerminator(S);
@@ -524,7 +591,7 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
     }
   }
   TrimTrailingLayoutInPlace(CollectedText, !breaksUnmarked_);
-  EnsureLineBreakInPlace(CollectedText);
+  if (!EndsInMark(CollectedText)) EnsureLineBreakInPlace(CollectedText);
   if (S->SqlStatementType != sstMssqlLabel) CollectedText += CrLf;
 }
 
@@ -559,6 +626,13 @@ void TCustomVeldaParser::SaveFormattedLines(TTntStringList& Lines) {
     Lines.Insert(0, u"");
     Lines.Insert(0, u"/* Notice: Formatted SQL is not the same as input */");
   }
+  // The file ends every line in its style; a lone CR that text kept as written ends a line
+  // with goes into the line, as the character it was.
+  for (int32_t i = Lines.Count() - 2; i >= 0; --i)
+    if (Lines.LineEnd(i) == leCr) {
+      Lines.Put(i + 1, Lines.Get(i) + u"\r" + Lines.Get(i + 1));
+      Lines.Delete(i);
+    }
   Lines.FileLineBreak = SourceLineBreak;
   if (OutputUnicode) Lines.SaveToFile(FormattedSqlfilename);
   else Lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);

@@ -660,15 +660,6 @@ void TLzSqlLexer::BreakRun() {
   ReturnToken(tkNewline);
 }
 
-void TLzSqlLexer::LineComment() {
-  if (InLiteralCondition() || StartCondition == scComment) {
-    AppendLiteral(MatchText, 1);
-    Less(1);
-    return;
-  }
-  ReturnToken(tkLineComment);
-}
-
 void TLzSqlLexer::NumberWithPoint() {
   if (!MatchText.empty() && MatchText.back() == u'.') {
     char16_t next = GetChar();
@@ -690,8 +681,13 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
   if (StartCondition == scComment) {
     size_t p = M.find(u"*/");
     if (p == std::u16string::npos) {
-      AppendLiteral(M, 1);
-      Less(1);
+      // Comment text up to a nested opener, all at once: taken a character at a time, the
+      // rest of the run would be scanned again for each one.
+      const size_t nest = M.find(u"/*");
+      const int32_t k = nest == std::u16string::npos ? static_cast<int32_t>(M.size())
+                                                     : std::max<int32_t>(static_cast<int32_t>(nest), 1);
+      AppendLiteral(M, k);
+      Less(k);
       return;
     }
     const int32_t k = static_cast<int32_t>(p) + 2;

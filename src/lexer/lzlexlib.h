@@ -322,9 +322,6 @@ protected:
   // Line breaks: a token of their own, or inside an open name the same as LineBreakRun,
   // so that a line break never leaves the name it stands in.
   void BreakRun();
-  // A line comment ("--", or MySQL's "#"); in a literal or comment only its first character
-  // is content.
-  void LineComment();
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say. It ends before a

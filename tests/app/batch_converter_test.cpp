@@ -211,6 +211,23 @@ TEST_F(BatchConvert, OutputThatLosesATokenIsNeverWritten) {
   EXPECT_NE(Log().find("Formatted SQL is not the same as input"), std::string::npos);
 }
 
+TEST_F(BatchConvert, SeparateOutputOfAFileWithErrorsIsCheckedAndKeepsTheFailedText) {
+  // The failed command line and what follows it come out byte for byte, its lone CR too.
+  conv.SetDialect(dbvOracle);
+  const std::string sql = "select 1 from dual;\nexit 'a\rb'\n";
+  const fs::path a = dir / "a.sql", b = dir / "b.sql";
+  WriteBytes(a, sql);
+  RunFiles(bmSeparateOutput, u"", {a});
+  EXPECT_EQ(ReadFile(dir / "a.out"), "SELECT 1\nFROM   dual;\n\nexit 'a\rb'\n");
+  // Text that loses a token is not written, errors or not.
+  TokenCheckSeam seam([](TTntStringList& Formatted) { Formatted.Put(0, u"SELECT"); });
+  WriteBytes(b, sql);
+  RunFiles(bmSeparateOutput, u"", {b});
+  EXPECT_EQ(ReadFile(b), sql);
+  EXPECT_FALSE(fs::exists(dir / "b.out"));
+  EXPECT_NE(Log().find("Formatted SQL is not the same as input"), std::string::npos) << Log();
+}
+
 TEST_F(BatchConvert, InvalidBytesAreAnErrorAndTheFileIsKept) {
   // Latin-1 bytes without a byte-order mark are not text in a UTF-8 locale.
   const std::string latin1 = "select '\xE9\xE8' from t;\n";

@@ -1,6 +1,7 @@
 // The dialects' own comment and number forms through the facade: MySQL '#' comments keep
-// the text after them out of the comment in every mode, Oracle float and double literals
-// and MSSQL money constants stay one number, written as they were.
+// the text after them out of the comment in every mode, literals that hold a comment opener
+// stay literals however long their line, Oracle float and double literals and MSSQL money
+// constants stay one number, written as they were.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +72,89 @@ TEST(HashComments, TextAfterTheCommentStaysCodeInEveryMode) {
       }
     }
   }
+}
+
+std::u16string Num(int N) {
+  const std::string s = std::to_string(N);
+  return std::u16string(s.begin(), s.end());
+}
+
+// The solid tokens and comments of the formatted text, as the dialect reads it.
+std::vector<std::u16string> OutputWords(TVeldaParser& F) {
+  std::vector<std::u16string> words;
+  for (const TSourceToken* t : *ReadAsWritten(F.DbVendor, Output(F)))
+    if (IsKeptToken(t)) words.push_back(LzUpperCase(t->Text.str()));
+  return words;
+}
+
+// One line longer than the lexer's scan of one token may be, of short strings and names that
+// hold "--" (MySQL: also '#'): it formats in every dialect, each literal as written.
+TEST(CommentOpenersInLiterals, LongLineFormatsInEveryDialect) {
+  FmtOptGuard guard;
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Item;
+  } cases[] = {
+      {dbvMssql, u"'--x'"},       {dbvGeneric, u"[--x]"},    {dbvOracle, u"\"--x\""},
+      {dbvMysql, u"N'#1 Zero'"}, {dbvMysql, u"`--x`"},      {dbvMsaccess, u"'--x'"},
+  };
+  for (const auto& c : cases) {
+    *GlobalFmtOpt = TLzFmtOpt();
+    GlobalFmtOpt->Setdatabase(c.Vendor);
+    SCOPED_TRACE(testing::Message() << "dialect " << int(c.Vendor) << " " << Narrow(c.Item));
+    std::u16string sql = u"select ";
+    int count = 0;
+    while (sql.size() <= static_cast<size_t>(LzMaxMatches) + 1000) {
+      sql += std::u16string(count++ ? u", " : u"") + c.Item;
+    }
+    sql += u" from t;\n";
+    auto f = FacadeOver(c.Vendor, sql);
+    EXPECT_EQ(f->PrettyPrint(), 0) << Narrow(f->SyntaxErrors[1].Hint);
+    const std::u16string out = Output(*f);
+    size_t found = 0;
+    for (size_t at = out.find(c.Item); at != std::u16string::npos; at = out.find(c.Item, at + 1)) ++found;
+    EXPECT_EQ(found, static_cast<size_t>(count));
+    EXPECT_TRUE(KeepsEveryToken(*f));
+  }
+}
+
+// A MySQL dump: tables and rows whose strings hold '#' and "--" (names with numbers, links
+// with fragments). With the lines joined first (one line of far more than one token's scan),
+// the same statements fail, with the same messages, and the same text comes out.
+TEST(CommentOpenersInLiterals, JoinedDumpGivesTheSameErrorsAndText) {
+  FmtOptGuard guard;
+  std::u16string sql;
+  for (int table = 0; sql.size() < 240 * 1024; ++table) {
+    const std::u16string name = u"t" + Num(table);
+    // A comment keeps its line end when the lines are joined: the first table only has them.
+    const std::u16string key = table == 0 ? u" # key\n" : u"\n";
+    const std::u16string shown = table == 0 ? u" -- shown\n" : u"\n";
+    sql += u"CREATE TABLE `" + name + u"` (\n  `id` int NOT NULL," + key + u"  `name` varchar(40)" + shown +
+           u"  DEFAULT '#0',\n  `url` varchar(200),\n  PRIMARY KEY (`id`)\n);\n";
+    sql += u"INSERT INTO `" + name + u"` VALUES ";
+    for (int row = 0; row < 40; ++row)
+      sql += std::u16string(row ? u",\n" : u"") + u"(" + Num(row) + u", N'#" + Num(row) +
+             u" Zero', 'http://example.com/p" + Num(row) + u"#top--x')";
+    sql += u";\nselect `name` from `" + name + u"` where `url` like '%#top%';\n";
+  }
+  std::vector<std::u16string> hints[2], tokens[2], words[2];
+  for (bool joined : {false, true}) {
+    *GlobalFmtOpt = TLzFmtOpt();
+    GlobalFmtOpt->Setdatabase(dbvMysql);
+    GlobalFmtOpt->removelinebreakbeforeparse = joined;
+    auto f = FacadeOver(dbvMysql, sql);
+    f->PrettyPrint();
+    for (int32_t i = 1; i <= f->ErrorCount; ++i) {
+      hints[joined].push_back(f->SyntaxErrors[i].Hint);
+      tokens[joined].push_back(f->SyntaxErrors[i].TokenText);
+    }
+    EXPECT_TRUE(KeepsEveryToken(*f)) << (joined ? "joined" : "as written");
+    words[joined] = OutputWords(*f);
+  }
+  EXPECT_GT(hints[0].size(), 0u);  // the multi-row INSERTs, which the grammar does not take
+  EXPECT_EQ(hints[1], hints[0]);
+  EXPECT_EQ(tokens[1], tokens[0]);
+  EXPECT_TRUE(words[1] == words[0]);
 }
 
 // BINARY_FLOAT and BINARY_DOUBLE literals in SQL and PL/SQL: each is one number, printed

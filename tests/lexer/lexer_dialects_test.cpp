@@ -130,6 +130,113 @@ TEST(LexerDialects, LongNamesAreNotCut) {
   }
 }
 
+// Inside a string, a quoted, bracketed or backquoted name and a block comment, "--" (MySQL:
+// also '#') is text: the literal or comment comes whole, up to its own end. In line mode the
+// open literal still ends at the line end. In a comment a run of operator characters is its
+// text up to a nested opener or its close (a close found in the run counts first).
+TEST(LexerDialects, CommentOpenersInsideLiteralsAreText) {
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+    uint8_t lineMode;
+    const char16_t* in;
+    const char* tokens;
+  };
+  const Case cases[] = {
+      {"mssql", Make<TLzLexerMssql>(), 0, u"'--x' '--' 'a--' N'--' \"--y\" [--z] x",
+       "262 '--x' | 262 '--' | 262 'a--' | 262 N'--' | 264 \"--y\" | 264 [--z] | 264 x"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"'--a\\b' '--\r\n--' [--\r\n] x",
+       "262 '--a\\b' | 262 '--\\r\\n--' | 264 [--\\r\\n] | 264 x"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"/*--*/ /* -- x */ /* --*/ x",
+       "257 /*--*/ | 257 /* -- x */ | 257 /* --*/ | 264 x"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"/* -=*-=*- */ /* ==/* a */ b */ /*--/**/ c */ x",
+       "257 /* -=*-=*- */ | 257 /* ==/* a */ b */ | 257 /*--/**/ | 264 c | 265 */ | 264 x"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"/* **** \r\n ////\r\n +-+*/ x",
+       "257 /* **** \\r\\n ////\\r\\n +-+*/ | 264 x"},
+      {"oracle", Make<TLzLexerOracle>(), 0, u"'--x' \"--y\" q'--' /* -- */ /*=*=*/ x",
+       "262 '--x' | 264 \"--y\" | 264 q | 262 '--' | 257 /* -- */ | 257 /*=*=*/ | 264 x"},
+      {"oracle", Make<TLzLexerOracle>(), 1, u"prompt 'a --b\r\n\"c --d\nx '--' y",
+       "264 prompt | 262 'a --b | 262 \"c --d | 264 x | 262 '--' | 264 y"},
+      {"oracle", Make<TLzLexerOracle>(), 1, u"'--a'b --c'\nx",
+       "262 '--a' | 264 b | 258 --c' | 264 x"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"'#1 Zero' N'#1' 'http://h/p#f' \"--#\" `--#` [#--] x",
+       "262 '#1 Zero' | 262 N'#1' | 262 'http://h/p#f' | 264 \"--#\" | 264 `--#` | 264 [#--] | 264 x"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"/* # -- */ /*#*/ /*--#*/ '#\r\n--' x # y",
+       "257 /* # -- */ | 257 /*#*/ | 257 /*--#*/ | 262 '#\\r\\n--' | 264 x | 258 # y"},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"'--x' \"--y\" [--z] [a\r\n--b] /*--*/ #1/1/2000# x",
+       "262 '--x' | 264 \"--y\" | 264 [--z] | 264 [a\\r\\n--b] | 257 /*--*/ | 264 #1/1/2000# | 264 x"},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"/* #1/1/2000# =#-/1# -/-* */ x",
+       "257 /* #1/1/2000# =#-/1# -/-* */ | 264 x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect) + ": " + test::Narrow(c.in));
+    auto L = c.make();
+    L->LineMode = c.lineMode;
+    EXPECT_EQ(Dump(LexAll(*L, c.in)), c.tokens);
+  }
+}
+
+// A line far longer than one token's scan may be (the match stack) holds only short tokens:
+// strings, names and comments with "--" or '#' inside. Each is found with a scan of its own
+// length, so the line is read whole.
+TEST(LexerDialects, LongLineOfLiteralsHoldingCommentOpeners) {
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+    uint8_t lineMode;
+    const char16_t* piece;
+  };
+  const Case cases[] = {
+      {"mssql", Make<TLzLexerMssql>(), 0, u"'--x'"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"N'--x'"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"\"--x\""},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"[--x]"},
+      {"mssql", Make<TLzLexerMssql>(), 0, u"/*--x*/"},
+      {"oracle", Make<TLzLexerOracle>(), 0, u"'--x'"},
+      {"oracle", Make<TLzLexerOracle>(), 1, u"'--x'"},
+      {"oracle", Make<TLzLexerOracle>(), 0, u"\"--x\""},
+      {"oracle", Make<TLzLexerOracle>(), 0, u"/*--x*/"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"'--x'"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"'#x'"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"N'#1 Zero'"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"'http://h/p#f'"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"\"#x\""},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"`#x--`"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"[#x--]"},
+      {"mysql", Make<TLzLexerMySQL>(), 0, u"/*#x--*/"},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"'--x'"},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"\"--x\""},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"[--x]"},
+      {"msaccess", Make<TLzLexerMsaccess>(), 0, u"/*--x*/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect) + ": " + test::Narrow(c.piece) +
+                 (c.lineMode ? " in line mode" : ""));
+    const std::u16string piece = c.piece;
+    std::u16string line;
+    size_t count = 0;
+    while (line.size() <= static_cast<size_t>(LzMaxMatches) + 1000) {
+      line += piece + u",";
+      ++count;
+    }
+    auto L = c.make();
+    L->LineMode = c.lineMode;
+    std::vector<test::Tok> toks;
+    try {
+      toks = LexAll(*L, line);
+    } catch (const ELzLexerError& e) {
+      ADD_FAILURE() << test::Narrow(e.Message());
+      continue;
+    }
+    // Each piece, its comma, and the final line feed.
+    ASSERT_EQ(toks.size(), 2 * count + 1);
+    for (size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(toks[2 * i].Text, piece) << i;
+      ASSERT_EQ(toks[2 * i + 1].Text, u",") << i;
+    }
+  }
+}
+
 TEST(LexerDialects, KeywordList) {
   // Each list is sorted as the search compares, has one code per word, and every word is
   // found in any letter case; words that only look like keywords are not found.

@@ -1,9 +1,11 @@
-// The work of qs-format (see qs_format_run.h): formats FILE through the facade with the options of INI (the defaults without it) and
-// prints the formatted text as UTF-8, with the line breaks of FILE (LF in, LF out); the
-// error list goes to stderr. The formatted text is checked against the input's tokens: a
-// difference goes to stderr too, and then the input is printed unchanged instead. The exit
-// code is 0 when the request recorded no error and the check passed, 1 otherwise, 2 for a
-// usage error or an options file that cannot be read.
+// The work of qs-format (see qs_format_run.h): formats FILE through the facade with the
+// options of INI (the defaults without it) and prints the formatted text as UTF-8, with the
+// line breaks of FILE (LF in, LF out); the error list goes to stderr. The formatted text is
+// checked against the input's tokens. Whenever the run gives no text that passes the check
+// (the check fails, the lexer or the facade gives up, the input cannot be read as text, the
+// text cannot be written as UTF-8), the reason goes to stderr and FILE's bytes are printed
+// unchanged. The exit code is 0 when the request recorded no error and the check passed, 1
+// otherwise, 2 for a usage error or an options file that cannot be read.
 #include "qs_format_run.h"
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "facade/veldaparser.h"
 #include "nodes/fmtopt.h"
@@ -37,12 +40,11 @@ bool DialectOf(std::string_view Name, TDbVendor& Vendor) {
   return true;
 }
 
-std::string Narrow(const std::u16string& Text, bool Ascii = false) {
-  if (!Ascii) {
-    try {
-      return WideToUtf8(Text);
-    } catch (const Exception&) {
-    }
+// A message as UTF-8; ASCII with '?' for the rest when UTF-8 cannot hold it.
+std::string Narrow(const std::u16string& Text) {
+  try {
+    return WideToUtf8(Text);
+  } catch (const Exception&) {
   }
   std::string r;
   for (char16_t c : Text) r += c < 0x80 ? static_cast<char>(c) : '?';
@@ -60,14 +62,10 @@ bool HasUnpairedSurrogate(std::u16string_view Text) {
 }
 
 // Writes the lines as UTF-8 through one buffer that goes out every 64 KB: no line is copied on
-// the way. Each line is ended with the line break Style, or with its own line end when
-// OwnEnds (and a last line cut without one gets none). A line break inside a line is a
-// literal's and is written as it stands. Text that UTF-8 cannot hold (an unpaired surrogate)
-// is written as ASCII with '?' for every other unit, the whole text alike. The text ends at
-// a NUL, as a C string would.
-void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds, std::FILE* Out) {
-  bool ascii = false;
-  for (int32_t i = 0; i < Lines.Count() && !ascii; ++i) ascii = HasUnpairedSurrogate(Lines.LineAt(i));
+// the way. Each line is ended with the line break Style (a last line cut without one gets
+// none), but one the facade ended with a lone CR keeps it. A line break inside a line is a literal's and is written as it stands. The text ends
+// at a NUL, as a C string would. The caller has made sure that no unpaired surrogate is in it.
+void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
   const std::u16string_view lineBreak = LineBreakText(Style);
   constexpr size_t kFlush = 64 * 1024;
   // Made once: a line is encoded straight into the room after what is waiting.
@@ -79,7 +77,7 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds
   };
   // A text that starts with U+FEFF would lose it to the next read, which takes its bytes for a
   // byte-order mark: a mark goes first, so the character stays.
-  if (!ascii && Lines.Count() > 0 && Lines.LineAt(0).substr(0, 1) == u"\uFEFF") {
+  if (Lines.Count() > 0 && Lines.LineAt(0).substr(0, 1) == u"\uFEFF") {
     std::memcpy(buffer.data(), "\xEF\xBB\xBF", 3);
     used = 3;
   }
@@ -110,28 +108,37 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, bool OwnEnds
         *o++ = static_cast<char>(c);
         continue;
       }
-      if (ascii) {
-        *o++ = '?';
-        continue;
-      }
       if (c >= 0xD800 && c <= 0xDBFF && k + 1 < n && line[k + 1] >= 0xDC00 && line[k + 1] <= 0xDFFF) {
         c = 0x10000 + ((c - 0xD800) << 10) + (line[k + 1] - 0xDC00);
         ++k;
       }
       o = PutUtf8(o, c);
     }
-    if (!ended) {
-      const TLineEnd end = Lines.LineEnd(i);
-      if (OwnEnds)
-        for (char16_t b : LineEndText(end)) *o++ = static_cast<char>(b);
-      else if (end != leNone || i + 1 < Lines.Count())
-        for (char16_t b : lineBreak) *o++ = static_cast<char>(b);
-    }
+    // A lone CR that ends a line is the input's own, kept where the text stands as written.
+    const TLineEnd end = Lines.LineEnd(i);
+    if (!ended && end == leCr) *o++ = '\r';
+    else if (!ended && (end != leNone || i + 1 < Lines.Count()))
+      for (char16_t b : lineBreak) *o++ = static_cast<char>(b);
     used = static_cast<size_t>(o - first);
     if (ended) break;
     if (used >= kFlush) flush();
   }
   flush();
+}
+
+// Copies File's bytes to Out as they are; false, with the reason on Err, when it cannot be read.
+bool CopyBytes(const std::string& File, std::FILE* Out, std::FILE* Err) {
+  std::ifstream in(File, std::ios::binary);
+  std::vector<char> buffer(64 * 1024);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    std::fwrite(buffer.data(), 1, static_cast<size_t>(in.gcount()), Out);
+  }
+  if (in.bad() || !in.eof()) {
+    std::fprintf(Err, "qs-format: cannot read %s\n", File.c_str());
+    return false;
+  }
+  return true;
 }
 
 int Usage(std::FILE* Err) {
@@ -175,36 +182,65 @@ int RunQsFormat(int argc, char** argv, std::FILE* Out, std::FILE* Err,
   }
   // The window keeps the chosen dialect in the options too; helpers such as compact folding read it.
   GlobalFmtOpt->Setdatabase(vendor);
-  TVeldaParser facade(vendor);
-  facade.Sqlfilename = Utf8ToWide(file);
-  const int32_t errors = facade.PrettyPrint();
-  int rc = errors > 0 ? 1 : 0;
-  if (errors > 0) {
-    std::u16string text;
-    facade.GetErrorText(text);
-    std::fprintf(Err, "%s\n", Narrow(text).c_str());
-  }
-  // Output that lost or changed a token of the input is never a success, and is not written:
-  // the input goes out as it came. An input of blanks alone gives no output and has nothing
-  // to lose.
-  bool hasText = false;
-  for (const TSourceToken* t : *facade.SourceTokens)
-    if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) hasText = true;
-  std::u16string difference;
-  if (BeforeCheck) BeforeCheck(*facade.FormattedSqlText);
-  if (hasText && facade.VerifyFormatted(difference) != 0) {
-    std::fprintf(Err, "Formatted SQL is not the same as input: %s\n", Narrow(difference).c_str());
-    TTntStringList input;
-    input.BreakAtLineSeparator = false;
-    try {
-      input.LoadFromFile(facade.Sqlfilename);
-    } catch (const Exception& e) {
-      std::fprintf(Err, "%s\n", Narrow(e.Message()).c_str());
+  // Every way the run can fail ends in the input going out byte for byte, so that output
+  // sent over the file (or in its place) loses nothing.
+  bool failed = false, writing = false;
+  int rc = 0;
+  try {
+    TVeldaParser facade(vendor);
+    facade.Sqlfilename = Utf8ToWide(file);
+    const int32_t errors = facade.PrettyPrint();
+    rc = errors > 0 ? 1 : 0;
+    if (errors > 0) {
+      std::u16string text;
+      facade.GetErrorText(text);
+      std::fprintf(Err, "%s\n", Narrow(text).c_str());
     }
-    WriteLines(input, facade.SourceLineBreak, true, Out);
+    TTntStringList& formatted = facade.GetFormattedSqlText();
+    // A run that ended without a text (the input could not be read or tokenized, or the
+    // formatting gave up) has said why.
+    failed = errors > 0 && formatted.Count() == 0;
+    // Output that lost or changed a token of the input is never a success, and is not
+    // written. An input of blanks alone gives no output and has nothing to lose.
+    bool hasText = false;
+    for (const TSourceToken* t : *facade.SourceTokens)
+      if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) hasText = true;
+    std::u16string difference;
+    if (!failed && BeforeCheck) BeforeCheck(formatted);
+    if (!failed && (hasText || errors > 0) && facade.VerifyFormatted(difference) != 0) {
+      std::fprintf(Err, "Formatted SQL is not the same as input: %s\n", Narrow(difference).c_str());
+      failed = true;
+    }
+    for (int32_t i = 0; i < formatted.Count() && !failed; ++i) {
+      if (HasUnpairedSurrogate(formatted.LineAt(i))) {
+        std::fprintf(Err, "qs-format: line %d holds an unpaired surrogate, which UTF-8 cannot hold\n",
+                     static_cast<int>(i + 1));
+        failed = true;
+      }
+    }
+    if (!failed) {
+      writing = true;
+      WriteLines(formatted, facade.SourceLineBreak, Out);
+    }
+  } catch (const std::bad_alloc&) {
+    std::fputs("out of memory\n", Err);
+    failed = true;
+  } catch (const Exception& e) {
+    std::fprintf(Err, "%s\n", Narrow(e.Message()).c_str());
+    failed = true;
+  } catch (const std::exception& e) {
+    std::fprintf(Err, "%s\n", e.what());
+    failed = true;
+  }
+  if (failed) {
+    rc = 1;
+    // Half a formatted text already out cannot be taken back; it is not followed by more.
+    if (!writing) CopyBytes(file, Out, Err);
+  }
+  if (std::fflush(Out) != 0 || std::ferror(Out)) {
+    std::fputs("qs-format: cannot write the output\n", Err);
     return 1;
   }
-  WriteLines(facade.GetFormattedSqlText(), facade.SourceLineBreak, false, Out);
   return rc;
 }
 

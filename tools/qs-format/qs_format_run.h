@@ -3,9 +3,11 @@
 // Formats FILE through the facade with the options of INI (the defaults without it) and
 // prints the formatted text as UTF-8, with the line breaks of FILE (LF in, LF out); the
 // error list goes to the error stream. The formatted text is checked against the input's
-// tokens: a difference is reported there too, and then the input is printed unchanged
-// instead. The exit code is 0 when the request recorded no error and the check passed, 1
-// otherwise, 2 for a usage error or an options file that cannot be read.
+// tokens. A run that gives no text passing the check (the check fails, the lexer or the
+// facade gives up, the input cannot be read as text, the text cannot be written as UTF-8)
+// says why there and prints FILE's bytes unchanged instead. The exit code is 0 when the
+// request recorded no error and the check passed, 1 otherwise (an output that cannot be
+// written too), 2 for a usage error or an options file that cannot be read.
 #pragma once
 
 #include <cstdio>
