@@ -329,7 +329,9 @@ TEST(LexerRuntime, KeywordIndexFindsWhatTheBinarySearchFinds) {
     int32_t searched = -1, found = -1;
     const bool inList = LzSearchKeywordList(list, count, 1, count, text, LzCompareText, searched) == 0;
     EXPECT_EQ(index.Find(text, found), inList);
-    if (inList) EXPECT_EQ(found, searched);
+    if (inList) {
+      EXPECT_EQ(found, searched);
+    }
   }
   int32_t code = 0;
   EXPECT_FALSE(index.Find(u"drop", code));

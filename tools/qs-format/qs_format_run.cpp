@@ -63,8 +63,9 @@ bool HasUnpairedSurrogate(std::u16string_view Text) {
 
 // Writes the lines as UTF-8 through one buffer that goes out every 64 KB: no line is copied on
 // the way. Each line is ended with the line break Style (a last line cut without one gets
-// none), but one the facade ended with a lone CR keeps it. A line break inside a line is a literal's and is written as it stands. The text ends
-// at a NUL, as a C string would. The caller has made sure that no unpaired surrogate is in it.
+// none), but one the facade ended with a lone CR keeps it. A line break inside a line is a
+// literal's and is written as it stands. The text ends at a NUL, as a C string would. The
+// caller has made sure that no unpaired surrogate is in it.
 void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
   const std::u16string_view lineBreak = LineBreakText(Style);
   constexpr size_t kFlush = 64 * 1024;
