@@ -27,6 +27,11 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       // A SQL*Plus command line ends its open string at the line end.
       {dbvOracle, u"prompt it's :a\nselect ':b', :c from dual;\nexecute immediate ':d' || :e;",
        {u":c", u":e"}},
+      // Inside a PL/SQL unit no word is a command: the string spans lines; after "/" it is.
+      {dbvOracle,
+       u"begin\n  null;\n  exit when s = 'p\n:q' || :r;\nend;\n/\nprompt it's :a\n"
+       u"create or replace procedure p is begin\nnull;\nexit when :s = 'x\n:t';\nend;\n/\n",
+       {u":r", u":s"}},
       {dbvMysql, u"a%@b, @p1, @1, `@c`, @@version # @d\n, a@b, :x", {u"@b", u"@p", u"@@version", u":x"}},
       {dbvMsaccess, u"d=#1/1/2000# and e=@v and f=:p and [@w] and #t=@1", {u"@v", u":p"}},
   };

@@ -24,7 +24,7 @@ public:
     i_ = 0;
     found_.clear();
     statementStart_ = true;
-    inCommand_ = lineStarted_ = semicolon_ = slash_ = dash_ = false;
+    inCommand_ = inUnit_ = lineStarted_ = semicolon_ = slash_ = dash_ = false;
     while (i_ < t_.size()) {
       const size_t from = i_;
       const char16_t c = t_[i_];
@@ -137,6 +137,8 @@ private:
   // Oracle's SQL*Plus lines, as the facade tells them: a command word at the start of a
   // statement opens a command line, which a line ending in "-" continues; a statement starts
   // at the text's start, after a command line and after a line that ends in ";" or is "/".
+  // Inside a PL/SQL unit (DECLARE, BEGIN, a "<<" label, CREATE ... PROCEDURE and the like) no
+  // word is a command and ";" ends no unit: a line that is "/" alone does.
   void Solid(size_t From) {
     if (d_ != Oracle) return;
     const std::u16string_view text = t_.substr(From, i_ - From);
@@ -145,19 +147,35 @@ private:
     semicolon_ = slash_ = dash_ = false;
     if (inCommand_) {
       dash_ = text == u"-";
+    } else if (inUnit_) {
+      slash_ = text == u"/" && first;
     } else {
       semicolon_ = text == u";";
       slash_ = text == u"/" && (statementStart_ || first);
-      if (statementStart_ && IsSqlplusCommand(text)) {
-        // EXECUTE IMMEDIATE on one line is PL/SQL.
-        size_t j = i_;
-        while (At(j) == u' ' || At(j) == u'\t') ++j;
-        const bool immediate = LzCompareText(text, u"EXECUTE") == 0 && j + 9 <= t_.size() &&
-                               LzCompareText(t_.substr(j, 9), u"IMMEDIATE") == 0 && !NameChar(At(j + 9));
-        inCommand_ = !immediate;
+      if (statementStart_) {
+        inUnit_ = StartsUnit(text);
+        inCommand_ = !inUnit_ && IsSqlplusCommand(text);
       }
     }
     statementStart_ = false;
+  }
+  bool StartsUnit(std::u16string_view Word) const {
+    if (Word.substr(0, 2) == u"<<") return true;
+    for (const char16_t* w : {u"DECLARE", u"BEGIN", u"PROCEDURE", u"FUNCTION", u"PACKAGE"})
+      if (LzCompareText(Word, w) == 0) return true;
+    if (LzCompareText(Word, u"CREATE") != 0) return false;
+    // One of the next three words names the unit: CREATE OR REPLACE PROCEDURE.
+    size_t j = i_;
+    for (int n = 0; n < 3; ++n) {
+      while (j < t_.size() && (t_[j] == u' ' || t_[j] == u'\t' || t_[j] == u'\r' || t_[j] == u'\n')) ++j;
+      const size_t from = j;
+      while (j < t_.size() && NameChar(t_[j])) ++j;
+      if (j == from) return false;
+      const std::u16string_view w = t_.substr(from, j - from);
+      for (const char16_t* u : {u"PROCEDURE", u"FUNCTION", u"TRIGGER", u"TYPE", u"PACKAGE"})
+        if (LzCompareText(w, u) == 0) return true;
+    }
+    return false;
   }
   void LineBreak() {
     if (d_ != Oracle) return;
@@ -165,6 +183,7 @@ private:
       inCommand_ = dash_;
       statementStart_ = !dash_;
     }
+    if (inUnit_ && slash_) inUnit_ = false;
     if (semicolon_ || slash_) statementStart_ = true;
     lineStarted_ = semicolon_ = slash_ = dash_ = false;
   }
@@ -234,7 +253,7 @@ private:
   Kind d_;
   std::u16string_view t_;
   size_t i_ = 0;
-  bool statementStart_ = true, inCommand_ = false, lineStarted_ = false;
+  bool statementStart_ = true, inCommand_ = false, inUnit_ = false, lineStarted_ = false;
   bool semicolon_ = false, slash_ = false, dash_ = false;
   std::vector<std::u16string> found_;
 };
