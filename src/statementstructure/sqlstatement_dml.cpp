@@ -30,30 +30,15 @@ void AttachPrinter(TLz_Node* Node, TCustomPP* (*NewPrinter)(TLz_Node*)) {
 }
 
 // Places separator S between two list items by a list style and a line-break style; with
-// another style it is left out.
+// another list style it is left out, and a stacked list of another line-break style writes it
+// with no break.
 void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle, uint8_t Lfc,
                     bool ItemSpansLines) {
-  if (ListStyle == lsWrapped) {
-    WrapListSeparator(R, S, ItemSpansLines);
-  } else if (ListStyle == lsStacked) {
-    switch (Lfc) {
-      case lfcAfterComma:
-        R += S;
-        EnsureLineBreakInPlace(R);
-        break;
-      case lfcBeforeComma:
-        EnsureLineBreakInPlace(R);
-        R += S;
-        break;
-      case lfcBeforeCommaWithSpace:
-        EnsureLineBreakInPlace(R);
-        (R += S) += SpaceChar;
-        break;
-      default:
-        R += S;
-        break;
-    }
-  }
+  const bool knownBreak = Lfc == lfcAfterComma || Lfc == lfcBeforeComma || Lfc == lfcBeforeCommaWithSpace;
+  if (ListStyle == lsWrapped || (ListStyle == lsStacked && knownBreak))
+    PlaceListSeparator(R, S, ListStyle, Lfc, ItemSpansLines);
+  else if (ListStyle == lsStacked)
+    R += S;
 }
 
 // The separator text before a later item: the raw or printed text of its separator token,
