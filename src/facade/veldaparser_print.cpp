@@ -227,9 +227,10 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   // Folding ends the line of a kept statement at the mark its printer writes after it.
   const bool fold = GlobalFmtOpt->compactmode == cpmugly && Fold;
   TKeptLineEndScope keptEnds(fold ? keptEndMark_ : 0);
+  // Words printed without a blank between them are kept apart as this dialect reads them, and
+  // its comments are written and folded as it reads them.
+  TJoinDialectScope dialect(DbVendor);
   try {
-    // Words printed without a blank between them are kept apart as this dialect reads them.
-    TJoinDialectScope dialect(DbVendor);
     S->PrettyText(text);
     pretty = true;
   } catch (const std::bad_alloc&) {
