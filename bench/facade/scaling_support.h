@@ -23,22 +23,32 @@ inline double ThreadMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// CPU milliseconds of one request that formats Sql; Errors gets its error count.
-inline double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors) {
+// CPU milliseconds of one request that formats Sql; Errors gets its error count and, when
+// given, OutputUnits the length of the formatted text (its measuring is not timed).
+inline double FormatMs(TDbVendor Vendor, const std::u16string& Sql, int32_t& Errors,
+                       size_t* OutputUnits = nullptr) {
   const double start = ThreadMs();
+  double measuring = 0;
   {
     TVeldaParser f(Vendor);
     f.SqlText->SetTextStr(Sql);
     Errors = f.PrettyPrint();
     benchmark::DoNotOptimize(f.FormattedSqlText->Count());
+    if (OutputUnits) {
+      const double at = ThreadMs();
+      *OutputUnits = f.FormattedSqlText->GetTextStr().size();
+      measuring = ThreadMs() - at;
+    }
   }
-  return ThreadMs() - start;
+  return ThreadMs() - start - measuring;
 }
 
 struct TScaling {
   double SmallMs = 1e300, LargeMs = 1e300;
   int32_t Errors = 0;  // summed over every request
+  size_t SmallUnits = 0, LargeUnits = 0;  // length of each formatted text
   double Ratio() const { return LargeMs / SmallMs; }
+  double SizeRatio() const { return SmallUnits ? double(LargeUnits) / double(SmallUnits) : 0; }
 };
 
 // Both sizes once per iteration; the best time of each.
@@ -47,9 +57,9 @@ inline TScaling MeasureScaling(benchmark::State& State, TDbVendor Vendor, const 
   TScaling r;
   int32_t e = 0;
   for (auto _ : State) {
-    r.SmallMs = std::min(r.SmallMs, FormatMs(Vendor, Small, e));
+    r.SmallMs = std::min(r.SmallMs, FormatMs(Vendor, Small, e, &r.SmallUnits));
     r.Errors += e;
-    r.LargeMs = std::min(r.LargeMs, FormatMs(Vendor, Large, e));
+    r.LargeMs = std::min(r.LargeMs, FormatMs(Vendor, Large, e, &r.LargeUnits));
     r.Errors += e;
   }
   return r;

@@ -729,6 +729,22 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
       if (at > 0 && M[static_cast<size_t>(at)] == u'$') L = at;
     }
   }
+  // A variable, name or number written against the run starts its own token, and so does
+  // a sign right before a variable: "a%@b", "b=-@v", "'a'||:x", "a=#t.c", "a*.5".
+  if (L >= 2) {
+    M.push_back(GetChar());
+    UngetChar(M.back());
+    for (int32_t at = 1; at < L; ++at) {
+      const TRunStart start = RunStartAt(M, static_cast<size_t>(at));
+      if (start == TRunStart::None) continue;
+      const char16_t before = M[static_cast<size_t>(at - 1)];
+      L = start == TRunStart::Variable && at >= 2 && (before == u'+' || before == u'-' || before == u'~')
+              ? at - 1
+              : at;
+      break;
+    }
+    M.pop_back();
+  }
   // A trailing sign is split off unless the run starts with an operator character.
   auto anyOperatorChar = [&](int32_t upTo) {
     for (int32_t i = 0; i < upTo; ++i)
@@ -765,6 +781,21 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
     return ReturnChar(u'@');
   }
   ReturnToken(tkOperator);
+}
+
+TLzSqlLexer::TRunStart TLzSqlLexer::RunStartAt(std::u16string_view Text, size_t At) const {
+  return NumberStartsAt(Text, At) ? TRunStart::Token : TRunStart::None;
+}
+
+bool TLzSqlLexer::NumberStartsAt(std::u16string_view Text, size_t At) noexcept {
+  return At + 1 < Text.size() && Text[At] == u'.' && Text[At + 1] >= u'0' && Text[At + 1] <= u'9' &&
+         !ClosesPair(Text, At);
+}
+
+bool TLzSqlLexer::ClosesPair(std::u16string_view Text, size_t At) noexcept {
+  size_t same = 0;
+  while (same < At && Text[At - same - 1] == Text[At]) ++same;
+  return same % 2 == 1;
 }
 
 int32_t TLzSqlLexer::EndOfInput() {

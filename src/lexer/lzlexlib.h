@@ -280,6 +280,11 @@ public:
   static bool IsOperatorChar(char16_t C) noexcept;
   static bool IsDelimiterChar(char16_t C) noexcept;
 
+  // What starts inside a run of operator characters and so ends the run: a variable, bind
+  // or substitution variable (a sign right before it goes with neither), or another token
+  // such as a name or a number.
+  enum class TRunStart : uint8_t { None, Variable, Token };
+
 protected:
   // A start condition whose text is gathered into the literal: string, quoted identifier
   // and the dialect's own (bracket, backquote). The comment condition is not one of them.
@@ -322,11 +327,39 @@ protected:
   void LineComment();
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
-  // A run of operator characters: split as the dialect's options say.
-  // VarSign: the variable prefix that starts the next token after an operator ('@' or
-  // '&'); SplitAtSign: a run that starts with '@' gives the lone '@'; MoneySign: a '$'
-  // that a number follows starts the next token (a money constant).
+  // A run of operator characters: split as the dialect's options say. It ends before a
+  // comment opener and before whatever RunStartAt finds in it (a sign right before a
+  // variable ends it too). VarSign: the variable prefix that starts the next token after
+  // an arithmetic operator even when no name follows ('@' or '&'); SplitAtSign: a run that
+  // starts with '@' gives the lone '@'; MoneySign: a '$' that a number follows starts the
+  // next token (a money constant).
   void OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign = false);
+  // What the dialect's rules start at Text[At], At >= 1, where Text is an operator run and
+  // the character after it (U+0000 at the end).
+  virtual TRunStart RunStartAt(std::u16string_view Text, size_t At) const;
+  // The characters every dialect's names are made of: ASCII letters, '_' and everything from
+  // U+0080 up; and the digits.
+  static bool IsNameLetter(char16_t C) noexcept {
+    return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_' || C >= 0x80;
+  }
+  static bool IsDigit(char16_t C) noexcept { return C >= u'0' && C <= u'9'; }
+  // The character At of Text, U+0000 beyond its end.
+  static char16_t CharAt(std::u16string_view Text, size_t At) noexcept {
+    return At < Text.size() ? Text[At] : u'\0';
+  }
+  // Whether the characters from From on that Part takes reach past the run, to the character
+  // after it: a variable such as "@@" alone is no longer than the run and stays in it.
+  template <class IsPart>
+  static bool ReachesPastRun(std::u16string_view Text, size_t From, IsPart Part) {
+    size_t i = From;
+    while (i < Text.size() && Part(Text[i])) ++i;
+    return i == Text.size();
+  }
+  // A number ".5" starts at At; ".." stays the range operator.
+  static bool NumberStartsAt(std::u16string_view Text, size_t At) noexcept;
+  // Whether the characters right before At that equal Text[At] are an odd number: then
+  // Text[At] closes a pair such as "::" or "..", and starts nothing.
+  static bool ClosesPair(std::u16string_view Text, size_t At) noexcept;
 
   int32_t EndOfInput() override;
 

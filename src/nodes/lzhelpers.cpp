@@ -337,6 +337,45 @@ std::u16string IndentAtEndOf(const std::u16string& Text, std::u16string Piece) {
   return IndentText(std::move(Piece), indent);
 }
 
+bool AppendListItem(std::u16string& List, std::u16string Item) {
+  const bool spansLines = Item.find(u'\n') != std::u16string::npos;
+  List += IndentAtEndOf(List, std::move(Item));
+  return spansLines;
+}
+
+void DropIndentAfterLastBreak(std::u16string& Text) {
+  size_t end = Text.size();
+  while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t')) --end;
+  if (end > 0 && end < Text.size() && Text[end - 1] == u'\n') Text.resize(end);
+}
+
+void WrapListSeparator(std::u16string& R, const std::u16string& S, bool ItemSpansLines) {
+  if (ItemSpansLines) EnsureLineBreakInPlace(R);
+  R += S;
+}
+
+void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
+                        uint8_t Lfc, bool ItemSpansLines) {
+  if (ListStyle != lsStacked) {
+    WrapListSeparator(R, S, ItemSpansLines);
+    return;
+  }
+  switch (Lfc) {
+    case lfcBeforeComma:
+      EnsureLineBreakInPlace(R);
+      R += S;
+      break;
+    case lfcBeforeCommaWithSpace:
+      EnsureLineBreakInPlace(R);
+      (R += S) += u' ';
+      break;
+    default:
+      R += S;
+      EnsureLineBreakInPlace(R);
+      break;
+  }
+}
+
 void AppendWithSpace(std::u16string& A, const std::u16string& B) {
   if (A.empty()) {
     A = B;

@@ -263,6 +263,23 @@ void AppendWithSpace(std::u16string& A, const std::u16string& B);
 // Text's last line is measured only when Piece has a line break to indent after, so that a
 // long line that a list grows one item at a time is not read again for every item.
 std::u16string IndentAtEndOf(const std::u16string& Text, std::u16string Piece);
+// List texts, built one item and one separator at a time.
+// Item appended where List ends, its later lines indented to the column where it starts
+// (IndentAtEndOf). Gives whether the item spans lines.
+bool AppendListItem(std::u16string& List, std::u16string Item);
+// Separator S after the list text R by a list style (TLzListStyle) and a comma placement
+// (TLzLfcStyle): stacked, at the end of the item's line or at the start of the next one; any
+// other style wraps (WrapListSeparator).
+void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
+                        uint8_t Lfc, bool ItemSpansLines);
+// Separator S of a wrapped list: on the line of the item before it; after an item over several
+// lines (one that ends in a line comment among them), at the start of a line in the list's own
+// column. The items after it go on wrapped from there. Were they to go on where the item's
+// indent or last line left them, each such item would push the rest of the list further right.
+void WrapListSeparator(std::u16string& R, const std::u16string& S, bool ItemSpansLines);
+// Drops the blanks and tabs after a final line break, the indent a piece that ended in a line
+// comment left: what follows starts in Text's own column 0.
+void DropIndentAfterLastBreak(std::u16string& Text);
 // Text without the units at both ends that are at most 32 or equal to Ch.
 std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch);
 // Text padded with blanks to Width units, on the right when PadRight.

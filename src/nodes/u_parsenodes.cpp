@@ -262,10 +262,11 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
   Text.clear();
   if (AggregateList) {
     std::u16string all;
+    bool lines = false;
     for (int32_t i = 0; i < AggregateList->Count(); ++i) {
       auto* item = dynamic_cast<TLz_DummyNode*>(AggregateList->Items(i));
       if (!item) continue;
-      if (i > 0) all += PrintedText ? SeparatorText(item, true) : u",";
+      if (i > 0) WrapListSeparator(all, PrintedText ? SeparatorText(item, true) : u",", lines);
       const std::u16string name = TokenText(item->TokenSlot1, PrintedText);
       std::u16string one;
       if (PrintedText) {
@@ -277,17 +278,18 @@ void TLz_MssqlCompute::ComposeText(std::u16string& Text, bool PrintedText) {
               IndentText(NodePretty(item->NodeSlot1), static_cast<int32_t>(name.size()) + 1) +
               u")";
       }
-      all += IndentAtEndOf(all, one);
+      lines = AppendListItem(all, std::move(one));
     }
     Text = all;
   }
   if (ByList) {
     std::u16string by;
+    bool lines = false;
     for (int32_t i = 0; i < ByList->Count(); ++i) {
       auto* item = NodeOf(ByList->Items(i));
-      if (i > 0) by += PrintedText ? SeparatorText(item, true) : u",";
+      if (i > 0) WrapListSeparator(by, PrintedText ? SeparatorText(item, true) : u",", lines);
       // Items are nodes: their formatted text in both texts, as for an aggregate's argument.
-      by += IndentAtEndOf(by, NodePretty(item));
+      lines = AppendListItem(by, NodePretty(item));
     }
     const std::u16string word = PrintedText ? Printed(OwnToken(this, 1)) : u"by";
     Text = Text.empty() ? word + SpaceChar + by : Text + SpaceChar + word + SpaceChar + by;

@@ -177,18 +177,19 @@ std::u16string TableElementsText(const std::vector<TTableElement>& Elements) {
   // a line of its own with the comma at the end of the line before it, whatever the options.
   // A wrapped list of columns goes on after a constraint on the next line.
   std::u16string l;
+  bool lines = false;
   for (size_t i = 0; i < Elements.size(); ++i) {
     const TTableElement& e = Elements[i];
     if (i > 0) {
       const std::u16string sep = SeparatorText(e.Node->SeparatorToken);
       if (e.Field && (stacked || Elements[i - 1].Field)) {
-        PlaceListSeparator(l, sep, opt->ColumnDefListStyle, opt->ColumnDefLfc);
+        PlaceListSeparator(l, sep, opt->ColumnDefListStyle, opt->ColumnDefLfc, lines);
       } else {
         l += sep;
         EnsureLineBreakInPlace(l);
       }
     }
-    l += IndentAtEndOf(l, NodePrettyText(e.Node));
+    lines = AppendListItem(l, NodePrettyText(e.Node));
   }
   return l;
 }

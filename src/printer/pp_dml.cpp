@@ -219,10 +219,12 @@ void TInsertSqlStatementPP::PrettyText(std::u16string& Text) {
 
   if (s->FieldList->Count() > 0) {
     std::u16string l;
+    bool lines = false;
     for (int32_t i = 0; i < s->FieldList->Count(); ++i) {
       TLzField* f = s->FieldList->Items(i);
-      if (i > 0) PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->InsertListStyle, opt->lfc);
-      l += IndentAtEndOf(l, NodePrettyText(f));
+      if (i > 0)
+        PlaceListSeparator(l, SeparatorText(f->SeparatorToken), opt->InsertListStyle, opt->lfc, lines);
+      lines = AppendListItem(l, NodePrettyText(f));
     }
     // The column list's parentheses were added to the table's tokens by the analysis.
     const std::u16string open = TokenText(OwnTok(s->TargetTable, 0));

@@ -165,12 +165,13 @@ std::u16string TLzCustomExpressionPP::OperandText(TLz_Node* Operand) {
 }
 
 void TLzCustomExpressionPP::AppendListSeparator(std::u16string& Text,
-                                                const std::u16string& Separator) {
+                                                const std::u16string& Separator,
+                                                bool ItemSpansLines) {
   LfcCur = GlobalFmtOpt->lfc;
   AndOrCur = GlobalFmtOpt->AndOrLineBreak;
   ListStyleCur = GlobalFmtOpt->ExprListStyle;
   if (ListStyleCur != 0) {
-    Text += Separator;
+    WrapListSeparator(Text, Separator, ItemSpansLines);
     return;
   }
   switch (LfcCur) {
@@ -201,8 +202,8 @@ void TLzCustomExpressionPP::ListText(TLz_List* List, std::u16string& Text) {
       t = OperandText(node);
     else
       t = ItemPrettyText(item);
-    Text += IndentAtEndOf(Text, t);
-    if (i + 1 < n) AppendListSeparator(Text, SeparatorText(List->Items(i + 1)));
+    const bool lines = AppendListItem(Text, std::move(t));
+    if (i + 1 < n) AppendListSeparator(Text, SeparatorText(List->Items(i + 1)), lines);
   }
 }
 
@@ -237,6 +238,7 @@ void TLzCustomExpressionPP::DottedChainText(TLzCustomExpression* Expr, std::u16s
     }
     // The period is fixed; a comment after the written one still comes along.
     TSourceToken* sep = ItemSeparator(items->Items(i));
+    DropIndentAfterLastBreak(Text);
     AppendApart(Text, u"." + (sep && sep->Text == u"." ? CommentsAfterToken(sep) : std::u16string()));
     if (TextsJoin(Text, t)) Text += SpaceChar;
     Text += IndentAtEndOf(Text, std::move(t));
@@ -260,11 +262,12 @@ void TLzCustomExpressionPP::GroupingListText(TLzCustomExpression* Expr, std::u16
     TExprListStyleScope wrapped(1);
     auto* items = dynamic_cast<TLz_List*>(Expr->Operand);
     const int32_t n = ListCount(items);
+    bool lines = false;
     for (int32_t i = 0; i < n; ++i) {
-      if (i > 0) Text += SeparatorText(items->Items(i));
+      if (i > 0) WrapListSeparator(Text, SeparatorText(items->Items(i)), lines);
       TLzVisitedAbs* item = items->Items(i);
       auto* node = NodeOf(item);
-      Text += IndentAtEndOf(Text, node ? OperandText(node) : ItemPrettyText(item));
+      lines = AppendListItem(Text, node ? OperandText(node) : ItemPrettyText(item));
     }
   }
   Text += TokenText(OwnToken(Expr, 2));
@@ -369,6 +372,7 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
         Text += SpaceChar + EnsureLineBreak(padded);
         break;
       default:
+        DropIndentAfterLastBreak(Text);
         Text += SpaceChar + padded + SpaceChar;
         break;
     }
@@ -380,6 +384,10 @@ void TLzCustomExpressionPP::OperatorTail(TLzCustomExpression *Expr,
     EnsureLineBreakInPlace(Text);
     AppendApart(Text, op);
   } else {
+    // After an operand that ended in a line comment the operator starts the next line at the
+    // expression's column, not at the operand's indent: in a chain each link would otherwise
+    // start further right than the one before.
+    DropIndentAfterLastBreak(Text);
     if (!Text.empty()) Text += SpaceChar;
     // Words of an operator written over several lines continue under its first word. The
     // column is measured only then: a chain of operators may grow one long line.
@@ -558,6 +566,7 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
       if (isDecode) {
         // Search/result pairs after the first start a new line under the first search value.
         if (i == 0 || i % 2 == 1) {
+          DropIndentAfterLastBreak(a);
           a += sep;
           continue;
         }
@@ -584,6 +593,10 @@ void TLz_FuncCallPP::PrettyText(std::u16string& Text) {
         continue;
       }
       if (argListStyle != 0) {
+        // After an argument that ended in a line comment the separator starts the next line
+        // under the first argument, not where that argument's indent left it (the same for
+        // the separators DECODE keeps on the line above).
+        DropIndentAfterLastBreak(a);
         a += sep;
         continue;
       }

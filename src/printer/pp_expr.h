@@ -19,8 +19,9 @@ public:
 
   void PrettyText(std::u16string& Text) override;
   // Places a list separator after Text by the current list options, which are first
-  // reloaded from GlobalFmtOpt.
-  void AppendListSeparator(std::u16string& Text, const std::u16string& Separator);
+  // reloaded from GlobalFmtOpt. ItemSpansLines: the item before it runs over several lines.
+  void AppendListSeparator(std::u16string& Text, const std::u16string& Separator,
+                           bool ItemSpansLines = false);
 
 private:
   void ListText(TLz_List* List, std::u16string& Text);

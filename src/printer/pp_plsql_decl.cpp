@@ -160,11 +160,11 @@ void TLzPlsql_CursorDeclPP::PrettyText(std::u16string& Text) {
       std::u16string p;
       const int32_t n = params->Count();
       for (int32_t i = 0; i < n; ++i) {
-        p += IndentAtEndOf(p, ItemPrettyText(params->Items(i)));
+        const bool lines = AppendListItem(p, ItemPrettyText(params->Items(i)));
         if (i == n - 1) continue;
         const std::u16string sep = SeparatorText(params->Items(i + 1));
         if (style == lsWrapped) {
-          p += sep;
+          WrapListSeparator(p, sep, lines);
         } else if (style == lsStacked && lfc == lfcAfterComma) {
           p += sep;
           EnsureLineBreakInPlace(p);

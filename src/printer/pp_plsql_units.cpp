@@ -199,11 +199,11 @@ void AppendBodyParams(std::u16string& Text, TLz_List* Params, TLz_Node* ParamPar
   for (int32_t i = 0; i < n; ++i) {
     TLzVisitedAbs* item = Params->Items(i);
     if (auto* node = NodeOf(item)) SetNameWidth(node, i == 0 ? w : w - a);
-    p += IndentAtEndOf(p, ItemPrettyText(item));
+    const bool lines = AppendListItem(p, ItemPrettyText(item));
     if (i == n - 1) continue;
     const std::u16string sep = SeparatorText(Params->Items(i + 1));
     if (style == lsWrapped) {
-      p += sep;
+      WrapListSeparator(p, sep, lines);
     } else if (style == lsStacked) {
       // A comment after the item or its comma may already end the line.
       if (lfc == lfcAfterComma) {

@@ -79,11 +79,11 @@ void TMssqlDeclarePP::PrettyText(std::u16string& Text) {
         if (item->Printer) item->Printer->NameWidth = i == 0 ? m : m - d;
         item->PrettyText(x);
       }
-      v += IndentAtEndOf(v, x);
+      const bool lines = AppendListItem(v, std::move(x));
       if (i + 1 == n) break;
       const std::u16string sep = SeparatorText(vars->Items(i + 1));
       if (style == lsWrapped) {
-        v += sep;
+        WrapListSeparator(v, sep, lines);
       } else if (style == lsStacked && lfc == lfcAfterComma) {
         v += sep;
         EnsureLineBreakInPlace(v);

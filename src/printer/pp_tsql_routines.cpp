@@ -26,9 +26,10 @@ int32_t CommaPrefixWidth(uint8_t Lfc) {
 }
 
 // Appends separator S between two items of a parameter or column list.
-void PlaceSeparator(std::u16string& P, const std::u16string& S, uint8_t Style, uint8_t Lfc) {
+void PlaceSeparator(std::u16string& P, const std::u16string& S, uint8_t Style, uint8_t Lfc,
+                    bool ItemSpansLines) {
   if (Style == lsWrapped) {
-    P += S;
+    WrapListSeparator(P, S, ItemSpansLines);
   } else if (Style == lsStacked && Lfc == lfcAfterComma) {
     P += S;
     EnsureLineBreakInPlace(P);
@@ -71,10 +72,10 @@ std::u16string ParameterBlock(TLz_List* Params) {
       if (item->Printer) item->Printer->NameWidth = i == 0 ? m : m - d;
       item->PrettyText(t);
     }
-    p += IndentAtEndOf(p, t);
+    const bool lines = AppendListItem(p, std::move(t));
     if (i + 1 < n)
       PlaceSeparator(p, SeparatorText(Params->Items(i + 1)), GlobalFmtOpt->DeclListStyle,
-                     GlobalFmtOpt->DeclListLfc);
+                     GlobalFmtOpt->DeclListLfc, lines);
   }
   return p;
 }

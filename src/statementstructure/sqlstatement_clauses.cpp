@@ -106,28 +106,6 @@ TSourceToken* AliasNameToken(TLz_AliasClause* Alias) {
   return n > 0 ? dynamic_cast<TSourceToken*>(Alias->AliasParts->Items(n - 1)) : nullptr;
 }
 
-// Places separator S after the text built so far by a list style and a line-break style.
-void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle, uint8_t Lfc) {
-  if (ListStyle != lsStacked) {
-    R += S;
-    return;
-  }
-  switch (Lfc) {
-    case lfcBeforeComma:
-      EnsureLineBreakInPlace(R);
-      R += S;
-      break;
-    case lfcBeforeCommaWithSpace:
-      EnsureLineBreakInPlace(R);
-      (R += S) += u' ';
-      break;
-    default:
-      R += S;
-      EnsureLineBreakInPlace(R);
-      break;
-  }
-}
-
 void IterateOwnTokenRange(TLz_Node* Node, int32_t First, int32_t Count, TLzVisitorAbs* Visitor) {
   for (int32_t i = 0; i < Count; ++i) IterateIf(OwnToken(Node, First + i), Visitor);
 }
@@ -148,11 +126,6 @@ bool ListAfterAlias(const TLzTable* Table) {
 }
 
 }  // namespace
-
-void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
-                        uint8_t Lfc) {
-  PlaceSeparator(R, S, ListStyle, Lfc);
-}
 
 // The parts of a name around their separator, without blanks unless two of them would read
 // as other tokens.
@@ -377,10 +350,10 @@ void TLzFieldList::PrettyText(std::u16string& Text) {
   for (int32_t i = 0; i < Count(); ++i) {
     TLzField* f = Items(i);
     f->AlignWidth = i == 0 ? w : w - e;
-    r += IndentAtEndOf(r, NodePretty(f));
+    const bool lines = AppendListItem(r, NodePretty(f));
     if (i + 1 < Count())
-      PlaceSeparator(r, PrintedSeparator(Items(i + 1)->SeparatorToken), opt->ColumnDefListStyle,
-                     opt->ColumnDefLfc);
+      PlaceListSeparator(r, PrintedSeparator(Items(i + 1)->SeparatorToken),
+                         opt->ColumnDefListStyle, opt->ColumnDefLfc, lines);
   }
   Text = r;
 }

@@ -376,11 +376,6 @@ private:
 // binds the conditions.
 TLzJoin* BuildJoin(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join, bool TopLevel);
 
-// Places separator S after the list text R built so far: appended for lsWrapped; for
-// lsStacked a line break after it, or before it (and a blank after it), by Lfc.
-void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
-                        uint8_t Lfc);
-
 // Walks and texts of raw lists with their separators; each does nothing for an empty list.
 void IterateListSeparated(TLz_List* List, TLzVisitorAbs* Visitor);
 void IterateNodesSeparated(TLz_List* List, TLzVisitorAbs* Visitor);

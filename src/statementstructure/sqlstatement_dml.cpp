@@ -29,10 +29,12 @@ void AttachPrinter(TLz_Node* Node, TCustomPP* (*NewPrinter)(TLz_Node*)) {
   if (!Node->Printer && NewPrinter) Node->Printer = NewPrinter(Node);
 }
 
-// Places separator S between two list items by a list style and a line-break style.
-void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle, uint8_t Lfc) {
+// Places separator S between two list items by a list style and a line-break style; with
+// another style it is left out.
+void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle, uint8_t Lfc,
+                    bool ItemSpansLines) {
   if (ListStyle == lsWrapped) {
-    R += S;
+    WrapListSeparator(R, S, ItemSpansLines);
   } else if (ListStyle == lsStacked) {
     switch (Lfc) {
       case lfcAfterComma:
@@ -113,16 +115,17 @@ void AddJoins(TCustomSqlStatement* Statement, TLz_List* Items, TlzJoinList* Join
 std::u16string JoinsText(const TlzJoinList* Joins, bool PrintedText, bool UseListStyle,
                          uint8_t ListStyle) {
   std::u16string r;
+  bool lines = false;
   for (int32_t i = 0; i < Joins->Count(); ++i) {
     TLzJoin* join = Joins->Items(i);
     if (i > 0) {
       const std::u16string sep = SeparatorText(join->SeparatorToken, PrintedText);
       if (UseListStyle)
-        PlaceSeparator(r, sep, ListStyle, GlobalFmtOpt->lfc);
+        PlaceSeparator(r, sep, ListStyle, GlobalFmtOpt->lfc, lines);
       else
-        r += sep;
+        WrapListSeparator(r, sep, lines);
     }
-    r += IndentAtEndOf(r, PrintedText ? NodePretty(join) : NodePlain(join));
+    lines = AppendListItem(r, PrintedText ? NodePretty(join) : NodePlain(join));
   }
   return r;
 }
@@ -266,10 +269,11 @@ std::u16string TInsertSqlStatement::GetTargetText() { return NodePlain(TargetTab
 
 std::u16string TInsertSqlStatement::GetColumnsText() {
   std::u16string r;
+  bool lines = false;
   for (int32_t i = 0; i < FieldList->Count(); ++i) {
     TLzField* f = FieldList->Items(i);
-    if (i > 0) r += SeparatorText(f->SeparatorToken, false);
-    r += IndentAtEndOf(r, NodePlain(f));
+    if (i > 0) WrapListSeparator(r, SeparatorText(f->SeparatorToken, false), lines);
+    lines = AppendListItem(r, NodePlain(f));
   }
   return r;
 }
@@ -290,11 +294,13 @@ std::u16string TInsertSqlStatement::GetValuesPrettyText() {
   std::u16string r;
   if (ValueKind != vkValues) return r;
   const TLzFmtOpt* opt = GlobalFmtOpt;
+  bool lines = false;
   for (int32_t i = 0; i < ValueList->Count(); ++i) {
     TLzField* f = ValueList->Items(i);
-    if (i > 0) PlaceSeparator(r, SeparatorText(f->SeparatorToken, true), opt->InsertListStyle, opt->lfc);
+    if (i > 0)
+      PlaceSeparator(r, SeparatorText(f->SeparatorToken, true), opt->InsertListStyle, opt->lfc, lines);
     f->PrettyPrinting = PrettyPrinting;
-    r += IndentAtEndOf(r, NodePretty(f));
+    lines = AppendListItem(r, NodePretty(f));
   }
   return r;
 }
@@ -456,12 +462,13 @@ std::u16string TUpdateSqlStatement::GetTargetJoinsText() {
 
 std::u16string TUpdateSqlStatement::SetItemsText(bool Printed) {
   std::u16string r;
+  bool lines = false;
   for (int32_t i = 0; i < FieldList->Count(); ++i) {
     TLzField* f = FieldList->Items(i);
     if (i > 0)
       PlaceSeparator(r, SeparatorText(f->SeparatorToken, true), GlobalFmtOpt->UpdateSetListStyle,
-                     GlobalFmtOpt->lfc);
-    r += IndentAtEndOf(r, Printed ? NodePretty(f) : NodePlain(f));
+                     GlobalFmtOpt->lfc, lines);
+    lines = AppendListItem(r, Printed ? NodePretty(f) : NodePlain(f));
   }
   return r;
 }

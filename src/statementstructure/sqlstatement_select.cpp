@@ -433,8 +433,8 @@ std::u16string TSelectSqlStatement::GetFieldsText() {
     TLzField* f = FieldList->Items(i);
     if (PrettyPrinting == 1 && f->SubSelect) f->SubSelect->PrettyPrinting = 1;
     f->PrettyPrinting = PrettyPrinting;
-    r += IndentAtEndOf(r, NodePlain(f));
-    if (i + 1 < FieldList->Count()) PlaceListSeparator(r, u",", opt->alignstyle, opt->lfc);
+    const bool lines = AppendListItem(r, NodePlain(f));
+    if (i + 1 < FieldList->Count()) PlaceListSeparator(r, u",", opt->alignstyle, opt->lfc, lines);
   }
   return r;
 }
@@ -443,10 +443,10 @@ std::u16string TSelectSqlStatement::GetFieldsPrettyText() {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   std::u16string r;
   for (int32_t i = 0; i < FieldList->Count(); ++i) {
-    r += IndentAtEndOf(r, NodePretty(FieldList->Items(i)));
+    const bool lines = AppendListItem(r, NodePretty(FieldList->Items(i)));
     if (i + 1 < FieldList->Count())
       PlaceListSeparator(r, PrintedSeparator(FieldList->Items(i + 1)->SeparatorToken),
-                         opt->alignstyle, opt->lfc);
+                         opt->alignstyle, opt->lfc, lines);
   }
   return r;
 }
@@ -474,7 +474,7 @@ std::u16string TSelectSqlStatement::GetFromPrettyText() {
     r += NodePretty(JoinList->Items(i));
     if (i + 1 < JoinList->Count())
       PlaceListSeparator(r, PrintedSeparator(JoinList->Items(i + 1)->SeparatorToken),
-                         opt->JoinListStyle, opt->lfc);
+                         opt->JoinListStyle, opt->lfc, false);
   }
   return r;
 }
@@ -499,7 +499,7 @@ std::u16string TSelectSqlStatement::GetOrderByText() {
     r += NodePlain(OrderByList->Items(i));
     if (i + 1 < OrderByList->Count())
       PlaceListSeparator(r, PrintedSeparator(OrderByList->Items(i + 1)->SeparatorToken),
-                         opt->OrderByListStyle, opt->lfc);
+                         opt->OrderByListStyle, opt->lfc, false);
   }
   return r;
 }

@@ -70,6 +70,26 @@ TEST(ColourSqlTextTest, DialectCommentAndNumberFormsAreColouredWhole) {
   }
 }
 
+// A variable, name or number written right after an operator is coloured whole, not with
+// its first character left to the operator.
+TEST(ColourSqlTextTest, VariablesAgainstAnOperatorAreColouredWhole) {
+  struct {
+    std::u16string Text, Piece;
+    TDbVendor Dialect;
+    TSqlStyle Style;
+  } cases[] = {
+      {u"set @r=@a%@b", u"@b", dbvMssql, ssIdentifier},
+      {u"select a from t where b=-@v", u"@v", dbvGeneric, ssIdentifier},
+      {u"v:='a'||:new.x", u":new", dbvOracle, ssIdentifier},
+      {u"select 'x'||&&v from dual", u"&&v", dbvOracle, ssIdentifier},
+      {u"select a%@b from t", u"@b", dbvMysql, ssIdentifier},
+      {u"select a from t where d>=#1/1/2000#", u"#1/1/2000#", dbvMsaccess, ssIdentifier},
+      {u"select a*.5 from t", u".5", dbvMssql, ssNumber},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(Has(Pieces(c.Text, c.Dialect), c.Piece, c.Style)) << int(c.Dialect);
+}
+
 TEST(ColourSqlTextTest, UnclosedLiteralsAndEmptyTextDoNotFail) {
   EXPECT_TRUE(ColourSqlText(u"", dbvMssql).empty());
   const std::vector<TPiece> p = Pieces(u"select 'open", dbvMssql);

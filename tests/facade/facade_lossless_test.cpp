@@ -68,5 +68,34 @@ TEST(Robustness, RandomInputsNeitherCrashNorHang) {
   }
 }
 
+// Operands, operators and signs written against each other with no blank: whatever a lexer
+// makes of such a run, every variable of the input comes back as one token of the output.
+TEST(Robustness, OperatorRunsKeepEveryVariable) {
+  static const char16_t* const operands[] = {
+      u"a", u"1", u".5", u"@v", u"@@v", u"@1", u":p", u":new.c", u"&x", u"&&x", u"#t",
+      u"$x", u"'s'", u"::f", u"(b)", u"#1/1/2000#"};
+  static const char16_t* const operators[] = {
+      u"=", u"<>", u"!=", u"<=", u">=", u"<", u">", u"%", u"&", u"|", u"^", u"||", u"*", u"/",
+      u"+", u"-", u"**", u":=", u"=>", u"::", u"..", u"?", u"!", u"&&", u"->", u"@", u":"};
+  static const char16_t* const signs[] = {u"+", u"-", u"~", u"+-", u"~-"};
+  std::mt19937 rng(4711);
+  for (int i = 0; i < 120; ++i) {
+    std::u16string s = u"select ";
+    for (int k = 2 + static_cast<int>(rng() % 10); k > 0; --k) {
+      s += operands[rng() % std::size(operands)];
+      s += operators[rng() % std::size(operators)];
+      if (rng() % 3 == 0) s += signs[rng() % std::size(signs)];
+    }
+    s += operands[rng() % std::size(operands)];
+    s += u" from t;";
+    for (TDbVendor v : AllDialects) {
+      SCOPED_TRACE(Narrow(s) + " dialect " + std::to_string(v));
+      auto f = FacadeOver(v, s);
+      f->PrettyPrint();
+      EXPECT_TRUE(KeepsEveryToken(*f));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest

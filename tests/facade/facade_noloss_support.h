@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "facade_support.h"
+#include "variable_scan.h"
 #include "text/filenames.h"
 #include "nodes/lzhelpers.h"
 
@@ -137,6 +138,24 @@ inline ::testing::AssertionResult SameTokens(const std::vector<const TSourceToke
   return ::testing::AssertionSuccess();
 }
 
+// Every variable, bind and substitution variable of Input comes back, in order, as one token
+// of Out with the same text (letter case aside): a lexer that splits a variable in the input
+// and the output alike passes the token comparison, but not this.
+inline ::testing::AssertionResult KeepsEveryVariable(TDbVendor Dialect, const std::u16string& Input,
+                                                     const std::vector<const TSourceToken*>& Out) {
+  auto same = [](const std::u16string& A, const std::u16string& B) {
+    return A == B || LzUpperCase(A) == LzUpperCase(B) || LzLowerCase(A) == LzLowerCase(B);
+  };
+  size_t next = 0;
+  for (const std::u16string& v : VariablesIn(Dialect, Input)) {
+    while (next < Out.size() && !same(Out[next]->Text.str(), v)) ++next;
+    if (next == Out.size())
+      return ::testing::AssertionFailure() << "variable " << Shown(v) << " is no token of the output";
+    ++next;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Whether a comment must keep its place among the other tokens (the printers keep every
 // comment between the same words, so the strict comparison is the rule). MayMove compares the
 // comments on their own, for a check that looks at what is written, not where.
@@ -167,7 +186,8 @@ inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
   in[0].clear();
   in[1].clear();
   std::vector<std::unique_ptr<TSourceToken>> held;
-  for (const TSourceToken* t : *ReadAsWritten(F.DbVendor, InputAsWritten(F))) {
+  const std::u16string inText = InputAsWritten(F);
+  for (const TSourceToken* t : *ReadAsWritten(F.DbVendor, inText)) {
     if (!IsKeptToken(t)) continue;
     held.push_back(std::make_unique<TSourceToken>(nullptr));
     TSourceToken& copy = *held.back();
@@ -182,6 +202,8 @@ inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
   for (int k = 0; k < 2; ++k)
     if (::testing::AssertionResult same = SameTokens(in[k], got[k]); !same)
       return same << (k == 1 ? " (comments)" : "") << "\n--- output\n" << Shown(outText);
+  if (::testing::AssertionResult vars = KeepsEveryVariable(F.DbVendor, inText, got[0]); !vars)
+    return vars << "\n--- input\n" << Shown(inText) << "\n--- output\n" << Shown(outText);
   return ::testing::AssertionSuccess();
 }
 

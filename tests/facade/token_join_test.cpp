@@ -1,6 +1,6 @@
 // Words the printers write without a blank between them (a%b, ||x, -x, t.c, 1..n) must read
 // back as the same tokens. Where the two texts would run together into other tokens
-// ("%" before "@b" is the operator "%@", "-" before "-1" opens a line comment) one blank
+// ("%" before "-b" is the operator "%-", "-" before "-1" opens a line comment) one blank
 // parts them; everywhere else the layout stays as it was. The check itself, then whole
 // statements in every dialect that has them: the output keeps every token, passes the
 // facade's output check, and formats to itself.
@@ -23,16 +23,17 @@ struct JoinCase {
 
 // Pairs that read the same way in every dialect's lexer.
 const JoinCase EveryDialect[] = {
-    // Operator runs: a longer operator, a comment opener, a sign that stays with its operator.
-    {u"%", u"@b", true},
+    // Operator runs: a longer operator, a comment opener, a sign that stays with its operator;
+    // a variable, bind variable or number after an operator starts a token of its own.
     {u"%", u"-b", true},
     {u"a", u"%", false},
     {u"%", u"b", false},
     {u"t.*", u"%", true},
-    {u"||", u":x", true},
+    {u"||", u":x", false},
+    {u"||", u":", true},
     {u"||", u"-1", true},
     {u"||", u"-'x'", true},
-    {u"||", u".5", true},
+    {u"||", u".5", false},
     {u"||", u"?", true},
     {u"||", u"'x'", false},
     {u"||", u"b", false},
@@ -96,9 +97,16 @@ TEST(TextsJoin, PairsThatDependOnTheDialect) {
       {dbvOracle, {u"(", u"+ )", true}},
       {dbvMssql, {u"(", u"+)", false}},
       {dbvOracle, {u"(", u"+1)", false}},
-      // Oracle's substitution variable after an operator that keeps it whole, or not.
-      {dbvOracle, {u"%", u"&x", true}},
+      // A variable after an operator is a token of its own; "@" is no variable in Oracle,
+      // and a variable's sign before it makes another variable.
+      {dbvMssql, {u"%", u"@b", false}},
+      {dbvMysql, {u"%", u"@b", false}},
+      {dbvMsaccess, {u"%", u"@b", false}},
+      {dbvOracle, {u"%", u"@b", true}},
+      {dbvOracle, {u"%", u"&x", false}},
       {dbvOracle, {u"-", u"&x", false}},
+      {dbvOracle, {u"&", u"&x", true}},
+      {dbvMssql, {u"@", u"@b", true}},
       // The backquote quotes names in MySQL; elsewhere it is an operator character.
       {dbvMysql, {u"`a`", u".", false}},
       {dbvMysql, {u"`a`", u"`b`", true}},
@@ -126,7 +134,9 @@ TEST(TextsJoin, AppendApartAddsOneBlankOnlyWhereNeeded) {
   std::u16string t = u"a";
   AppendApart(t, u"%");
   AppendApart(t, u"@b");
-  EXPECT_EQ(Shown(t), "a% @b");
+  AppendApart(t, u"%");
+  AppendApart(t, u"-c");
+  EXPECT_EQ(Shown(t), "a%@b% -c");
   t = u"t";
   AppendApart(t, u".");
   AppendApart(t, u"c");
@@ -161,12 +171,12 @@ const std::vector<TDbVendor> MssqlLike = {dbvMssql, dbvGeneric};
 // The modulo operator, which the layout writes without blanks.
 const StatementCase Modulo[] = {
     {MssqlLike, u"select a % b from t", u"a%b"},
-    {MssqlLike, u"select a % @b from t", u"a% @b"},
-    {MssqlLike, u"select a % @@rowcount from t", u"a% @@ROWCOUNT"},
+    {MssqlLike, u"select a % @b from t", u"a%@b"},
+    {MssqlLike, u"select a % @@rowcount from t", u"a%@@ROWCOUNT"},
     {MssqlLike, u"select a % -b from t", u"a% -b"},
     {MssqlLike, u"select a % +b from t", u"a% +b"},
-    {MssqlLike, u"select a % :b from t", u"a% :b"},
-    {MssqlLike, u"select a % .5 from t", u"a% .5"},
+    {MssqlLike, u"select a % :b from t", u"a%:b"},
+    {MssqlLike, u"select a % .5 from t", u"a%.5"},
     {MssqlLike, u"select a % #b from t", nullptr},
     {MssqlLike, u"select t.* % 2 from t", u"t.* %2"},
     {MssqlLike, u"update t set a = b % -c where d % @e = 0", nullptr},
@@ -177,14 +187,14 @@ const StatementCase Modulo[] = {
 // Concatenation, which starts a new line and takes no blank after it.
 const StatementCase Concatenation[] = {
     {Every, u"select a || b from t", u"||b"},
-    {Every, u"select a || :x from t", u"|| :x"},
+    {Every, u"select a || :x from t", u"||:x"},
     {Every, u"select a || -1 from t", u"|| -1"},
     {Every, u"select a || -'x' from t", u"|| -'x'"},
-    {Every, u"select a || .5 from t", u"|| .5"},
+    {Every, u"select a || .5 from t", u"||.5"},
     {Every, u"select a || @x from t", nullptr},
     {{dbvMssql, dbvMysql, dbvMsaccess, dbvGeneric}, u"select a || @@x from t", nullptr},
-    {{dbvOracle}, u"select a || &x from dual;", u"|| &x"},
-    {{dbvOracle}, u"begin\n  v := a || :x || -1;\nend;\n/\n", u"|| :x"},
+    {{dbvOracle}, u"select a || &x from dual;", u"||&x"},
+    {{dbvOracle}, u"begin\n  v := a || :x || -1;\nend;\n/\n", u"||:x"},
     {Every, u"select f(a || -b, 1) from t", nullptr},
     {Every, u"select a from t where b = c || -d", nullptr},
 };
@@ -213,7 +223,7 @@ const StatementCase NamesAndRanges[] = {
     {MssqlLike, u"select geography :: Point(1, 2, 3) from t", nullptr},
     {MssqlLike, u"select geography::Point(1, 2, 3) from t", u"geography::Point"},
     {{dbvOracle}, u"select * from a, b where a.x (+) = b.y and a.z(+)=-b.w;", nullptr},
-    {{dbvOracle}, u"begin\n  for i in 1 .. :n loop null; end loop;\nend;\n/\n", u"1.. :n"},
+    {{dbvOracle}, u"begin\n  for i in 1 .. :n loop null; end loop;\nend;\n/\n", u"1..:n"},
     {{dbvOracle}, u"begin\n  for i in reverse a .. -1 loop null; end loop;\nend;\n/\n", u"a..-1"},
     {{dbvOracle}, u"begin\n  for i in 1..10 loop null; end loop;\nend;\n/\n", u"1..10"},
     {{dbvOracle}, u"begin\n  y := 2 * * 3;\nend;\n/\n", u"2 * * 3"},

@@ -21,8 +21,8 @@ TEST(LexerMsaccess, DateLiteralsAndNumberSigns) {
       {u"#2007-01-31#", "264 #2007-01-31#"},
       {u"#1/31/2007#", "264 #1/31/2007#"},
       {u"d >= #1/1/2000# and", "264 d | 265 >= | 264 #1/1/2000# | 279 and"},
-      // Directly after an operator the number sign joins the operator run.
-      {u"d>=#1/1/2000#", "264 d | 265 >=# | 263 1 | 47 / | 263 1 | 47 / | 263 2000 | 265 #"},
+      // Directly after an operator the date is still one token.
+      {u"d>=#1/1/2000#", "264 d | 265 >= | 264 #1/1/2000#"},
       {u"#x1# #tmp #a_b#", "264 #x1# | 264 #tmp | 264 #a_b#"},
       // A blank ends the date rule: no single token.
       {u"#1/31/2007 10:00#",

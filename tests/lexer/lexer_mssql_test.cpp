@@ -78,9 +78,10 @@ TEST(LexerMssql, MoneyConstants) {
       {u"x=$-5 -$-5 x>=$+.5", "264 x | 61 = | 261 $-5 | 45 - | 261 $-5 | 264 x | 265 >= | 261 $+.5"},
       {u"$1,$2)", "261 $1 | 44 , | 261 $2 | 41 )"},
       {u"$1..5", "261 $1 | 268 .. | 263 5"},
-      // A blank or a name after '$', or a name after the digits: as before.
+      // A blank or a name after '$', or a name after the digits: as before; a name after an
+      // operator keeps its '$'.
       {u"$ 5 $x $12abc $1e3 $-x", "36 $ | 263 5 | 264 $x | 264 $12abc | 264 $1e3 | 265 $- | 264 x"},
-      {u"=$x <>$ $. =-5", "265 =$ | 264 x | 265 <>$ | 265 $. | 61 = | 45 - | 263 5"},
+      {u"=$x <>$ $. =-5", "61 = | 264 $x | 265 <>$ | 265 $. | 61 = | 45 - | 263 5"},
       {u"a$5 @a$5 #t$5", "264 a$5 | 274 @a$5 | 264 #t$5"},
       // Inside quotes and comments it is text.
       {u"'$5' [$5.5] \"$.5\" /*$5*/ --$5", "262 '$5' | 264 [$5.5] | 264 \"$.5\" | 257 /*$5*/ | 258 --$5"},

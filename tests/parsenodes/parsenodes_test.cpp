@@ -268,9 +268,10 @@ TEST(MssqlCompute, LaterLinesOfAnArgumentOrItemIndentedToWhereItStarts) {
                              aggregate(5, twoLines(u"p\r\nq"), T[4])});
   c->ByList = n.List({n.Ident(T[9]), twoLines(u"m\r\nn", T[10])});
   // An argument's later lines stand under its first; each aggregate and BY item is indented
-  // to the column where it starts.
-  EXPECT_EQ(PrettyOf(c), u"sum(x\r\n    y),AVG(p\r\n           q) BY c,m\r\n  n");
-  EXPECT_EQ(PlainText(c), u"Sum(x\r\n    y),AVG(p\r\n           q) by c,m\r\n  n");
+  // to the column where it starts. After an aggregate over two lines the next one starts a
+  // line of its own at the list's column, not where the first one ended.
+  EXPECT_EQ(PrettyOf(c), u"sum(x\r\n    y)\r\n,AVG(p\r\n     q) BY c,m\r\n  n");
+  EXPECT_EQ(PlainText(c), u"Sum(x\r\n    y)\r\n,AVG(p\r\n     q) by c,m\r\n  n");
 }
 
 TEST(MssqlOptionClause, TextsAndWalk) {

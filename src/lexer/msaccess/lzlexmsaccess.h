@@ -33,6 +33,8 @@ public:
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
+  // What starts a variable, a name or a number inside an operator run here.
+  TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // #date#: an identifier; inside a comment or an open literal it is content, since it
   // can be longer than the content rule's match (which stops at '/').
   void DateLiteral();

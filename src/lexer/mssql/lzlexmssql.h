@@ -38,6 +38,8 @@ public:
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
+  // What starts a variable, a name or a number inside an operator run here.
+  TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // '$', maybe a sign, and a number: a number token; "$1..5" leaves the "..".
   void MoneyNumber();
 };

@@ -35,6 +35,19 @@ void TLzLexerMySQL::OpenerAsContent() {
   TLzSqlLexer::OpenerAsContent();
 }
 
+// @name (no digit right after the '@'), :name (not after a lone ':', so "::" stays whole)
+// and $name.
+TLzSqlLexer::TRunStart TLzLexerMySQL::RunStartAt(std::u16string_view Text, size_t At) const {
+  auto varChar = [](char16_t C) { return IsNameLetter(C) || C == u'$' || C == u'@'; };
+  auto identChar = [&](char16_t C) { return varChar(C) || IsDigit(C); };
+  auto bindChar = [](char16_t C) { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); };
+  const char16_t c = Text[At], next = CharAt(Text, At + 1);
+  if (c == u'@' && ReachesPastRun(Text, At + 1, varChar)) return TRunStart::Variable;
+  if (c == u':' && bindChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
+  if (c == u'$' && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
+  return TLzSqlLexer::RunStartAt(Text, At);
+}
+
 int32_t TLzLexerMySQL::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                          int32_t& Code) {
   return LzSearchKeywordList(MySQLKeywords, MySQLKeywordCount, Low, High, Text, LzWideCompareText,

@@ -33,6 +33,8 @@ public:
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
+  // What starts a variable, a name or a number inside an operator run here.
+  TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // Line breaks: inside backquotes a token of their own while the name stays open (the
   // name then holds the rest of its text); elsewhere as BreakRun.
   void BackquoteBreakRun();

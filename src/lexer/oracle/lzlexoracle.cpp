@@ -45,6 +45,21 @@ void TLzLexerOracle::NumberWithTypeLetter() {
   ReturnToken(digitsOnly ? tkInteger : tkFloat);
 }
 
+// :name (not after a lone ':', so "::" stays whole), &name and &&name, #name and $name.
+TLzSqlLexer::TRunStart TLzLexerOracle::RunStartAt(std::u16string_view Text, size_t At) const {
+  auto substChar = [](char16_t C) { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); };
+  auto bindChar = [&](char16_t C) { return substChar(C) || C == u'#'; };
+  auto identChar = [](char16_t C) { return IsNameLetter(C) || IsDigit(C) || C == u'#' || C == u'$'; };
+  const char16_t c = Text[At], next = CharAt(Text, At + 1);
+  if (c == u':' && ReachesPastRun(Text, At + 1, bindChar) && !ClosesPair(Text, At)) return TRunStart::Variable;
+  if (c == u'&') {
+    const size_t name = At + (next == u'&' ? 2 : 1);
+    if (substChar(CharAt(Text, name)) && ReachesPastRun(Text, name, substChar)) return TRunStart::Variable;
+  }
+  if ((c == u'#' || c == u'$') && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
+  return TLzSqlLexer::RunStartAt(Text, At);
+}
+
 int32_t TLzLexerOracle::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                           int32_t& Code) {
   return LzSearchKeywordList(OracleKeywords, OracleKeywordCount, Low, High, Text, LzCompareText,

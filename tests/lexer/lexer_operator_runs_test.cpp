@@ -1,0 +1,176 @@
+// Operator runs written directly against the token that follows: a run of operator
+// characters never takes the first character of a variable, bind or substitution variable,
+// name or number after it, and a sign right before a variable is a token of its own. Each
+// dialect's operators, signs and variables are put together in every combination.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lexer/msaccess/lzlexmsaccess.h"
+#include "lexer/mssql/lzlexmssql.h"
+#include "lexer/mysql/lzlexmysql.h"
+#include "lexer/oracle/lzlexoracle.h"
+#include "lexer_support.h"
+
+namespace qs {
+namespace {
+
+using test::Dump;
+using test::Example;
+using test::ExpectTokens;
+using test::LexAll;
+using test::Narrow;
+
+TEST(LexerOperatorRuns, MssqlVariablesNamesAndNumbersStayWhole) {
+  const Example cases[] = {
+      {u"@a%@b", "274 @a | 37 % | 274 @b"},
+      {u"flags&@mask", "264 flags | 265 & | 274 @mask"},
+      {u"~@y", "265 ~ | 274 @y"},
+      {u"b=-@v", "264 b | 61 = | 45 - | 274 @v"},
+      {u"c<>-@p", "264 c | 265 <> | 45 - | 274 @p"},
+      {u"c=+@v", "264 c | 61 = | 43 + | 274 @v"},
+      {u"@x=-@y", "274 @x | 61 = | 45 - | 274 @y"},
+      {u"@x=~@y", "274 @x | 61 = | 265 ~ | 274 @y"},
+      {u"a!=-@v", "264 a | 265 != | 45 - | 274 @v"},
+      {u"a|-@v", "264 a | 265 | | 45 - | 274 @v"},
+      {u"a||@@ROWCOUNT", "264 a | 265 || | 989 @@ROWCOUNT"},
+      {u"a%:x a*-:1", "264 a | 37 % | 266 :x | 264 a | 42 * | 45 - | 266 :1"},
+      {u"@s+=@t", "274 @s | 265 += | 274 @t"},
+      // A name, a function name and a number after an operator.
+      {u"a.id=#t.id", "264 a | 46 . | 264 id | 61 = | 264 #t | 46 . | 264 id"},
+      {u"x<>##g", "264 x | 265 <> | 264 ##g"},
+      {u"a=::fn_x()", "264 a | 61 = | 264 ::fn_x | 40 ( | 41 )"},
+      {u"-.5 a*.5 a%-.5", "45 - | 261 .5 | 264 a | 42 * | 261 .5 | 264 a | 265 %- | 261 .5"},
+      {u"x=$identity", "264 x | 61 = | 264 $identity"},
+      // Runs with nothing of that kind after them stay as they were.
+      {u"a!=-1 a%-b a=@ b", "264 a | 265 !=- | 263 1 | 264 a | 265 %- | 264 b | 264 a | 61 = | 64 @ | 264 b"},
+      {u"x :: b x ::1", "264 x | 265 :: | 264 b | 264 x | 265 :: | 263 1"},
+      {u"1..5 x..y", "263 1 | 268 .. | 263 5 | 264 x | 268 .. | 264 y"},
+  };
+  ExpectTokens<TLzLexerMssql>(cases);
+}
+
+TEST(LexerOperatorRuns, OracleBindAndSubstitutionVariablesStayWhole) {
+  const Example cases[] = {
+      {u"v := 'a'||:new.name;", "264 v | 267 := | 262 'a' | 265 || | 266 :new | 46 . | 875 name | 59 ;"},
+      {u"'x'||&&v", "262 'x' | 265 || | 264 &&v"},
+      {u"y := a*-:x;", "264 y | 267 := | 264 a | 42 * | 45 - | 266 :x | 59 ;"},
+      {u"b=-:x c<>+&v", "264 b | 61 = | 45 - | 266 :x | 264 c | 265 <> | 43 + | 264 &v"},
+      {u"x:=:y p=>:z", "264 x | 267 := | 266 :y | 264 p | 265 => | 266 :z"},
+      {u"a**-:e", "264 a | 265 ** | 45 - | 266 :e"},
+      {u"a||&v &&&x", "264 a | 265 || | 264 &v | 265 & | 264 &&x"},
+      {u"a:::x", "264 a | 265 :: | 266 :x"},
+      {u"a=-.5 1..5", "264 a | 61 = | 45 - | 261 .5 | 263 1 | 268 .. | 263 5"},
+      // An at sign is no variable here: it stays where the run puts it.
+      {u"a=@b", "264 a | 265 =@ | 264 b"},
+      {u"a!=-1", "264 a | 265 !=- | 263 1"},
+  };
+  ExpectTokens<TLzLexerOracle>(cases);
+}
+
+TEST(LexerOperatorRuns, MySQLAndMsaccessVariablesStayWhole) {
+  const Example mysql[] = {
+      {u"a%@b", "264 a | 37 % | 274 @b"},
+      {u"a=-@v a<=>@@version", "264 a | 61 = | 45 - | 274 @v | 264 a | 265 <=> | 274 @@version"},
+      {u"a->>@p a&&:q", "264 a | 265 ->> | 274 @p | 264 a | 265 && | 266 :q"},
+      // @ before a digit starts no variable here, and @p1 is still @p and 1.
+      {u"a%@1 a%@p1", "264 a | 265 %@ | 263 1 | 264 a | 37 % | 274 @p | 263 1"},
+      {u"a*.5", "264 a | 42 * | 261 .5"},
+  };
+  ExpectTokens<TLzLexerMySQL>(mysql);
+  const Example msaccess[] = {
+      {u"a&@v b=-@w", "264 a | 265 & | 274 @v | 264 b | 61 = | 45 - | 274 @w"},
+      {u"d=#1/31/2007# d<#2007-01-31#", "264 d | 61 = | 264 #1/31/2007# | 264 d | 60 < | 264 #2007-01-31#"},
+      {u"a=:p", "264 a | 61 = | 266 :p"},
+  };
+  ExpectTokens<TLzLexerMsaccess>(msaccess);
+}
+
+// What follows the operator: its text, and whether it is a variable (a sign before it is
+// then a token of its own) or another token (a name or a number).
+struct Operand {
+  const char16_t* text;
+  bool variable;
+};
+
+struct DialectForms {
+  const char* name;
+  std::function<std::unique_ptr<TLzCustomLexer>()> make;
+  std::vector<const char16_t*> operators;
+  std::vector<Operand> operands;
+};
+
+const DialectForms kForms[] = {
+    {"mssql", [] { return std::make_unique<TLzLexerMssql>(); },
+     {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"!<", u"!>", u"+", u"-", u"*", u"/", u"%",
+      u"&", u"|", u"^", u"~", u"||", u"+=", u"-=", u"*=", u"/=", u"%=", u"&=", u"|=", u"^=",
+      u"::", u":=", u"=>", u"**", u"!"},
+     {{u"@v", true}, {u"@@ROWCOUNT", true}, {u"@1", true}, {u"@#x", true}, {u":x", true},
+      {u":1", true}, {u"::fn", false}, {u"#t", false}, {u"##g", false}, {u"$x", false},
+      {u".5", false}}},
+    {"oracle", [] { return std::make_unique<TLzLexerOracle>(); },
+     {u"=", u"<>", u"!=", u"^=", u"~=", u"<", u">", u"<=", u">=", u"+", u"-", u"*", u"/",
+      u"%", u"||", u"**", u":=", u"=>", u"..", u"::", u"@", u"!"},
+     {{u":x", true}, {u":new", true}, {u":1", true}, {u":p#1", true}, {u"&v", true},
+      {u"&&v", true}, {u"&1", true}, {u"#t", false}, {u"$x", false}, {u".5", false}}},
+    {"mysql", [] { return std::make_unique<TLzLexerMySQL>(); },
+     {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"<=>", u"+", u"-", u"*", u"/", u"%",
+      u"&", u"|", u"^", u"~", u"||", u"&&", u"<<", u">>", u":=", u"->", u"->>", u"!", u"::"},
+     {{u"@v", true}, {u"@@version", true}, {u"@$x", true}, {u":x", true}, {u":1", true},
+      {u"$x", false}, {u".5", false}}},
+    {"msaccess", [] { return std::make_unique<TLzLexerMsaccess>(); },
+     {u"=", u"<>", u"<", u">", u"<=", u">=", u"+", u"-", u"*", u"/", u"&", u"^", u"!", u"::"},
+     {{u"@v", true}, {u"@@x", true}, {u":x", true}, {u":1", true}, {u"#t", false},
+      {u"#1/1/2000#", false}, {u"$x", false}, {u".5", false}}},
+};
+
+// ")", the operator, the sign and the operand, with nothing between them: the operand comes
+// back as one token; before it, a variable's sign on its own and the operator whole; before
+// anything else, the operator and sign in any number of tokens.
+TEST(LexerOperatorRuns, EveryOperatorSignAndOperand) {
+  const std::u16string signs[] = {u"", u"+", u"-", u"~"};
+  for (const DialectForms& d : kForms) {
+    auto L = d.make();
+    int checked = 0;
+    for (const char16_t* op : d.operators) {
+      for (const std::u16string& sign : signs) {
+        for (const Operand& v : d.operands) {
+          const std::u16string before = std::u16string(op) + sign;
+          // "--" opens a comment; "&" before "&v" makes the variable "&&v", colons that
+          // meet make another run of colons, and in MSSQL "::" before a name is part of it.
+          if (before.ends_with(u"-") && sign == u"-") continue;
+          if (before.ends_with(u"&") && v.text[0] == u'&') continue;
+          if (before.ends_with(u":") && v.text[0] == u':') continue;
+          if (before == u"::" && !v.variable && std::string(d.name) == "mssql") continue;
+          if (!v.variable && !sign.empty()) continue;
+          const std::u16string in = u")" + before + v.text + u" ";
+          SCOPED_TRACE(std::string(d.name) + ": " + Narrow(in));
+          std::vector<std::u16string> texts;
+          for (const test::Tok& t : LexAll(*L, in))
+            if (t.Code != tkWhitespace && t.Code != tkNewline) texts.push_back(t.Text);
+          ASSERT_GE(texts.size(), 3u) << Dump(LexAll(*L, in));
+          EXPECT_EQ(texts.front(), u")");
+          EXPECT_EQ(texts.back(), v.text) << Dump(LexAll(*L, in));
+          std::vector<std::u16string> middle(texts.begin() + 1, texts.end() - 1);
+          if (v.variable) {
+            std::vector<std::u16string> want{op};
+            if (!sign.empty()) want.push_back(sign);
+            EXPECT_EQ(middle, want) << Dump(LexAll(*L, in));
+          } else {
+            std::u16string joined;
+            for (const std::u16string& m : middle) joined += m;
+            EXPECT_EQ(joined, before) << Dump(LexAll(*L, in));
+          }
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GT(checked, 100) << d.name;
+  }
+}
+
+}  // namespace
+}  // namespace qs
