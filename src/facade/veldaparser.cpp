@@ -688,7 +688,9 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
   int32_t line = 1;
   while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
-    if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count()) {
+    // One the output leaves a line comment keeps its line end, which the joining then keeps.
+    if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count() &&
+        WrapsLineComment(DbVendor, t->Text)) {
       std::u16string text = t->Text.str();
       while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
       // A line comment runs to its line end; anything else is left as it stands.

@@ -282,9 +282,10 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   TKeptLineEndScope keptEnds(fold ? keptEndMark_ : 0);
   // A SQL*Plus command is written as it stands, up to the line break that ends it.
   if (S->SqlStatementType == sstSqlplusCmd) KeepBreaksAsWritten(S);
+  // Words printed without a blank between them are kept apart as this dialect reads them, and
+  // its comments are written and folded as it reads them.
+  TJoinDialectScope dialect(DbVendor);
   try {
-    // Words printed without a blank between them are kept apart as this dialect reads them.
-    TJoinDialectScope dialect(DbVendor);
     S->PrettyText(text);
     pretty = true;
   } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 
 #include "nodes/fmtopt.h"
 #include "nodes/keptlineend.h"
+#include "nodes/tokenjoin.h"
 #include "rtl/objectlist.h"
 #include "text/textconv.h"
 #include "text/widestrings.h"
@@ -441,7 +442,9 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   const int32_t count = Lines.Count();
   if (count == 0) return;
   std::vector<std::u16string> out;
-  LineCommentTracker comments(GlobalFmtOpt->database == dbvMysql);
+  // The dialect being printed, when one is, reads the lines; else the one of the options.
+  const int32_t dialect = PrintedDialect() >= 0 ? PrintedDialect() : GlobalFmtOpt->database;
+  LineCommentTracker comments(dialect == dbvMysql);
   // Whether the last output line ends inside a line comment; nothing is joined onto it.
   bool lastInComment = false;
   // Whether the last output line is a lone "/": in Oracle scripts the SQL*Plus run
@@ -451,7 +454,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   bool lastAlone = false;
   // Whether the last output line ends a statement kept to the end of its line.
   bool lastKept = false;
-  const bool goDialect = GlobalFmtOpt->database == dbvMssql || GlobalFmtOpt->database == dbvGeneric;
+  const bool goDialect = dialect == dbvMssql || dialect == dbvGeneric;
   auto take = [&](const std::u16string& raw, bool keptEnd) {
     // Line breaks inside a token come here as marks, so a line that ends inside quotes
     // holds text that runs to its line end (a SQL*Plus command's): its blanks are the

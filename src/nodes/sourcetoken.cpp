@@ -11,6 +11,7 @@
 
 #include "nodes/fmtopt.h"
 #include "nodes/lzhelpers.h"
+#include "nodes/tokenjoin.h"
 
 namespace qs {
 
@@ -45,6 +46,11 @@ std::u16string LineCommentInBlock(std::u16string_view Text) {
     }
   }
   return out;
+}
+
+bool WrapsLineComment(int32_t Dialect, std::u16string_view Text) {
+  const bool nests = Dialect != dbvMysql && Dialect != dbvOracle && Dialect != dbvMsaccess;
+  return nests || Text.find(u"/*") == std::u16string_view::npos;
 }
 
 std::u16string CasedTokenText(const TSourceToken* t) {
@@ -414,22 +420,25 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
       GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
   // Folded output joins every line anyway, and no comment needs a line end once line
   // comments are wrapped: a line break here counts as a blank, so that the output, which
-  // holds the wrapped comments and no line break, formats the same once more.
+  // holds the wrapped comments and no line break, formats the same once more. A line comment
+  // that is not wrapped still ends its line.
   const bool folded = GlobalFmtOpt->compactmode == cpmugly;
+  const int32_t dialect = PrintedDialect();
+  bool inLineComment = false;
   std::u16string separator;
   std::u16string comments;
   for (int32_t i = Last + 1; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
-    if (IsBlank(t) || (folded && IsLineBreak(t))) {
+    if (IsBlank(t) || (folded && IsLineBreak(t) && !inLineComment)) {
       if (TrailingLineFeedCount(separator) == 0) separator = SpaceChar;
     } else if (IsLineBreak(t)) {
       if (TrailingLineFeedCount(separator) == 0) separator += CrLf;
     } else if (IsCommentKind(t)) {
       comments += separator;
-      if (t->TokenType == ttLineComment && wrapLineComments)
-        comments += WrapLineComment(t->Text);
-      else
-        comments += t->Text;
+      const bool wrap = t->TokenType == ttLineComment && wrapLineComments &&
+                        WrapsLineComment(dialect, t->Text);
+      comments += wrap ? WrapLineComment(t->Text) : t->Text.str();
+      inLineComment = t->TokenType == ttLineComment && !wrap;
       separator.clear();
     } else {
       break;

@@ -236,4 +236,12 @@ std::u16string CasedTokenText(const TSourceToken* Token);
 // end that comment nor open another one.
 std::u16string LineCommentInBlock(std::u16string_view Text);
 
+// Whether the compact modes write the line comment Text as a block comment when the output is
+// read in Dialect (-1: in any dialect). Where the servers nest comments (MSSQL and the
+// dialects read with its grammar) an inner "/*" is broken apart in the wrapping. MySQL,
+// Oracle and MS Access do not nest, so there it would have to be written as it stands; but
+// our lexers count nesting in every dialect, and read back, it would open a level that takes
+// the SQL after the comment in. Such a comment stays the line comment it was.
+bool WrapsLineComment(int32_t Dialect, std::u16string_view Text);
+
 }  // namespace qs

@@ -153,4 +153,6 @@ TJoinDialectScope::TJoinDialectScope(TDbVendor Vendor, bool IfUnset) : saved_(Jo
 
 TJoinDialectScope::~TJoinDialectScope() { JoinDialect = saved_; }
 
+int32_t PrintedDialect() noexcept { return JoinDialect; }
+
 }  // namespace qs

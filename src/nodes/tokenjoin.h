@@ -39,6 +39,9 @@ private:
   int32_t saved_;
 };
 
+// The dialect of the innermost TJoinDialectScope, -1 while none is set.
+int32_t PrintedDialect() noexcept;
+
 // The lexing step, installed by the printers (the lexers sit above this layer): whether
 // Tail + Head lexes otherwise than Tail and Head apart, for the dialect's lexer (Dialect < 0:
 // any dialect's). Unset, no pair counts as joined.

@@ -319,6 +319,10 @@ int32_t TLzLalrParser<V>::Parse() {
       case stReduce: {
         const TYyRuleEntry& entry = tables.Rule(rule);
         ActionFlag = 0;
+        {
+          const int32_t below = depth - entry.Length;
+          ReducedFirstIndex = below >= 1 ? ends[static_cast<size_t>(below)] + 1 : 0;
+        }
         SemanticAction(rule, &values[static_cast<size_t>(depth)], yyval);
         last = lsReduce;
         depth -= entry.Length;

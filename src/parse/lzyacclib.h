@@ -119,6 +119,10 @@ public:
   TSourceToken* LastShiftedToken = nullptr;
   int32_t RawStatementStart = -1;
   int32_t LastShiftedIndex = 0;
+  // While a rule's action runs: the index of the rule's first token, one past the last token
+  // of what stands before the rule on the parse stack (so past LastShiftedIndex when the rule
+  // covers no token).
+  int32_t ReducedFirstIndex = 0;
   int32_t LookaheadCode = -1;
   std::u16string ErrorText;
   int32_t TokenCursor = 0;

@@ -38,8 +38,12 @@ int32_t SourceColumnOf(const TSourceToken* Token) {
 }  // namespace
 
 std::u16string KeptSourceText(const TSourceTokenList& Tokens) {
-  int32_t first = 0;
-  const int32_t n = Tokens.Count();
+  return KeptSourceText(Tokens, 0, Tokens.Count() - 1);
+}
+
+std::u16string KeptSourceText(const TSourceTokenList& Tokens, int32_t First, int32_t Last) {
+  int32_t first = std::max(First, 0);
+  const int32_t n = std::min(Last + 1, Tokens.Count());
   while (first < n && (!Tokens.Items(first) || !Tokens.Items(first)->IsSolid())) ++first;
   int32_t last = n - 1;
   while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
@@ -70,8 +74,14 @@ void NestedStatementText(TCustomSqlStatement* Statement, std::u16string& Text) {
     Statement->PrettyText(Text);
   }
   if (Statement->Analyzed && !Text.empty()) return;
-  // A statement that cannot be formatted keeps its text as written.
+  // A statement that cannot be formatted keeps its text as written: its own tokens, else the
+  // tokens it was parsed from, else those its tree holds.
   Text = KeptSourceText(*Statement->SourceTokens);
+  const TSourceToken* first = Statement->SourceFirst;
+  const TSourceToken* last = Statement->SourceLast;
+  if (Text.empty() && first && last && first->OwnerList && first->OwnerList == last->OwnerList &&
+      first->PosInList >= 0 && first->PosInList <= last->PosInList)
+    Text = KeptSourceText(*first->OwnerList, first->PosInList, last->PosInList);
   if (Text.empty() && Statement->RootNode) {
     Statement->RootNode->AsText(Text);
     while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.pop_back();

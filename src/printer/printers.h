@@ -32,6 +32,8 @@ std::u16string NestedStatementText(TCustomSqlStatement* Statement);
 // Trivia before the first word went out with the token before it, and the comments after
 // the last token go with that token.
 std::u16string KeptSourceText(const TSourceTokenList& Tokens);
+// The same for the tokens First to Last of Tokens.
+std::u16string KeptSourceText(const TSourceTokenList& Tokens, int32_t First, int32_t Last);
 
 // The printed text of a token (case options and following comments included); empty for a
 // missing token.

@@ -110,6 +110,11 @@ public:
   std::u16string SqlText;
   // Root of the parse tree Analyze reads; it belongs to the parser that made it.
   TLz_Node* RootNode = nullptr;
+  // For a statement nested in another one without a token list of its own: the first and the
+  // last token it was parsed from, in the list of the statement around it, where its grammar
+  // records them. Its source text when it cannot be laid out.
+  const TSourceToken* SourceFirst = nullptr;
+  const TSourceToken* SourceLast = nullptr;
   TSyntaxErrorArray SyntaxErrors;
   int32_t ErrorCount = 0;
   bool Analyzed = false;

@@ -197,19 +197,30 @@ TEST(VerifyFormatted, WordsInAnyLetterCaseBeyondAsciiAreKept) {
 }
 
 // The compact modes wrap a line comment as "/* -- ... */"; that keeps the comment, so the
-// check passes, also when the comment holds "*/" or "/*" that the wrap breaks apart. The
-// opener is broken in every dialect: each lexer counts nested comments, so kept as written it
-// would take the words after the comment into it and the check would fail.
+// check passes, also when the comment holds "*/" or "/*" that the wrap breaks apart. Each
+// lexer counts nested comments, so the opener is broken wherever the comment is wrapped; in the
+// dialects whose servers do not nest comments a line comment holding one is not wrapped at
+// all, and stays as written.
 TEST(VerifyFormatted, LineCommentsWrappedByTheCompactModesCountAsKept) {
+  const struct {
+    TDbVendor Vendor;
+    const char16_t* Written;
+  } cases[] = {
+      {dbvMssql, u"/* -- first * / and / * second */"},
+      {dbvGeneric, u"/* -- first * / and / * second */"},
+      {dbvOracle, u"-- first */ and /* second\r\n"},
+      {dbvMysql, u"-- first */ and /* second\r\n"},
+      {dbvMsaccess, u"-- first */ and /* second\r\n"},
+  };
   for (uint8_t mode : {cpmugly, cpmpp}) {
-    for (TDbVendor v : {dbvMssql, dbvOracle, dbvMysql, dbvMsaccess, dbvGeneric}) {
-      SCOPED_TRACE(std::to_string(mode) + " dialect " + std::to_string(v));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(mode) + " dialect " + std::to_string(c.Vendor));
       FmtOptGuard guard;
       GlobalFmtOpt->Setcompactmode(mode);
-      auto f = FacadeOver(v, u"select a, -- first */ and /* second\r\n b from t;\r\n");
+      auto f = FacadeOver(c.Vendor, u"select a, -- first */ and /* second\r\n b from t;\r\n");
       f->PrettyPrint();
       const std::u16string out = Output(*f);
-      ASSERT_NE(out.find(u"/* -- first * / and / * second */"), std::u16string::npos) << Narrow(out);
+      ASSERT_NE(out.find(c.Written), std::u16string::npos) << Narrow(out);
       std::u16string msg;
       EXPECT_EQ(f->VerifyFormatted(msg), 0) << Narrow(msg) << "\n" << Narrow(out);
     }

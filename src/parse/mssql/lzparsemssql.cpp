@@ -210,6 +210,13 @@ TLz_Node* TLzParserMssqlSql::Expr(TLzOpType OpType, TSourceToken* Op, TLz_Node* 
 TLz_Node* TLzParserMssqlSql::Wrap(TLz_Node* Node, TSqlStatementType Type) {
   auto* w = CreateNode<_TMssqlStmt>();
   w->StmtNode = Node;
+  // Where the statement stands: a nested one has no token list of its own, and one that its
+  // printer gives no text for is written as these tokens.
+  if (TokenList && 0 <= ReducedFirstIndex && ReducedFirstIndex <= LastShiftedIndex &&
+      LastShiftedIndex < TokenList->Count()) {
+    w->SourceFirst = TokenList->Items(ReducedFirstIndex);
+    w->SourceLast = TokenList->Items(LastShiftedIndex);
+  }
   if (OnGetRawSqlStatement) OnGetRawSqlStatement(w, Type, RawStatementStart, LastShiftedIndex);
   RawStatementStart = LastShiftedIndex + 1;
   return w;

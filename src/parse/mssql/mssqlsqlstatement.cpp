@@ -115,6 +115,8 @@ int32_t _TMssqlStmt::Analyze() {
     SqlStatement.reset(NewStatementForNode(StmtNode->NodeKind));
     TCustomSqlStatement* s = SqlStatement.get();
     s->RootNode = StmtNode;
+    s->SourceFirst = SourceFirst;
+    s->SourceLast = SourceLast;
     s->SetOnStatementField(OnStatementField);
     s->SetOnStatementTable(OnStatementTable);
     s->SetOnTableToken(OnTableToken);
@@ -129,6 +131,7 @@ int32_t _TMssqlStmt::Analyze() {
 int32_t _TMssqlStmt::Reset() {
   _TMssqlElement::Reset();
   StmtNode = nullptr;
+  SourceFirst = SourceLast = nullptr;
   return 0;
 }
 

@@ -80,6 +80,10 @@ public:
   TOnObjectTokenEvent OnTableToken;
   TLz_Node* StmtNode = nullptr;
   std::unique_ptr<TCustomSqlStatement> SqlStatement;
+  // The first and the last token the statement was parsed from, handed to the statement
+  // Analyze makes; none where the grammar did not record them.
+  TSourceToken* SourceFirst = nullptr;
+  TSourceToken* SourceLast = nullptr;
 
   void SetOnStatementField(TOnStatementFieldEvent Handler) { OnStatementField = std::move(Handler); }
   void SetOnStatementTable(TOnStatementTableEvent Handler) { OnStatementTable = std::move(Handler); }
