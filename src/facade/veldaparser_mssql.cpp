@@ -111,13 +111,17 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   if (i < MssqlCursor) i = MssqlCursor;
 
   // What follows the statement up to the next solid token joins it; a ";" there is its
-  // terminator (the last one when several follow).
+  // terminator (the last one when several follow). A ";" after a comment that follows the
+  // terminator stays out: the comment is written after the terminator, and that ";" after it.
+  bool commentAfterTerminator = false;
   for (; i < count; ++i) {
     TSourceToken* t = SourceTokens->Items(i);
     if (t->TokenType == ttNewline || t->TokenType == ttWhitespace ||
         t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
       s->SourceTokens->Add(t);
-    } else if (t->TokenType == ttSemicolon) {
+      if (s->TerminatorToken && (t->TokenType == ttBlockComment || t->TokenType == ttLineComment))
+        commentAfterTerminator = true;
+    } else if (t->TokenType == ttSemicolon && !commentAfterTerminator) {
       if (s->TerminatorToken) strayTokens_.push_back(s->TerminatorToken);
       s->TerminatorToken = t;
     } else {

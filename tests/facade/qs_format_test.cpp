@@ -167,6 +167,31 @@ TEST(QsFormat, EveryFailurePrintsTheInputByteForByte) {
   EXPECT_NE(r.Err.find("Formatted SQL is not the same as input"), std::string::npos) << r.Err;
 }
 
+// A file of blanks alone has nothing to format: it goes out as it came, with or without an
+// error entry, and a second run reads the same.
+TEST(QsFormat, BlanksAloneGoOutAsTheyCame) {
+  TempDir dir;
+  const auto joined = dir.File("joined.ini", "removelinebreakbeforeparse=true\n");
+  const struct {
+    const char* Dialect;
+    std::string Input;
+    bool Joined;
+  } cases[] = {
+      {"oracle", "   ", false}, {"mysql", "  \n  ", false}, {"mssql", "\t\r\n", false},
+      {"mssql", "\n\n   \n\t\n", true}, {"generic", " \r ", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Dialect << " joined " << c.Joined);
+    const auto file = dir.File("blank.sql", c.Input);
+    std::vector<std::string> args = {"--dialect", c.Dialect};
+    if (c.Joined) args.insert(args.end(), {"--options", joined.string()});
+    args.push_back(file.string());
+    const RunResult r = RunTool(args);
+    EXPECT_LE(r.Code, 1);
+    EXPECT_EQ(r.Out, c.Input) << r.Err;
+  }
+}
+
 // Output that cannot be written is a failure, not a success.
 TEST(QsFormat, AnOutputWriteThatFailsIsAFailure) {
   TempDir dir;

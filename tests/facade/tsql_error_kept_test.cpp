@@ -49,6 +49,34 @@ TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
   }
 }
 
+// A stray ";" after a statement's terminator and a comment: the comment stays between the two,
+// the output passes the check and formats to itself, in the compact modes and with the lines
+// joined first too.
+TEST(TsqlErrorKept, CommentBeforeAStraySemicolonStays) {
+  FmtOptGuard guard;
+  const char* const scripts[] = {
+      "select 1;/*x*/;\n",         "select 1; -- x\n;\n",        "select 1;\n-- x\n;\n",
+      "select 1;/*x*/ /*y*/;\n",   "select 1;/*x*/;select 2;\n", "select 1 /*y*/;/*x*/;\n",
+      "select 1;/*a*/;/*b*/;\n",   "begin\nselect 1;/*x*/;\nend\n",
+  };
+  for (int layout = 0; layout < 3; ++layout) {
+    *GlobalFmtOpt = TLzFmtOpt();
+    GlobalFmtOpt->Setdatabase(dbvMssql);
+    if (layout == 1) GlobalFmtOpt->compactmode = cpmugly;
+    if (layout == 2) GlobalFmtOpt->removelinebreakbeforeparse = true;
+    for (const char* script : scripts) {
+      SCOPED_TRACE(testing::Message() << "layout " << layout << ": " << script);
+      auto f = FacadeOver(dbvMssql, W(script));
+      f->PrettyPrint();
+      const std::u16string once = Output(*f);
+      std::u16string difference;
+      EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
+      EXPECT_TRUE(KeepsEveryToken(*f));
+      EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+    }
+  }
+}
+
 // Kept words are joined by one blank, but "< >", "> =" and "! =" with blanks between are one
 // operator: two operators written apart over a tab or a line break must stay two.
 TEST(TsqlErrorKept, OperatorsWrittenApartStayApart) {

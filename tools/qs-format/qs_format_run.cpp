@@ -4,7 +4,7 @@
 // checked against the input's tokens. Whenever the run gives no text that passes the check
 // (the check fails, the lexer or the facade gives up, the input cannot be read as text, the
 // text cannot be written as UTF-8), the reason goes to stderr and FILE's bytes are printed
-// unchanged. The exit code is 0 when the request recorded no error and the check passed, 1
+// unchanged; so are they when they hold nothing but blanks. The exit code is 0 when the request recorded no error and the check passed, 1
 // otherwise, 2 for a usage error or an options file that cannot be read.
 #include "qs_format_run.h"
 
@@ -202,13 +202,15 @@ int RunQsFormat(int argc, char** argv, std::FILE* Out, std::FILE* Err,
     // formatting gave up) has said why.
     failed = errors > 0 && formatted.Count() == 0;
     // Output that lost or changed a token of the input is never a success, and is not
-    // written. An input of blanks alone gives no output and has nothing to lose.
+    // written. An input of blanks alone has nothing to format: it goes out as it came, so
+    // that a second run reads the same.
     bool hasText = false;
     for (const TSourceToken* t : *facade.SourceTokens)
       if (t->TokenCode != 0 && t->TokenType != ttWhitespace && t->TokenType != ttNewline) hasText = true;
+    const bool blanksOnly = !failed && !hasText;
     std::u16string difference;
     if (!failed && BeforeCheck) BeforeCheck(formatted);
-    if (!failed && (hasText || errors > 0) && facade.VerifyFormatted(difference) != 0) {
+    if (!failed && !blanksOnly && facade.VerifyFormatted(difference) != 0) {
       std::fprintf(Err, "Formatted SQL is not the same as input: %s\n", Narrow(difference).c_str());
       failed = true;
     }
@@ -221,7 +223,8 @@ int RunQsFormat(int argc, char** argv, std::FILE* Out, std::FILE* Err,
     }
     if (!failed) {
       writing = true;
-      WriteLines(formatted, facade.SourceLineBreak, Out);
+      if (!blanksOnly) WriteLines(formatted, facade.SourceLineBreak, Out);
+      else if (!CopyBytes(file, Out, Err)) rc = 1;
     }
   } catch (const std::bad_alloc&) {
     std::fputs("out of memory\n", Err);
