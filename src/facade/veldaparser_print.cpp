@@ -277,11 +277,14 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
   std::u16string text;
   bool pretty = false;
   bool failed = false;
+  // A SQL*Plus command is written as it stands, up to the line break that ends it, in every
+  // layout: folded, its line would take the comment or statement after it (or its continuation
+  // line), and its own break, kept as written, would get a second one from the line list.
+  const bool sqlplus = S->SqlStatementType == sstSqlplusCmd;
   // Folding ends the line of a kept statement at the mark its printer writes after it.
-  const bool fold = GlobalFmtOpt->compactmode == cpmugly && Fold;
+  const bool fold = GlobalFmtOpt->compactmode == cpmugly && Fold && !sqlplus;
   TKeptLineEndScope keptEnds(fold ? keptEndMark_ : 0);
-  // A SQL*Plus command is written as it stands, up to the line break that ends it.
-  if (S->SqlStatementType == sstSqlplusCmd) KeepBreaksAsWritten(S);
+  if (sqlplus) KeepBreaksAsWritten(S);
   // Words printed without a blank between them are kept apart as this dialect reads them, and
   // its comments are written and folded as it reads them.
   TJoinDialectScope dialect(DbVendor);

@@ -233,6 +233,59 @@ TEST(NoLossLineBreaks, OutputFileKeepsTheSourceStyle) {
   }
 }
 
+// A SQL*Plus command runs to the end of its line, and is kept as written, its own line
+// break included when it is of another style than the file's. The folded layout writes it
+// so too: no line break added after that one, nor a comment or continuation line joined
+// onto the command.
+TEST(NoLossLineBreaks, CommandLinesKeepTheirLineInFoldedOutput) {
+  FmtOptGuard guard;
+  TempDir dir;
+  struct Case {
+    const char* Name;
+    bool JoinLines;  // removelinebreakbeforeparse
+    std::string Input, Expected;
+  } cases[] = {
+      {"lone_cr_after_set_in_lf_file", false, "set echo on\rselect 2 from dual;\n",
+       "set echo on\rSELECT 2 FROM   dual\n;\n\n"},
+      {"lone_cr_after_slash_in_lf_file", false, "select 1 from dual;\n/\rselect 2 from dual;\n",
+       "SELECT 1 FROM   dual\n;\n\n/\rSELECT 2 FROM   dual\n;\n\n"},
+      {"lone_cr_after_set_joined", true, "set echo on\rselect 2 from dual;\n",
+       "set echo on\rSELECT 2 FROM   dual\n;\n\n"},
+      {"lf_after_slash_in_crlf_file_joined", true, "begin null; end;\r\n/\n\nset echo off\r\n",
+       "BEGIN NULL; END;\r\n\r\n/\n\nset echo off\r\n"},
+      {"lf_and_empty_lines_after_set_in_crlf_file", false,
+       "set echo on\n\r\n\nselect 1 from dual;\r\n",
+       "set echo on\n\r\n\nSELECT 1 FROM   dual\r\n;\r\n\r\n"},
+      // Joined, the comment would become words of the command.
+      {"comment_line_after_set", false, "set echo on\n-- c\nselect 1 from dual;\n",
+       "set echo on\n-- c\nSELECT 1 FROM   dual\n;\n\n"},
+      {"continued_command", false, "set pagesize -\n100\nselect 1 from dual;\n",
+       "set pagesize -\n100\nSELECT 1 FROM   dual\n;\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GlobalFmtOpt->Setcompactmode(cpmugly);
+    GlobalFmtOpt->removelinebreakbeforeparse = c.JoinLines;
+    std::string text = c.Input;
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass);
+      const std::string name = std::string(c.Name) + "_" + std::to_string(pass);
+      const auto in = dir.File(name + ".sql", text);
+      const auto outFile = dir.Path / (name + ".out");
+      TVeldaParser f(dbvOracle);
+      f.Sqlfilename = WideName(in);
+      f.FormattedSqlfilename = WideName(outFile);
+      EXPECT_EQ(f.PrettyPrint(), 0);
+      text = ReadFile(outFile);
+      EXPECT_EQ(Shown(W(text)), Shown(W(c.Expected)));
+      TVeldaParser m(dbvOracle);
+      m.Sqlfilename = WideName(in);
+      m.PrettyPrint();
+      EXPECT_TRUE(KeepsEveryToken(m));
+    }
+  }
+}
+
 TEST(NoLossLineBreaks, StyleDetectionAndConversion) {
   EXPECT_EQ(DetectLineBreakStyle(u"a\nb\nc"), lbsLf);
   EXPECT_EQ(DetectLineBreakStyle(u"a\r\nb\r\nc\nd"), lbsCrLf);
