@@ -17,6 +17,17 @@ std::u16string Format(const std::u16string& Text) {
   return Output(*f);
 }
 
+// Formats Script: the output passes the check, keeps every token and formats to itself.
+void ExpectCheckedAndStable(const char* Script) {
+  auto f = FacadeOver(dbvMssql, W(Script));
+  f->PrettyPrint();
+  const std::u16string once = Output(*f);
+  std::u16string difference;
+  EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
+  EXPECT_TRUE(KeepsEveryToken(*f));
+  EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+}
+
 TEST(TsqlErrorKept, FailingNestedStatementKeepsOnlyItsOwnTokens) {
   const char* const scripts[] = {
       "if @n > 0 foo bar\nselect 1\n",
@@ -66,13 +77,7 @@ TEST(TsqlErrorKept, CommentBeforeAStraySemicolonStays) {
     if (layout == 2) GlobalFmtOpt->removelinebreakbeforeparse = true;
     for (const char* script : scripts) {
       SCOPED_TRACE(testing::Message() << "layout " << layout << ": " << script);
-      auto f = FacadeOver(dbvMssql, W(script));
-      f->PrettyPrint();
-      const std::u16string once = Output(*f);
-      std::u16string difference;
-      EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
-      EXPECT_TRUE(KeepsEveryToken(*f));
-      EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+      ExpectCheckedAndStable(script);
     }
   }
 }
@@ -90,13 +95,7 @@ TEST(TsqlErrorKept, OperatorsWrittenApartStayApart) {
   };
   for (const char* script : scripts) {
     SCOPED_TRACE(script);
-    auto f = FacadeOver(dbvMssql, W(script));
-    f->PrettyPrint();
-    const std::u16string once = Output(*f);
-    std::u16string difference;
-    EXPECT_EQ(f->VerifyFormatted(difference), 0) << Narrow(difference);
-    EXPECT_TRUE(KeepsEveryToken(*f));
-    EXPECT_EQ(Narrow(Format(once)), Narrow(once));
+    ExpectCheckedAndStable(script);
   }
 }
 
