@@ -340,6 +340,8 @@ protected:
     return (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z') || C == u'_' || C >= 0x80;
   }
   static bool IsDigit(char16_t C) noexcept { return C >= u'0' && C <= u'9'; }
+  // What bind and substitution variable names are made of: ASCII letters, '_' and digits.
+  static bool IsAsciiNameChar(char16_t C) noexcept { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); }
   // The character At of Text, U+0000 beyond its end.
   static char16_t CharAt(std::u16string_view Text, size_t At) noexcept {
     return At < Text.size() ? Text[At] : u'\0';

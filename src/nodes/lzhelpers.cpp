@@ -376,6 +376,12 @@ void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t List
   }
 }
 
+bool ListSeparatorPlaced(uint8_t ListStyle, uint8_t Lfc) noexcept {
+  return ListStyle == lsWrapped ||
+         (ListStyle == lsStacked &&
+          (Lfc == lfcAfterComma || Lfc == lfcBeforeComma || Lfc == lfcBeforeCommaWithSpace));
+}
+
 void AppendWithSpace(std::u16string& A, const std::u16string& B) {
   if (A.empty()) {
     A = B;

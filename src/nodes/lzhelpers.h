@@ -272,6 +272,10 @@ bool AppendListItem(std::u16string& List, std::u16string Item);
 // other style wraps (WrapListSeparator).
 void PlaceListSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle,
                         uint8_t Lfc, bool ItemSpansLines);
+// Whether a list style and comma placement name a layout of their own: wrapped, or stacked with
+// the comma after or before the line break. Lists that know no other layout write the
+// separator their own way otherwise.
+bool ListSeparatorPlaced(uint8_t ListStyle, uint8_t Lfc) noexcept;
 // Separator S of a wrapped list: on the line of the item before it; after an item over several
 // lines (one that ends in a line comment among them), at the start of a line in the list's own
 // column. The items after it go on wrapped from there. Were they to go on where the item's

@@ -28,20 +28,8 @@ int32_t CommaPrefixWidth(uint8_t Lfc) {
 // Appends separator S between two items of a parameter or column list.
 void PlaceSeparator(std::u16string& P, const std::u16string& S, uint8_t Style, uint8_t Lfc,
                     bool ItemSpansLines) {
-  if (Style == lsWrapped) {
-    WrapListSeparator(P, S, ItemSpansLines);
-  } else if (Style == lsStacked && Lfc == lfcAfterComma) {
-    P += S;
-    EnsureLineBreakInPlace(P);
-  } else if (Style == lsStacked && Lfc == lfcBeforeComma) {
-    EnsureLineBreakInPlace(P);
-    P += S;
-  } else if (Style == lsStacked && Lfc == lfcBeforeCommaWithSpace) {
-    EnsureLineBreakInPlace(P);
-    (P += S) += SpaceChar;
-  } else {
-    P += S;
-  }
+  if (ListSeparatorPlaced(Style, Lfc)) PlaceListSeparator(P, S, Style, Lfc, ItemSpansLines);
+  else P += S;
 }
 
 size_t RawNameLength(TLzVisitedAbs* Item) {

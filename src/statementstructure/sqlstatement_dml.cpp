@@ -34,8 +34,7 @@ void AttachPrinter(TLz_Node* Node, TCustomPP* (*NewPrinter)(TLz_Node*)) {
 // with no break.
 void PlaceSeparator(std::u16string& R, const std::u16string& S, uint8_t ListStyle, uint8_t Lfc,
                     bool ItemSpansLines) {
-  const bool knownBreak = Lfc == lfcAfterComma || Lfc == lfcBeforeComma || Lfc == lfcBeforeCommaWithSpace;
-  if (ListStyle == lsWrapped || (ListStyle == lsStacked && knownBreak))
+  if (ListSeparatorPlaced(ListStyle, Lfc))
     PlaceListSeparator(R, S, ListStyle, Lfc, ItemSpansLines);
   else if (ListStyle == lsStacked)
     R += S;

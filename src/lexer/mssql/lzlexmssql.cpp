@@ -48,12 +48,11 @@ void TLzLexerMssql::MoneyNumber() {
 TLzSqlLexer::TRunStart TLzLexerMssql::RunStartAt(std::u16string_view Text, size_t At) const {
   auto identStart = [](char16_t C) { return IsNameLetter(C) || C == u'#' || C == u'$'; };
   auto identChar = [&](char16_t C) { return identStart(C) || IsDigit(C) || C == u'@'; };
-  auto bindChar = [](char16_t C) { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); };
   const char16_t c = Text[At], next = CharAt(Text, At + 1);
   if (c == u'@' && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Variable;
   if (c == u':' && next == u':' && identStart(CharAt(Text, At + 2)) && ReachesPastRun(Text, At + 2, identChar))
     return TRunStart::Token;
-  if (c == u':' && bindChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
+  if (c == u':' && IsAsciiNameChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
   if ((c == u'#' || c == u'$') && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
   return TLzSqlLexer::RunStartAt(Text, At);
 }

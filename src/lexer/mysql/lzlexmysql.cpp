@@ -40,10 +40,9 @@ void TLzLexerMySQL::OpenerAsContent() {
 TLzSqlLexer::TRunStart TLzLexerMySQL::RunStartAt(std::u16string_view Text, size_t At) const {
   auto varChar = [](char16_t C) { return IsNameLetter(C) || C == u'$' || C == u'@'; };
   auto identChar = [&](char16_t C) { return varChar(C) || IsDigit(C); };
-  auto bindChar = [](char16_t C) { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); };
   const char16_t c = Text[At], next = CharAt(Text, At + 1);
   if (c == u'@' && ReachesPastRun(Text, At + 1, varChar)) return TRunStart::Variable;
-  if (c == u':' && bindChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
+  if (c == u':' && IsAsciiNameChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
   if (c == u'$' && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
   return TLzSqlLexer::RunStartAt(Text, At);
 }

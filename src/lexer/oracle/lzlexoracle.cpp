@@ -47,14 +47,13 @@ void TLzLexerOracle::NumberWithTypeLetter() {
 
 // :name (not after a lone ':', so "::" stays whole), &name and &&name, #name and $name.
 TLzSqlLexer::TRunStart TLzLexerOracle::RunStartAt(std::u16string_view Text, size_t At) const {
-  auto substChar = [](char16_t C) { return C < 0x80 && (IsNameLetter(C) || IsDigit(C)); };
-  auto bindChar = [&](char16_t C) { return substChar(C) || C == u'#'; };
+  auto bindChar = [](char16_t C) { return IsAsciiNameChar(C) || C == u'#'; };
   auto identChar = [](char16_t C) { return IsNameLetter(C) || IsDigit(C) || C == u'#' || C == u'$'; };
   const char16_t c = Text[At], next = CharAt(Text, At + 1);
   if (c == u':' && ReachesPastRun(Text, At + 1, bindChar) && !ClosesPair(Text, At)) return TRunStart::Variable;
   if (c == u'&') {
     const size_t name = At + (next == u'&' ? 2 : 1);
-    if (substChar(CharAt(Text, name)) && ReachesPastRun(Text, name, substChar)) return TRunStart::Variable;
+    if (IsAsciiNameChar(CharAt(Text, name)) && ReachesPastRun(Text, name, IsAsciiNameChar)) return TRunStart::Variable;
   }
   if ((c == u'#' || c == u'$') && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
   return TLzSqlLexer::RunStartAt(Text, At);
