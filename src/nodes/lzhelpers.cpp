@@ -81,12 +81,11 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 
 // Tracks, line by line, whether the text so far ends inside a "--" comment, so that
 // folding never pulls the next line into a comment. Quotes and block comments carry
-// over line ends; a line comment ends with its line.
+// over line ends, read as the dialect's lexer reads them; a line comment ends with its line.
 class LineCommentTracker {
 public:
-  // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
-  // character of its own and '#' a character of names.
-  explicit LineCommentTracker(bool mysql) : mysql_(mysql) {}
+  explicit LineCommentTracker(int32_t dialect)
+      : mysql_(dialect == dbvMysql), brackets_(dialect != dbvOracle) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
@@ -99,28 +98,33 @@ public:
           if ((c == u'-' && next == u'-') || (c == u'#' && mysql_)) return true;
           if (c == u'/' && next == u'*') {
             state_ = kBlock;
+            depth_ = 1;
             ++i;
           } else if (c == u'\'') {
             state_ = kSingle;
           } else if (c == u'"') {
             state_ = kDouble;
-          } else if (c == u'[') {
+          } else if (c == u'[' && brackets_) {
             state_ = kBracket;
           } else if (c == u'`' && mysql_) {
             state_ = kBack;
           }
           break;
         case kBlock:
-          if (c == u'*' && next == u'/') {
-            state_ = kCode;
+          // The lexers count nested comments in every dialect.
+          if (c == u'/' && next == u'*') {
+            ++depth_;
+            ++i;
+          } else if (c == u'*' && next == u'/') {
+            if (--depth_ == 0) state_ = kCode;
             ++i;
           }
           break;
         case kSingle:
-          if (c == u'\'') state_ = kCode;  // a doubled quote reopens at once
-          break;
         case kDouble:
-          if (c == u'"') state_ = kCode;
+          // MySQL escapes with a backslash in both (one at the line end escapes the break).
+          if (c == u'\\' && mysql_) ++i;
+          else if (c == (state_ == kSingle ? u'\'' : u'"')) state_ = kCode;  // a doubled quote reopens at once
           break;
         case kBracket:
           if (c == u']') state_ = kCode;
@@ -138,7 +142,11 @@ public:
 
 private:
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
+  int32_t depth_ = 0;
+  // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
+  // character of its own and '#' a character of names. Oracle has no bracketed names.
   bool mysql_;
+  bool brackets_;
 };
 
 }  // namespace
@@ -450,7 +458,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   std::vector<std::u16string> out;
   // The dialect being printed, when one is, reads the lines; else the one of the options.
   const int32_t dialect = PrintedDialect() >= 0 ? PrintedDialect() : GlobalFmtOpt->database;
-  LineCommentTracker comments(dialect == dbvMysql);
+  LineCommentTracker comments(dialect);
   // Whether the last output line ends inside a line comment; nothing is joined onto it.
   bool lastInComment = false;
   // Whether the last output line is a lone "/": in Oracle scripts the SQL*Plus run

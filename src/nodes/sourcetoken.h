@@ -241,7 +241,8 @@ std::u16string LineCommentInBlock(std::u16string_view Text);
 // dialects read with its grammar) an inner "/*" is broken apart in the wrapping. MySQL,
 // Oracle and MS Access do not nest, so there it would have to be written as it stands; but
 // our lexers count nesting in every dialect, and read back, it would open a level that takes
-// the SQL after the comment in. Such a comment stays the line comment it was.
+// the SQL after the comment in. Such a comment stays the line comment it was, and so does a
+// MySQL "--" that no blank or control character follows, which MySQL reads as two minus signs.
 bool WrapsLineComment(int32_t Dialect, std::u16string_view Text);
 
 }  // namespace qs

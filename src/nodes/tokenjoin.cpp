@@ -121,8 +121,13 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
     tail = EndPiece(Left, IsWordOrOperatorChar);
     if (tail.empty()) return false;
     if (b == u'\'' || b == u'"' || b == u'`') {
-      // A string or quoted name after a prefix (N'...', @"x"): up to its closing quote.
-      const size_t close = Right.find(b, 1);
+      // A string or quoted name after a prefix (N'...', @"x"): up to its closing quote,
+      // past the quotes a MySQL backslash escapes.
+      const bool escapes = JoinDialect == dbvMysql && b != u'`';
+      size_t close = 1;
+      while (close < Right.size() && Right[close] != b)
+        close += escapes && Right[close] == u'\\' ? 2 : 1;
+      if (close >= Right.size()) close = std::u16string_view::npos;
       head = Right.substr(0, close == std::u16string_view::npos ? kMaxPiece : close + 1);
     } else {
       head = StartPiece(Right, IsWordOrOperatorChar);

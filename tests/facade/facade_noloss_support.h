@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "facade_support.h"
+#include "mysql_read.h"
 #include "variable_scan.h"
 #include "text/filenames.h"
 #include "nodes/lzhelpers.h"
@@ -204,6 +205,10 @@ inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
       return same << (k == 1 ? " (comments)" : "") << "\n--- output\n" << Shown(outText);
   if (::testing::AssertionResult vars = KeepsEveryVariable(F.DbVendor, inText, got[0]); !vars)
     return vars << "\n--- input\n" << Shown(inText) << "\n--- output\n" << Shown(outText);
+  // Our lexer reads the input and the output alike; MySQL itself must too.
+  if (F.DbVendor == dbvMysql)
+    if (::testing::AssertionResult mysql = ReadsAsMysqlDoes(inText, outText); !mysql)
+      return mysql << "\n--- input\n" << Shown(inText) << "\n--- output\n" << Shown(outText);
   return ::testing::AssertionSuccess();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "facade/veldaparser.h"
+#include "lexer/mysql/lzlexmysql.h"
 #include "nodes/lzhelpers.h"
 
 namespace qs::facadetest {
@@ -76,7 +77,11 @@ private:
 
   // Past the first Close after From (or to the end); on a command line up to its end.
   void SkipTo(size_t From, char16_t Close) {
-    const size_t e = t_.find(Close, From);
+    size_t e = t_.find(Close, From);
+    // MySQL strings escape with a backslash (a quoted name with a doubled quote only).
+    if (d_ == Mysql && Close != u'`')
+      for (size_t i = From; i < e && e != std::u16string_view::npos; ++i)
+        if (t_[i] == u'\\') e = t_.find(Close, ++i + 1);
     i_ = e == std::u16string_view::npos ? t_.size() : e + 1;
     if (inCommand_) {
       const size_t end = t_.find_first_of(u"\r\n", From);
@@ -188,6 +193,15 @@ private:
     lineStarted_ = semicolon_ = slash_ = dash_ = false;
   }
 
+  // A MySQL "--" with no blank after it whose line, read as MySQL code, opens a quote or a
+  // comment that runs on: two minus signs, as the lexer reads them there.
+  bool MysqlMinusSigns() const {
+    if (d_ != Mysql || At(i_ + 2) <= u' ' || At(i_ + 2) == 0x7F) return false;
+    size_t e = i_;
+    while (e < t_.size() && t_[e] != u'\r' && t_[e] != u'\n') ++e;
+    return TLzLexerMySQL::OpensPastLineEnd(t_.substr(i_, e - i_));
+  }
+
   // One piece of text from i_ on; true when it was a comment.
   bool Step() {
     const char16_t c = t_[i_];
@@ -195,7 +209,7 @@ private:
     if (c == u'\'' || c == u'"') return SkipTo(i_ + 1, c), false;
     if (c == u'[' && d_ != Oracle) return SkipTo(i_ + 1, u']'), false;
     if (c == u'`' && d_ == Mysql) return SkipTo(i_ + 1, u'`'), false;
-    if ((c == u'-' && n == u'-') || (c == u'#' && d_ == Mysql)) return SkipLine(), true;
+    if ((c == u'-' && n == u'-' && !MysqlMinusSigns()) || (c == u'#' && d_ == Mysql)) return SkipLine(), true;
     if (c == u'/' && n == u'*') return SkipBlockComment(), true;
     if (c == u'#' && d_ == Msaccess && DateChar(n)) {
       size_t e = i_ + 1;

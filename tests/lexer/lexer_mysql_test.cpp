@@ -55,7 +55,7 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
   const Example cases[] = {
       {u"@p1", "274 @p | 263 1"},
       {u"@@version @@global.x", "274 @@version | 274 @@global | 46 . | 264 x"},
-      {u"@v_1$#", "274 @v_ | 263 1 | 36 $ | 258 #"},
+      {u"@v_1$#", "274 @v_ | 264 1$ | 258 #"},
       {u"@ @= @@", "64 @ | 64 @ | 61 = | 64 @ | 64 @"},
       {u"x=@v", "264 x | 61 = | 274 @v"},
       {u"x<=@v", "264 x | 265 <= | 274 @v"},
@@ -85,12 +85,18 @@ TEST(LexerMySQL, VariablesAndOperatorRuns) {
 
 TEST(LexerMySQL, NumbersStringsAndComments) {
   const Example cases[] = {
-      {u"0x1F 0xff 0x", "261 0x1F | 261 0xff | 263 0 | 264 x"},
-      {u"1..5 1.5 .5 1e5 1.5E-3 1e", "263 1 | 268 .. | 263 5 | 261 1.5 | 261 .5 | 261 1e5 | 261 1.5E-3 | 263 1 | 264 e"},
+      {u"0x1F 0xff 0x", "261 0x1F | 261 0xff | 264 0x"},
+      // A name may start with digits, as MySQL reads them; an exponent or a whole
+      // hexadecimal or binary number stays a number.
+      {u"1abc 2d 0x1g 0b101 0b12 1e5x 1e+x 1ee5 1e_ 1_000 123$",
+       "264 1abc | 264 2d | 264 0x1g | 261 0b101 | 264 0b12 | 261 1e5 | 264 x | 264 1e | 43 + | 264 x | "
+       "264 1ee5 | 264 1e_ | 264 1_000 | 264 123$"},
+      {u"1..5 1.5 .5 1e5 1.5E-3 1e", "263 1 | 268 .. | 263 5 | 261 1.5 | 261 .5 | 261 1e5 | 261 1.5E-3 | 264 1e"},
       {u"N'abc'", "262 N'abc'"},
       {u"n'abc'", "264 n | 262 'abc'"},
-      {u"'it''s' '\\'x", "262 'it''s' | 262 '\\' | 264 x"},
-      {u"'a\\'b'", "262 'a\\' | 264 b | 262 '\\n"},
+      {u"'it''s' '\\''x", "262 'it''s' | 262 '\\'' | 264 x"},
+      {u"'\\'x", "262 '\\'x\\n"},
+      {u"'a\\'b'", "262 'a\\'b'"},
       {u"'a\\b\nc'", "262 'a\\b\\nc'"},
       {u"'a\r\n\r\nb'", "262 'a\\r\\n\\r\\nb'"},
       {u"\"a\"\"b\" [x y] [a\nb]", "264 \"a\"\"b\" | 264 [x y] | 264 [a\\nb]"},
@@ -107,6 +113,52 @@ TEST(LexerMySQL, NumbersStringsAndComments) {
   ASSERT_EQ(toks.size(), 4u);
   EXPECT_EQ(toks[0].Type, ttBracketIdent);
   EXPECT_EQ(toks[2].Type, ttQuotedIdent);
+}
+
+// A backslash in a string or a double-quoted text escapes the character after it, as MySQL
+// reads them: an escaped quote, backslash or line break stays inside, and the text ends at
+// the first quote that is neither escaped nor doubled. Backquoted names have no escapes.
+TEST(LexerMySQL, BackslashEscapesInStrings) {
+  const Example cases[] = {
+      {u"'O\\'Brien #1' x", "262 'O\\'Brien #1' | 264 x"},
+      {u"'it\\'s', 2", "262 'it\\'s' | 44 , | 263 2"},
+      {u"'a\\\\' b", "262 'a\\\\' | 264 b"},
+      {u"'\\\\\\'' b", "262 '\\\\\\'' | 264 b"},
+      {u"'a\\'-- x' b", "262 'a\\'-- x' | 264 b"},
+      {u"'a\\'/* x' b", "262 'a\\'/* x' | 264 b"},
+      {u"'a\\\nb' c", "262 'a\\\\nb' | 264 c"},
+      {u"'a\\\r\nb'", "262 'a\\\\r\\nb'"},
+      {u"'a\\'''b' c", "262 'a\\'''b' | 264 c"},
+      {u"N'\\'x' 'y'", "262 N'\\'x' | 262 'y'"},
+      {u"\"a\\\"b\" c", "264 \"a\\\"b\" | 264 c"},
+      {u"\"a\\\\\" c", "264 \"a\\\\\" | 264 c"},
+      {u"\"a\"\"b\\\"\" c", "264 \"a\"\"b\\\"\" | 264 c"},
+      {u"`a\\` b", "264 `a\\` | 264 b"},
+      // Left open by a final backslash: the string runs on to the end, as any open one.
+      {u"x 'a\\", "264 x | 262 'a\\\\n"},
+  };
+  ExpectTokens<TLzLexerMySQL>(cases);
+}
+
+// "--" with no blank or control character after it is two minus signs to MySQL. It stays a
+// line comment here, kept at its line end, unless the code MySQL reads in the rest of the
+// line opens a quote or a block comment that runs on past it: then the dashes are read as
+// MySQL reads them, and the quote runs on as MySQL's does.
+TEST(LexerMySQL, DashesWithoutABlank) {
+  const Example cases[] = {
+      {u"a--1\nb", "264 a | 258 --1 | 264 b"},
+      {u"a--\tb\n--", "264 a | 258 --\tb | 258 --"},
+      {u"a--x 'y' `z` \"w\" /* v */\nb", "264 a | 258 --x 'y' `z` \"w\" /* v */ | 264 b"},
+      {u"a--x # 'y\nb", "264 a | 258 --x # 'y | 264 b"},
+      {u"a--x -- 'y\nb", "264 a | 258 --x -- 'y | 264 b"},
+      {u"a--x 'y\\'z'\nb", "264 a | 258 --x 'y\\'z' | 264 b"},
+      {u"a--'x\n' b", "264 a | 45 - | 45 - | 262 'x\\n' | 264 b"},
+      {u"a--don't\nb'", "264 a | 45 - | 45 - | 264 don | 262 't\\nb'"},
+      {u"a---`x\ny`", "264 a | 45 - | 45 - | 45 - | 264 `xy`"},
+      {u"a--x /* y\n*/ b", "264 a | 45 - | 45 - | 264 x | 257 /* y\\n*/ | 264 b"},
+      {u"a--x 'y\\'\nz'", "264 a | 45 - | 45 - | 264 x | 262 'y\\'\\nz'"},
+  };
+  ExpectTokens<TLzLexerMySQL>(cases);
 }
 
 // '#' outside quoted text starts a comment up to CR or LF, wherever it stands: after a name,

@@ -76,8 +76,9 @@ TEST(LexerOperatorRuns, MySQLAndMsaccessVariablesStayWhole) {
       {u"a%@b", "264 a | 37 % | 274 @b"},
       {u"a=-@v a<=>@@version", "264 a | 61 = | 45 - | 274 @v | 264 a | 265 <=> | 274 @@version"},
       {u"a->>@p a&&:q", "264 a | 265 ->> | 274 @p | 264 a | 265 && | 266 :q"},
-      // @ before a digit starts no variable here, and @p1 is still @p and 1.
-      {u"a%@1 a%@p1", "264 a | 265 %@ | 263 1 | 264 a | 37 % | 274 @p | 263 1"},
+      // MySQL reads @1 as a variable, so its @ leaves the run (the lexer then gives @ and 1,
+      // which no statement takes); @p1 is still @p and 1.
+      {u"a%@1 a||@2 a%@p1", "264 a | 37 % | 64 @ | 263 1 | 264 a | 265 || | 64 @ | 263 2 | 264 a | 37 % | 274 @p | 263 1"},
       {u"a*.5", "264 a | 42 * | 261 .5"},
   };
   ExpectTokens<TLzLexerMySQL>(mysql);

@@ -545,8 +545,9 @@ std::string Hex64(uint64_t v) {
 }
 
 std::string CommentText(std::string s) {
-  // A backslash at the end of a line comment would join the next line to it.
-  if (!s.empty() && s.back() == '\\') s += " ";
+  // A backslash at the end of a line comment, blanks after it or not, would join the next
+  // line to it.
+  if (!s.empty() && s.back() == '\\') s += " (end of pattern)";
   return s;
 }
 

@@ -35,13 +35,47 @@ void TLzLexerMySQL::OpenerAsContent() {
   TLzSqlLexer::OpenerAsContent();
 }
 
-// @name (no digit right after the '@'), :name (not after a lone ':', so "::" stays whole)
+void TLzLexerMySQL::DashComment() {
+  const bool comment = MatchText.size() <= 2 || MatchText[2] <= u' ' || MatchText[2] == 0x7F;
+  if (comment || !OpensPastLineEnd(MatchText)) return ReturnToken(tkLineComment);
+  Less(1);
+  MatchText.resize(1);
+  ReturnChar(u'-');
+}
+
+bool TLzLexerMySQL::OpensPastLineEnd(std::u16string_view Text) {
+  auto at = [&](size_t I) { return I < Text.size() ? Text[I] : u'\0'; };
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c == u'#') return false;
+    if (c == u'-' && at(i + 1) == u'-' && (at(i + 2) <= u' ' || at(i + 2) == 0x7F)) return false;
+    if (c == u'/' && at(i + 1) == u'*') {
+      // Not nested, as MySQL reads it.
+      const size_t end = Text.find(u"*/", i + 2);
+      if (end == std::u16string_view::npos) return true;
+      i = end + 1;
+    } else if (c == u'\'' || c == u'"' || c == u'`') {
+      size_t j = i + 1;
+      for (; j < Text.size(); ++j) {
+        if (Text[j] == u'\\' && c != u'`') ++j;
+        else if (Text[j] == c && at(j + 1) == c) ++j;
+        else if (Text[j] == c) break;
+      }
+      if (j >= Text.size()) return true;
+      i = j;
+    }
+  }
+  return false;
+}
+
+// @name (with a digit right after the '@' the '@' alone), :name (not after a lone ':', so "::" stays whole)
 // and $name.
 TLzSqlLexer::TRunStart TLzLexerMySQL::RunStartAt(std::u16string_view Text, size_t At) const {
   auto varChar = [](char16_t C) { return IsNameLetter(C) || C == u'$' || C == u'@'; };
   auto identChar = [&](char16_t C) { return varChar(C) || IsDigit(C); };
   const char16_t c = Text[At], next = CharAt(Text, At + 1);
-  if (c == u'@' && ReachesPastRun(Text, At + 1, varChar)) return TRunStart::Variable;
+  // MySQL reads "@1" as a variable too: the '@' leaves the run, though it then stands alone.
+  if (c == u'@' && (ReachesPastRun(Text, At + 1, varChar) || IsDigit(next))) return TRunStart::Variable;
   if (c == u':' && IsAsciiNameChar(next) && !ClosesPair(Text, At)) return TRunStart::Variable;
   if (c == u'$' && ReachesPastRun(Text, At + 1, identChar)) return TRunStart::Token;
   return TLzSqlLexer::RunStartAt(Text, At);

@@ -29,10 +29,18 @@ public:
                                    int32_t& Code);
 
   int32_t KeywordCode = 0;  // result slot of the lookup
+  // Whether Text, read as MySQL code from its start, leaves a quote or a block comment open.
+  static bool OpensPastLineEnd(std::u16string_view Text);
 
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
+  // "--" and the rest of its line: a line comment. MySQL reads "--" as a comment only before
+  // a blank or a control character; otherwise as two minus signs and code. Such a comment
+  // still stands here (kept at its line end, the code reads the same), unless that code
+  // opens a quote or a block comment that runs past the line end: then the text after it
+  // would mean something else, and the dashes are read as MySQL reads them.
+  void DashComment();
   // What starts a variable, a name or a number inside an operator run here.
   TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // Line breaks: inside backquotes a token of their own while the name stays open (the

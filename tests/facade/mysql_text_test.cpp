@@ -1,0 +1,141 @@
+// MySQL text is read as MySQL reads it: a backslash in a string escapes the character after
+// it, and "--" with no blank or control character after it is two minus signs to MySQL (our
+// lexer reads a comment there, which then stays as written at its line end). In every layout
+// the output, read by MySQL's own rules apart from our lexer, gives the input's tokens; valid
+// statements format without error, and formatting the output again gives the same text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facade_noloss_support.h"
+#include "mysql_read.h"
+
+namespace qs::facadetest {
+namespace {
+
+struct Layout {
+  const char* Name;
+  void (*Apply)(TLzFmtOpt& O);
+};
+
+const Layout Layouts[] = {
+    {"default", [](TLzFmtOpt&) {}},
+    {"compactmode=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; }},
+    {"compactmode=1 max=20", [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 20; }},
+    {"compactmode=2", [](TLzFmtOpt& O) { O.compactmode = cpmpp; }},
+    {"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }},
+    {"max=1", [](TLzFmtOpt& O) { O.maxlengthperline = 1; }},
+    {"lfc=1 wrapped", [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; O.alignstyle = lsWrapped; }},
+    {"removelinebreakbeforeparse", [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
+    {"removelinebreakbeforeparse compactmode=1",
+     [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; O.compactmode = cpmugly; }},
+    {"removelinebreakbeforeparse compactmode=2 max=30",
+     [](TLzFmtOpt& O) {
+       O.removelinebreakbeforeparse = true;
+       O.compactmode = cpmpp;
+       O.maxlengthperline = 30;
+     }},
+};
+
+struct Run {
+  int32_t Result;
+  std::u16string Text;
+  bool Kept;
+};
+
+Run Format(const Layout& L, const std::u16string& Sql) {
+  *GlobalFmtOpt = TLzFmtOpt();
+  L.Apply(*GlobalFmtOpt);
+  GlobalFmtOpt->DeriveListStyles();
+  GlobalFmtOpt->DeriveAlignments();
+  GlobalFmtOpt->Setdatabase(dbvMysql);
+  auto f = FacadeOver(dbvMysql, Sql);
+  const int32_t r = f->PrettyPrint();
+  std::u16string text = Output(*f);
+  const bool kept = KeepsEveryToken(*f);
+  return {r, std::move(text), kept};
+}
+
+std::u16string WithCrLf(std::u16string Text) {
+  for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");
+  return Text;
+}
+
+// Valid MySQL that formats without error in every layout, and means what it meant.
+void ExpectFormatsAsMysqlReadsIt(const std::u16string& Sql) {
+  FmtOptGuard guard;
+  for (const std::u16string& text : {Sql, WithCrLf(Sql)}) {
+    for (const Layout& layout : Layouts) {
+      SCOPED_TRACE(layout.Name);
+      SCOPED_TRACE("input: " + Shown(text));
+      const Run first = Format(layout, text);
+      EXPECT_EQ(first.Result, 0);
+      EXPECT_TRUE(first.Kept);
+      EXPECT_TRUE(ReadsAsMysqlDoes(text, first.Text)) << Shown(first.Text);
+      const Run second = Format(layout, first.Text);
+      EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
+      EXPECT_EQ(second.Result, 0);
+    }
+  }
+}
+
+TEST(MysqlText, StringsWithBackslashEscapesFormatInEveryClause) {
+  const char16_t* cases[] = {
+      u"select 'O\\'Brien #1' as n from t;\n",
+      u"select 'a\\'#', b\nfrom t;\n",
+      u"select 'a\\'-- x', \"b\\\"# y\" from t;\n",
+      u"select 'a\\'/* x', 'b */' from t;\n",
+      u"insert into t (a, b) values ('it\\'s', 2);\n",
+      u"insert into t values ('say \\\"hi\\\"', \"x\\\"y\", 'c:\\\\temp\\\\', '\\\\\\'', 'a''b\\'c');\n",
+      u"update t set a = 'x\\'-- y', b = \"q\\\\\" where c = 'z\\'s';\n",
+      u"select a from t where b = 'a\\\\' and c = 'd\\'' # note\n  and e = 1;\n",
+      u"select a from t where b like 'x\\%y\\_' and c = 'line\\\nnext';\n",
+      u"delete from t where a = '\\'' or b = \"\\\"\";\n",
+  };
+  for (const char16_t* sql : cases) ExpectFormatsAsMysqlReadsIt(sql);
+}
+
+TEST(MysqlText, DashesWithoutABlankStayMinusSigns) {
+  const char16_t* cases[] = {
+      u"select a--1\nfrom t;\n",
+      u"select a--1, b\nfrom t;\n",
+      u"update t set a = a--1, b = 2\nwhere c = 3;\n",
+      u"select a from t where b = c--d\n  and e = 1;\n",
+      u"select a from t where b = 1--2 and c = 3;\n",
+      // Comments to MySQL as well: a blank, a tab or the line end after the dashes.
+      u"select a-- b\nfrom t;\n",
+      u"select a--\tb\nfrom t;\n",
+      u"select a from t where b = 1--\n  and c = 2;\n",
+  };
+  for (const char16_t* sql : cases) ExpectFormatsAsMysqlReadsIt(sql);
+}
+
+// The issue's outputs, as they must read now.
+TEST(MysqlText, EscapedQuotesAndDashesAreWrittenAsTheyStand) {
+  FmtOptGuard guard;
+  EXPECT_EQ(Format(Layouts[0], u"select 'O\\'Brien #1' as n from t").Text,
+            u"SELECT 'O\\'Brien #1' AS n\r\nFROM   t\r\n\r\n");
+  EXPECT_EQ(Format(Layouts[1], u"select 'a\\'#', b\nfrom t;").Text,
+            u"SELECT 'a\\'#', b FROM   t\r\n;\r\n\r\n");
+  EXPECT_EQ(Format(Layouts[1], u"select a--1\nfrom t;").Text, u"SELECT a--1\r\nFROM   t\r\n;\r\n\r\n");
+}
+
+// The reader the checks above rely on tells MySQL's reading from our lexer's.
+TEST(MysqlText, ReaderFollowsMysqlsRules) {
+  auto texts = [](std::u16string_view Sql) {
+    std::u16string r;
+    for (const MysqlToken& t : ReadAsMysql(Sql)) r += (r.empty() ? u"" : u"|") + t.Text;
+    return r;
+  };
+  EXPECT_EQ(texts(u"'O\\'Brien #1' x"), u"'O\\'Brien #1'|x");
+  EXPECT_EQ(texts(u"a--1 -- c\nb"), u"a|-|-|1|-- c|b");
+  EXPECT_EQ(texts(u"a--\tc\nb #x\n/* a /* b */ */"), u"a|--\tc|b|#x|/* a /* b */|*|/");
+  EXPECT_EQ(texts(u"n'x' X'0F' 0b01 0x1g 1abc 1e5 @'v' @@s.x `a\\`"),
+            u"n'x'|X'0F'|0b01|0x1g|1abc|1e5|@'v'|@@s|.|x|`a\\`");
+  EXPECT_FALSE(ReadsAsMysqlDoes(u"select a--1", u"SELECT a /* --1 */"));
+  EXPECT_FALSE(ReadsAsMysqlDoes(u"select 'a\\'#', b", u"SELECT 'a\\' /* #', b */"));
+  EXPECT_TRUE(ReadsAsMysqlDoes(u"select a # c\n, b", u"SELECT a /* # c */, B"));
+}
+
+}  // namespace
+}  // namespace qs::facadetest
