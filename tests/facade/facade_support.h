@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,45 @@ public:
 };
 
 inline std::u16string WideName(const std::filesystem::path& P) { return Utf8ToWide(P.string()); }
+
+// A named set of format options, applied over the defaults.
+struct Options {
+  const char* Name;
+  std::function<void(TLzFmtOpt&)> Apply;
+};
+
+inline void SetOptions(TDbVendor Vendor, const Options& Set) {
+  *GlobalFmtOpt = TLzFmtOpt();
+  GlobalFmtOpt->Setdatabase(Vendor);
+  Set.Apply(*GlobalFmtOpt);
+}
+
+// The layouts that move line ends: the compact modes and the joining of lines before parsing.
+inline const std::vector<Options>& LineLayouts() {
+  static const std::vector<Options> sets = {
+      {"compactmode=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; }},
+      {"compactmode=1 max=30",
+       [](TLzFmtOpt& O) {
+         O.compactmode = cpmugly;
+         O.maxlengthperline = 30;
+       }},
+      {"compactmode=2 max=30",
+       [](TLzFmtOpt& O) {
+         O.compactmode = cpmpp;
+         O.maxlengthperline = 30;
+       }},
+      {"removelinebreakbeforeparse", [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
+      {"removelinebreakbeforeparse compactmode=1",
+       [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; O.compactmode = cpmugly; }},
+      {"removelinebreakbeforeparse compactmode=2 max=30",
+       [](TLzFmtOpt& O) {
+         O.removelinebreakbeforeparse = true;
+         O.compactmode = cpmpp;
+         O.maxlengthperline = 30;
+       }},
+  };
+  return sets;
+}
 
 // Restores every format option when the test ends.
 class FmtOptGuard {

@@ -15,17 +15,6 @@
 namespace qs::facadetest {
 namespace {
 
-struct Options {
-  const char* Name;
-  std::function<void(TLzFmtOpt&)> Apply;
-};
-
-void SetOptions(TDbVendor Vendor, const Options& Set) {
-  *GlobalFmtOpt = TLzFmtOpt();
-  GlobalFmtOpt->Setdatabase(Vendor);
-  Set.Apply(*GlobalFmtOpt);
-}
-
 // The text of Sql formatted under Set; Errors gets the request's result.
 std::u16string FormatUnder(TDbVendor Vendor, const Options& Set, const std::u16string& Sql,
                            int32_t* Errors = nullptr) {
@@ -58,29 +47,7 @@ std::string StatementsOf(TDbVendor Vendor, const Options& Set, const std::u16str
 }
 
 const Options Default = {"default", [](TLzFmtOpt&) {}};
-
-const std::vector<Options> LayoutSets = {
-    {"compactmode=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; }},
-    {"compactmode=1 max=30",
-     [](TLzFmtOpt& O) {
-       O.compactmode = cpmugly;
-       O.maxlengthperline = 30;
-     }},
-    {"compactmode=2 max=30",
-     [](TLzFmtOpt& O) {
-       O.compactmode = cpmpp;
-       O.maxlengthperline = 30;
-     }},
-    {"removelinebreakbeforeparse", [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
-    {"removelinebreakbeforeparse compactmode=1",
-     [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; O.compactmode = cpmugly; }},
-    {"removelinebreakbeforeparse compactmode=2 max=30",
-     [](TLzFmtOpt& O) {
-       O.removelinebreakbeforeparse = true;
-       O.compactmode = cpmpp;
-       O.maxlengthperline = 30;
-     }},
-};
+const std::vector<Options>& LayoutSets = LineLayouts();
 
 // Each kept statement stands for "<kept>" in each place. Under each option set the input reads
 // as the statements it holds as written, and so does the output, read with the default options

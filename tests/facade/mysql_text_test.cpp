@@ -13,29 +13,23 @@
 namespace qs::facadetest {
 namespace {
 
-struct Layout {
-  const char* Name;
-  void (*Apply)(TLzFmtOpt& O);
-};
-
-const Layout Layouts[] = {
-    {"default", [](TLzFmtOpt&) {}},
-    {"compactmode=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; }},
-    {"compactmode=1 max=20", [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 20; }},
-    {"compactmode=2", [](TLzFmtOpt& O) { O.compactmode = cpmpp; }},
-    {"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }},
-    {"max=1", [](TLzFmtOpt& O) { O.maxlengthperline = 1; }},
-    {"lfc=1 wrapped", [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; O.alignstyle = lsWrapped; }},
-    {"removelinebreakbeforeparse", [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; }},
-    {"removelinebreakbeforeparse compactmode=1",
-     [](TLzFmtOpt& O) { O.removelinebreakbeforeparse = true; O.compactmode = cpmugly; }},
-    {"removelinebreakbeforeparse compactmode=2 max=30",
-     [](TLzFmtOpt& O) {
-       O.removelinebreakbeforeparse = true;
-       O.compactmode = cpmpp;
-       O.maxlengthperline = 30;
-     }},
-};
+// The default layout, those that move line ends, and a few that break lines elsewhere.
+const std::vector<Options>& Layouts() {
+  static const std::vector<Options> sets = [] {
+    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
+    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
+    r.push_back({"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }});
+    r.push_back({"max=1", [](TLzFmtOpt& O) { O.maxlengthperline = 1; }});
+    r.push_back({"lfc=1 wrapped", [](TLzFmtOpt& O) {
+                   O.lfc = lfcBeforeComma;
+                   O.alignstyle = lsWrapped;
+                   O.DeriveListStyles();
+                   O.DeriveAlignments();
+                 }});
+    return r;
+  }();
+  return sets;
+}
 
 struct Run {
   int32_t Result;
@@ -43,12 +37,8 @@ struct Run {
   bool Kept;
 };
 
-Run Format(const Layout& L, const std::u16string& Sql) {
-  *GlobalFmtOpt = TLzFmtOpt();
-  L.Apply(*GlobalFmtOpt);
-  GlobalFmtOpt->DeriveListStyles();
-  GlobalFmtOpt->DeriveAlignments();
-  GlobalFmtOpt->Setdatabase(dbvMysql);
+Run Format(const Options& L, const std::u16string& Sql) {
+  SetOptions(dbvMysql, L);
   auto f = FacadeOver(dbvMysql, Sql);
   const int32_t r = f->PrettyPrint();
   std::u16string text = Output(*f);
@@ -65,7 +55,7 @@ std::u16string WithCrLf(std::u16string Text) {
 void ExpectFormatsAsMysqlReadsIt(const std::u16string& Sql) {
   FmtOptGuard guard;
   for (const std::u16string& text : {Sql, WithCrLf(Sql)}) {
-    for (const Layout& layout : Layouts) {
+    for (const Options& layout : Layouts()) {
       SCOPED_TRACE(layout.Name);
       SCOPED_TRACE("input: " + Shown(text));
       const Run first = Format(layout, text);
@@ -100,6 +90,7 @@ TEST(MysqlText, DashesWithoutABlankStayMinusSigns) {
       u"select a--1\nfrom t;\n",
       u"select a--1, b\nfrom t;\n",
       u"update t set a = a--1, b = 2\nwhere c = 3;\n",
+      u"update t set a = a--1 where c = 3;\n",
       u"select a from t where b = c--d\n  and e = 1;\n",
       u"select a from t where b = 1--2 and c = 3;\n",
       // Comments to MySQL as well: a blank, a tab or the line end after the dashes.
@@ -113,11 +104,11 @@ TEST(MysqlText, DashesWithoutABlankStayMinusSigns) {
 // The outputs, as they must read now.
 TEST(MysqlText, EscapedQuotesAndDashesAreWrittenAsTheyStand) {
   FmtOptGuard guard;
-  EXPECT_EQ(Format(Layouts[0], u"select 'O\\'Brien #1' as n from t").Text,
+  EXPECT_EQ(Format(Layouts()[0], u"select 'O\\'Brien #1' as n from t").Text,
             u"SELECT 'O\\'Brien #1' AS n\r\nFROM   t\r\n\r\n");
-  EXPECT_EQ(Format(Layouts[1], u"select 'a\\'#', b\nfrom t;").Text,
+  EXPECT_EQ(Format(Layouts()[1], u"select 'a\\'#', b\nfrom t;").Text,
             u"SELECT 'a\\'#', b FROM   t\r\n;\r\n\r\n");
-  EXPECT_EQ(Format(Layouts[1], u"select a--1\nfrom t;").Text, u"SELECT a--1\r\nFROM   t\r\n;\r\n\r\n");
+  EXPECT_EQ(Format(Layouts()[1], u"select a--1\nfrom t;").Text, u"SELECT a--1\r\nFROM   t\r\n;\r\n\r\n");
 }
 
 // The reader the checks above rely on tells MySQL's reading from our lexer's.
