@@ -709,6 +709,14 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
   };
   const int32_t len = static_cast<int32_t>(M.size());
   int32_t L = len;
+  // The character after the run (U+0000 at the end); only a run of two or more is cut.
+  char16_t next = 0;
+  if (len >= 2) {
+    next = GetChar();
+    UngetChar(next);
+  }
+  // Whether an operand starts where the run, as cut so far, ends.
+  bool operandAfter = false;
   // A comment opener starts the next token.
   size_t first = std::min(M.find(u"/*"), M.find(u"--"));
   if (first != std::u16string::npos) L = static_cast<int32_t>(first);
@@ -716,20 +724,20 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
   // "=$5", "-$.5", "=$-5": the money constant starts the next token. Digits end the run, so
   // the constant's '$' can only be followed by a sign, a point or both within it.
   if (MoneySign && L == len && len >= 2) {
-    const char16_t next = GetChar();
-    UngetChar(next);
     if (next >= u'0' && next <= u'9') {
       int32_t at = len - 1;
       if (M[static_cast<size_t>(at)] == u'.') --at;
       if (at > 0 && (M[static_cast<size_t>(at)] == u'+' || M[static_cast<size_t>(at)] == u'-')) --at;
-      if (at > 0 && M[static_cast<size_t>(at)] == u'$') L = at;
+      if (at > 0 && M[static_cast<size_t>(at)] == u'$') {
+        L = at;
+        operandAfter = true;
+      }
     }
   }
   // A variable, name or number written against the run starts its own token, and so does
   // a sign right before a variable: "a%@b", "b=-@v", "'a'||:x", "a=#t.c", "a*.5".
   if (L >= 2) {
-    M.push_back(GetChar());
-    UngetChar(M.back());
+    M.push_back(next);
     for (int32_t at = 1; at < L; ++at) {
       const TRunStart start = RunStartAt(M, static_cast<size_t>(at));
       if (start == TRunStart::None) continue;
@@ -737,9 +745,30 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
       L = start == TRunStart::Variable && at >= 2 && (before == u'+' || before == u'-' || before == u'~')
               ? at - 1
               : at;
+      operandAfter = true;
       break;
     }
     M.pop_back();
+  }
+  if (L == len) {
+    // No operator character comes after a run: a name, a number, a parenthesis, a string or
+    // a quoted name is an operand.
+    operandAfter = (IsNameLetter(next) && next != u'\u2028') || IsDigit(next) ||
+                   std::u16string_view(u"('\"[`").find(next) != std::u16string_view::npos;
+  }
+  // A prefix operator ('~'; '!' where it is one) at the end of the run, before an operand,
+  // belongs to the operand: "flags=~flags", "b=~~c", "a<>~(x)", "a=~-1". No dialect has an
+  // operator that ends in one, so what stands before it is an operator of its own; of prefix
+  // operators that open the run the first stands alone ("~~c"), and a single one keeps the
+  // signs after it as a trailing sign stays after any other operator character ("~-1").
+  if (operandAfter && L >= 2) {
+    auto at = [&](int32_t i) { return M[static_cast<size_t>(i)]; };
+    int32_t signs = L;
+    while (signs > 0 && (at(signs - 1) == u'+' || at(signs - 1) == u'-')) --signs;
+    int32_t prefix = signs;
+    while (prefix > 0 && IsPrefixOperatorChar(at(prefix - 1))) --prefix;
+    if (prefix > 0 && prefix < signs) L = prefix;
+    else if (prefix == 0 && signs >= 2) L = 1;
   }
   // A trailing sign is split off unless the run starts with an operator character.
   auto anyOperatorChar = [&](int32_t upTo) {
@@ -778,6 +807,8 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
   }
   ReturnToken(tkOperator);
 }
+
+bool TLzSqlLexer::IsPrefixOperatorChar(char16_t C) const noexcept { return C == u'~'; }
 
 TLzSqlLexer::TRunStart TLzSqlLexer::RunStartAt(std::u16string_view Text, size_t At) const {
   return NumberStartsAt(Text, At) ? TRunStart::Token : TRunStart::None;

@@ -326,7 +326,8 @@ protected:
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say. It ends before a
   // comment opener and before whatever RunStartAt finds in it (a sign right before a
-  // variable ends it too). VarSign: the variable prefix that starts the next token after
+  // variable ends it too), and before the prefix operators that end it when an operand
+  // follows. VarSign: the variable prefix that starts the next token after
   // an arithmetic operator even when no name follows ('@' or '&'); SplitAtSign: a run that
   // starts with '@' gives the lone '@'; MoneySign: a '$' that a number follows starts the
   // next token (a money constant).
@@ -334,6 +335,9 @@ protected:
   // What the dialect's rules start at Text[At], At >= 1, where Text is an operator run and
   // the character after it (U+0000 at the end).
   virtual TRunStart RunStartAt(std::u16string_view Text, size_t At) const;
+  // An operator character that stands before an operand and ends no operator of the
+  // dialect: at the end of a run before an operand it is a token of its own. '~' everywhere.
+  virtual bool IsPrefixOperatorChar(char16_t C) const noexcept;
   // The characters every dialect's names are made of: ASCII letters, '_' and everything from
   // U+0080 up; and the digits.
   static bool IsNameLetter(char16_t C) noexcept {

@@ -43,6 +43,9 @@ bool BackquoteQuotes() { return JoinDialect == dbvMysql || JoinDialect < 0; }
 // they meet. Most pairs (a name before a period or a parenthesis, an operator before a name,
 // a period before a quoted name) never do; the rest are lexed.
 bool MayRunTogether(std::u16string_view Left, char16_t A, char16_t B) {
+  // A prefix operator before an operand ends the run before it there: "=~" and "x" are read
+  // as "=", "~" and "x".
+  if ((A == u'~' || A == u'!') && (IsWordChar(B) || IsOneOf(B, u"('\"[`"))) return true;
   // A quoted name opens after a period or an operator; only a variable's @ takes it in.
   if (B == u'`' && BackquoteQuotes() && JoinDialect >= 0) return A == u'@';
   const bool ao = IsOperatorChar(A), bo = IsOperatorChar(B);
@@ -101,6 +104,9 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
   if (Left.empty() || Right.empty()) return false;
   const char16_t a = Left.back(), b = Right.front();
   if (IsBlank(a) || IsBlank(b)) return false;
+  // Two minus signs always read as a comment opener, or in MySQL as one whose reading
+  // depends on the rest of the line, which no piece here holds.
+  if (a == u'-' && b == u'-') return true;
   // Left ends with a literal or quoted name: nothing runs on from it but a doubled quote,
   // which stands for the quote inside one literal.
   if (ClosesLiteral(a)) return a == b && a != u']';
@@ -120,17 +126,22 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
   } else {
     tail = EndPiece(Left, IsWordOrOperatorChar);
     if (tail.empty()) return false;
-    if (b == u'\'' || b == u'"' || b == u'`') {
-      // A string or quoted name after a prefix (N'...', @"x"): up to its closing quote,
+    if (b == u'\'' || b == u'"' || b == u'`' || b == u'[') {
+      // A string or quoted name after a prefix (N'...', @"x", ~[x]): up to its closing quote,
       // past the quotes a MySQL backslash escapes.
-      const bool escapes = JoinDialect == dbvMysql && b != u'`';
+      const char16_t q = b == u'[' ? u']' : b;
+      const bool escapes = JoinDialect == dbvMysql && (b == u'\'' || b == u'"');
       size_t close = 1;
-      while (close < Right.size() && Right[close] != b)
+      while (close < Right.size() && Right[close] != q)
         close += escapes && Right[close] == u'\\' ? 2 : 1;
       if (close >= Right.size()) close = std::u16string_view::npos;
       head = Right.substr(0, close == std::u16string_view::npos ? kMaxPiece : close + 1);
     } else {
+      // With the character after it: an operand that opens there ("~(x)", "=~" before
+      // "(x)") splits a run that ends in a prefix operator.
       head = StartPiece(Right, IsWordOrOperatorChar);
+      if (head.size() < Right.size() && (!head.empty() || b == u'('))
+        head = Right.substr(0, head.size() + 1);
     }
     if (head.empty()) return false;
   }

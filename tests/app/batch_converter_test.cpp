@@ -549,6 +549,110 @@ TEST_F(BatchConvert, FilesTheRunWroteAreNeverReplacedByALaterFile) {
   EXPECT_TRUE(formattedFrom(ReadFile(sub / "a_1.out"), "t3"));
 }
 
+TEST_F(BatchConvert, FailingSourceWhoseNamesMeetAnotherSourcesKeepsEveryFile) {
+  // a.bak has syntax errors and comes first; a.sql's backup or output name is a.bak or the
+  // one a.bak's output takes, or a.bak's is a.sql. The failing file is restored, or its
+  // output written as it was read (once that passes the check), under a name of its own; no
+  // user file is lost or holds another's text, and the log names every file moved aside.
+  const std::string badText = "select from where ;\n";
+  enum Holds { Bad, Good, Formatted, BadAsWritten };
+  struct Case {
+    uint8_t Mode;
+    std::u16string Ext;
+    bool CheckFails;                     // the failing file's output loses a token too
+    std::map<std::string, Holds> Files;  // every file in the folder after the run
+    std::vector<std::string> Logged;     // "{}" stands for the folder
+  } cases[] = {
+      {bmSeparateOutput, u"", false,
+       {{"a.bak", Bad}, {"a.sql", Good}, {"a.out", BadAsWritten}, {"a_1.out", Formatted}},
+       {"Output file {}a.out holds the output of another file of this run; the output of {}a.sql "
+        "is {}a_1.out"}},
+      {bmSeparateOutput, u"sql", false,
+       {{"a.bak", Bad}, {"a.sql", Good}, {"a_1.sql", BadAsWritten}},
+       {"Output file {}a.sql is a source file of this run; the output of {}a.bak is {}a_1.sql",
+        "File: {}a.sql skipped: output/backup name equals the source"}},
+      // Nothing of a.bak's is written: a.sql's output takes the name, which is free.
+      {bmSeparateOutput, u"", true, {{"a.bak", Bad}, {"a.sql", Good}, {"a.out", Formatted}}, {}},
+      {bmSeparateOutput, u"sql", true,
+       {{"a.bak", Bad}, {"a.sql", Good}},
+       {"Output file {}a.sql is a source file of this run; the output of {}a.bak is {}a_1.sql"}},
+      {bmInplaceWithBackup, u"", false,
+       {{"a.bak", Bad}, {"a.sql", Formatted}, {"a_1.bak", Good}},
+       {"File: {}a.bak skipped: output/backup name equals the source",
+        "Backup file {}a.bak is a source file of this run; the backup of {}a.sql is {}a_1.bak"}},
+      // a.bak is backed up under a name of its own and restored from it; the backup stays.
+      {bmInplaceWithBackup, u"sql", false,
+       {{"a.bak", Bad}, {"a.sql", Good}, {"a_1.sql", Bad}},
+       {"Backup file {}a.sql is a source file of this run; the backup of {}a.bak is {}a_1.sql",
+        "File: {}a.sql skipped: output/backup name equals the source"}},
+      {bmOverwrite, u"", false, {{"a.bak", Bad}, {"a.sql", Formatted}}, {}},
+  };
+  auto check = [&](const Case& c, const fs::path& Sub, const std::string& What) {
+    const std::string log = Log();
+    size_t found = 0;
+    for (const auto& e : fs::directory_iterator(Sub)) {
+      const std::string name = e.path().filename().string();
+      const std::string text = ReadFile(e.path());
+      const auto want = c.Files.find(name);
+      if (want == c.Files.end()) {
+        ADD_FAILURE() << What << ": unexpected file " << name << "\n" << text << "\n" << log;
+        continue;
+      }
+      ++found;
+      const std::string where = What + ": " + name + "\n" + text;
+      switch (want->second) {
+        case Bad: EXPECT_EQ(text, badText) << where; break;
+        case Good: EXPECT_EQ(text, GoodSql) << where; break;
+        case Formatted: EXPECT_TRUE(IsFormatted(text)) << where; break;
+        case BadAsWritten: EXPECT_EQ(text.rfind("select from where ;", 0), 0u) << where; break;
+      }
+    }
+    EXPECT_EQ(found, c.Files.size()) << What << "\n" << log;
+    // The failing file's errors are in the log (a.bak that backs up onto itself is never
+    // read), and no file was deleted for being in the way.
+    if (c.Files.count("a_1.bak") == 0) {
+      EXPECT_NE(log.find("expected token:"), std::string::npos) << What << "\n" << log;
+    }
+    if (c.CheckFails) {
+      EXPECT_NE(log.find("Formatted SQL is not the same as input"), std::string::npos)
+          << What << "\n" << log;
+    }
+    EXPECT_EQ(log.find("exists already"), std::string::npos) << What << "\n" << log;
+    for (std::string line : c.Logged) {
+      for (size_t at; (at = line.find("{}")) != std::string::npos;)
+        line.replace(at, 2, Sub.string() + "/");
+      EXPECT_TRUE(Logged(line)) << What << ": " << line << "\n" << log;
+    }
+  };
+  for (const Case& c : cases) {
+    // Only the failing file's text is changed, so that the other one still passes the check.
+    TokenCheckSeam seam([&](TTntStringList& Formatted) {
+      if (c.CheckFails && Formatted.GetTextStr().find(u"where") != std::u16string::npos)
+        Formatted.Put(0, u"select");
+    });
+    for (bool byDirectory : {false, true}) {
+      const std::string n = std::to_string(&c - cases);
+      const fs::path sub = dir / ("case" + n + (byDirectory ? "_dir" : "_list"));
+      fs::create_directory(sub);
+      WriteBytes(sub / "a.bak", badText);
+      WriteBytes(sub / "a.sql", GoodSql);
+      if (byDirectory) {
+        // Listed in name order: a.bak comes first here too.
+        conv.BackupMode = c.Mode;
+        BatchSettings()->BackupExtension = c.Ext;
+        BatchSettings()->OutputExtension = c.Ext;
+        conv.RecurseType = frDirectory;
+        conv.SetFileTypeFilter(u"all");
+        conv.SetDirectory(sub.u16string());
+        conv.Convert();
+      } else {
+        RunFiles(c.Mode, c.Ext, {sub / "a.bak", sub / "a.sql"});
+      }
+      check(c, sub, "case " + n + (byDirectory ? " directory" : " file list"));
+    }
+  }
+}
+
 TEST_F(BatchConvert, AFileReachedByAnotherNameIsStillTheSameFile) {
   // Through a linked folder one file has two names (as on a file system that ignores
   // letter case): a run must see that a target is a source, or a backup it made, by the

@@ -172,5 +172,66 @@ TEST(OperatorVariables, EveryOperatorSignAndVariable) {
           }
 }
 
+// A '~' written against the operator before it ("=~", "<>~", "-~"), which no dialect has as
+// an operator of its own, and MySQL's '!' likewise: formatted, not refused, with the prefix
+// operator as a token of its own.
+TEST(OperatorPrefixes, PrefixAfterAnOperatorIsFormattedNotRefused) {
+  FmtOptGuard guard;
+  struct Case {
+    std::vector<TDbVendor> Dialects;
+    const char16_t* Input;
+    const char16_t* Holds;
+  };
+  const std::vector<TDbVendor> all = {dbvMssql, dbvGeneric, dbvMysql};
+  const Case cases[] = {
+      {all, u"update t set flags=~flags", u"= ~"},
+      {all, u"update t set b=~~c where d=~(e)", u"= ~ ~"},
+      {{dbvMssql}, u"set b=~~c", u"= ~ ~"},
+      {{dbvMssql}, u"set @b=~~@c", u"= ~ ~"},
+      {{dbvMssql}, u"declare @m int\nset @m=~(@m|4)", u"= ~"},
+      {all, u"select a from t where a=~(x)", u"= ~"},
+      {all, u"select a=~1, b&~c, d|~'x', ~~e from t", u"& ~"},
+      {all, u"select a from t where b<>~c and d=-~e and f*~g>=~1", u"<> ~"},
+      {{dbvMssql, dbvGeneric}, u"select a%~b, a^~[c] from t where d!=~e", u"^ ~"},
+      {{dbvMysql}, u"select a from t where b=!c and !!d and e<>!f", u"= !"},
+      {{dbvMysql}, u"update t set a=!b, c=~`d`", u"= !"},
+  };
+  for (const Case& c : cases)
+    for (TDbVendor d : c.Dialects) ExpectFormatsWhole(d, c.Input, true, c.Holds);
+}
+
+// Every operator of an expression, then one or two '~' (or a sign and a '~'), then an
+// operand, with no blank between them.
+TEST(OperatorPrefixes, EveryOperatorTildeAndOperand) {
+  FmtOptGuard guard;
+  struct Dialect {
+    std::vector<TDbVendor> Vendors;
+    std::u16string Before, After;
+    std::vector<std::u16string> Operators;
+  };
+  const Dialect dialects[] = {
+      {{dbvMssql, dbvGeneric},
+       u"select a from t where b",
+       u" = 1",
+       {u"+", u"-", u"*", u"/", u"%", u"&", u"|", u"^", u"||"}},
+      {{dbvMssql, dbvGeneric, dbvMysql},
+       u"select a from t where b",
+       u"",
+       {u"=", u"<>", u"!=", u"<", u">", u"<=", u">="}},
+      {{dbvMysql}, u"select a from t where b", u" = 1;", {u"+", u"-", u"*", u"/", u"&", u"|", u"||", u"&&"}},
+      {{dbvMssql, dbvGeneric, dbvMysql}, u"update t set b", u"", {u"="}},
+  };
+  const std::u16string prefixes[] = {u"~", u"~~", u"-~"};
+  const std::u16string operands[] = {u"x", u"1", u"(x)", u"'x'", u"@v"};
+  for (const Dialect& d : dialects)
+    for (TDbVendor v : d.Vendors)
+      for (const std::u16string& op : d.Operators)
+        for (const std::u16string& prefix : prefixes)
+          for (const std::u16string& operand : operands) {
+            if (op.ends_with(u"-") && prefix.starts_with(u"-")) continue;  // "--" opens a comment
+            ExpectFormatsWhole(v, d.Before + op + prefix + operand + d.After, true);
+          }
+}
+
 }  // namespace
 }  // namespace qs::facadetest

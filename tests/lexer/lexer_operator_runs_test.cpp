@@ -53,6 +53,47 @@ TEST(LexerOperatorRuns, MssqlVariablesNamesAndNumbersStayWhole) {
   ExpectTokens<TLzLexerMssql>(cases);
 }
 
+// No dialect has an operator that ends in '~' (nor, in MySQL, in '!'): at the end of a run
+// before an operand it is a prefix operator, a token of its own.
+TEST(LexerOperatorRuns, PrefixOperatorBeforeAnOperandIsATokenOfItsOwn) {
+  const Example mssql[] = {
+      {u"set flags=~flags", "469 set | 264 flags | 61 = | 265 ~ | 264 flags"},
+      {u"b=~~c ~~c", "264 b | 61 = | 265 ~ | 265 ~ | 264 c | 265 ~ | 265 ~ | 264 c"},
+      {u"a=~(x)", "264 a | 61 = | 265 ~ | 40 ( | 264 x | 41 )"},
+      {u"a<>~'s' a&~[b]", "264 a | 265 <> | 265 ~ | 262 's' | 264 a | 265 & | 265 ~ | 264 [b]"},
+      {u"a|~\"q\" a^~1", "264 a | 265 | | 265 ~ | 264 \"q\" | 264 a | 94 ^ | 265 ~ | 263 1"},
+      {u"-~x =-~x *~1", "45 - | 265 ~ | 264 x | 61 = | 45 - | 265 ~ | 264 x | 42 * | 265 ~ | 263 1"},
+      {u"=~.5 =~$5 =~#t", "61 = | 265 ~ | 261 .5 | 61 = | 265 ~ | 261 $5 | 61 = | 265 ~ | 264 #t"},
+      {u"=~~@v", "61 = | 265 ~ | 265 ~ | 274 @v"},
+      // Signs after a single '~' stay with it, as after any other operator character.
+      {u"=~-1 ~-1 ~~-1", "61 = | 265 ~- | 263 1 | 265 ~- | 263 1 | 265 ~ | 265 ~- | 263 1"},
+      // Operators stay whole, and so do runs with no operand directly after them.
+      {u"a!=-1 a!=~b", "264 a | 265 !=- | 263 1 | 264 a | 265 != | 265 ~ | 264 b"},
+      {u"a=~ b a=~/**/b a=~", "264 a | 265 =~ | 264 b | 264 a | 265 =~ | 257 /**/ | 264 b | 264 a | 265 =~"},
+      // '!' is no prefix operator in Transact-SQL.
+      {u"a=!b", "264 a | 265 =! | 264 b"},
+  };
+  ExpectTokens<TLzLexerMssql>(mssql);
+  const Example oracle[] = {
+      {u"a~=b a^=~b", "264 a | 265 ~= | 264 b | 264 a | 265 ^= | 265 ~ | 264 b"},
+      {u"x:=~y a||~:b", "264 x | 267 := | 265 ~ | 264 y | 264 a | 265 || | 265 ~ | 266 :b"},
+      {u"1..~2", "263 1 | 268 .. | 265 ~ | 263 2"},
+  };
+  ExpectTokens<TLzLexerOracle>(oracle);
+  const Example mysql[] = {
+      {u"a=~`b` a=!b", "264 a | 61 = | 265 ~ | 264 `b` | 264 a | 61 = | 265 ! | 264 b"},
+      {u"!!a a!=!b", "265 ! | 265 ! | 264 a | 264 a | 265 != | 265 ! | 264 b"},
+      {u"a<=>!~b", "264 a | 265 <=> | 265 ! | 265 ~ | 264 b"},
+      {u"a&&!(b)", "264 a | 265 && | 265 ! | 40 ( | 264 b | 41 )"},
+      {u"a!=b a=! b", "264 a | 265 != | 264 b | 264 a | 265 =! | 264 b"},
+  };
+  ExpectTokens<TLzLexerMySQL>(mysql);
+  const Example msaccess[] = {
+      {u"a=~b a<>~#1/1/2000#", "264 a | 61 = | 265 ~ | 264 b | 264 a | 265 <> | 265 ~ | 264 #1/1/2000#"},
+  };
+  ExpectTokens<TLzLexerMsaccess>(msaccess);
+}
+
 TEST(LexerOperatorRuns, OracleBindAndSubstitutionVariablesStayWhole) {
   const Example cases[] = {
       {u"v := 'a'||:new.name;", "264 v | 267 := | 262 'a' | 265 || | 266 :new | 46 . | 875 name | 59 ;"},
@@ -170,6 +211,54 @@ TEST(LexerOperatorRuns, EveryOperatorSignAndOperand) {
       }
     }
     EXPECT_GT(checked, 100) << d.name;
+  }
+}
+
+// Every operator of a dialect, then prefix operators, then an operand, with nothing between
+// them: the operator is one token, each prefix operator one more, and the operand reads as it
+// does alone.
+TEST(LexerOperatorRuns, EveryOperatorPrefixAndOperand) {
+  struct Forms {
+    const char* name;
+    std::vector<std::u16string> prefixes;
+    std::vector<std::u16string> operands;
+  };
+  const std::vector<std::u16string> common = {u"x", u"1", u"1.5", u"(x)", u"'s'", u"N'n'", u".5"};
+  const Forms forms[] = {
+      {"mssql", {u"~", u"~~"}, {u"[b]", u"\"q\"", u"@v", u"@@ROWCOUNT", u":x", u"#t", u"$x", u"$5"}},
+      {"oracle", {u"~", u"~~"}, {u"\"q\"", u":x", u":new", u"&v", u"&&v", u"#t", u"$x"}},
+      {"mysql",
+       {u"~", u"~~", u"!", u"!!", u"!~", u"~!"},
+       {u"`b`", u"\"s\"", u"@v", u"@@version", u":x", u"$x"}},
+      {"msaccess", {u"~", u"~~"}, {u"[b]", u"\"s\"", u"@v", u":x", u"#t", u"#1/1/2000#", u"$x"}},
+  };
+  auto solid = [](TLzCustomLexer& L, const std::u16string& In) {
+    std::vector<std::u16string> texts;
+    for (const test::Tok& t : LexAll(L, In))
+      if (t.Code != tkWhitespace && t.Code != tkNewline) texts.push_back(t.Text);
+    return texts;
+  };
+  for (size_t k = 0; k < std::size(forms); ++k) {
+    const DialectForms& d = kForms[k];
+    ASSERT_EQ(std::string(d.name), forms[k].name);
+    auto L = d.make();
+    std::vector<std::u16string> operands = common;
+    operands.insert(operands.end(), forms[k].operands.begin(), forms[k].operands.end());
+    int checked = 0;
+    for (const char16_t* op : d.operators) {
+      for (const std::u16string& prefix : forms[k].prefixes) {
+        for (const std::u16string& operand : operands) {
+          const std::u16string in = u")" + std::u16string(op) + prefix + operand + u" ";
+          SCOPED_TRACE(std::string(d.name) + ": " + Narrow(in));
+          std::vector<std::u16string> want{u")", op};
+          for (char16_t c : prefix) want.push_back(std::u16string(1, c));
+          for (const std::u16string& t : solid(*L, operand + u" ")) want.push_back(t);
+          EXPECT_EQ(solid(*L, in), want) << Dump(LexAll(*L, in));
+          ++checked;
+        }
+      }
+    }
+    EXPECT_GT(checked, 300) << d.name;
   }
 }
 

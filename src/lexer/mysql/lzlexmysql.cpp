@@ -81,6 +81,10 @@ TLzSqlLexer::TRunStart TLzLexerMySQL::RunStartAt(std::u16string_view Text, size_
   return TLzSqlLexer::RunStartAt(Text, At);
 }
 
+bool TLzLexerMySQL::IsPrefixOperatorChar(char16_t C) const noexcept {
+  return C == u'!' || TLzSqlLexer::IsPrefixOperatorChar(C);
+}
+
 int32_t TLzLexerMySQL::SearchKeywordList(int32_t Low, int32_t High, const std::u16string& Text,
                                          int32_t& Code) {
   return LzSearchKeywordList(MySQLKeywords, MySQLKeywordCount, Low, High, Text, LzWideCompareText,

@@ -43,6 +43,8 @@ protected:
   void DashComment();
   // What starts a variable, a name or a number inside an operator run here.
   TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
+  // '!' is MySQL's NOT as well: "a=!b" is a = NOT b.
+  bool IsPrefixOperatorChar(char16_t C) const noexcept override;
   // Line breaks: inside backquotes a token of their own while the name stays open (the
   // name then holds the rest of its text); elsewhere as BreakRun.
   void BackquoteBreakRun();
