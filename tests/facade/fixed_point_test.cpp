@@ -349,10 +349,11 @@ TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWrite
 }
 
 // Text kept as written because it failed: a statement inside a PL/SQL unit whose first word
-// is followed by ")" (the word is kept as one statement, ")" and ";" as another). In every
-// layout, from LF and CR LF files, the output formats to itself with every token, and both
-// passes report the errors.
-TEST(FixedPointCases, FailedTextInUnitsFormatsToItself) {
+// is followed by ")" (the word is kept as one statement, ")" and ";" as another), and text
+// that no statement takes after a statement on its line, whose first word would open a
+// SQL*Plus command line on a line of its own. In every layout, from LF and CR LF files, the
+// output formats to itself with every token, and both passes report the errors.
+TEST(FixedPointCases, FailedTextInUnitsAndAfterStatementsFormatsToItself) {
   struct Case {
     const char* Input;
     const char16_t* Output;  // the first output with the default options; null: not checked
@@ -376,6 +377,12 @@ TEST(FixedPointCases, FailedTextInUnitsFormatsToItself) {
       {"declare\n  x number;\nbegin\n  x := 1; insert); x := 2;\nend;\n", nullptr},
       // A comment after the word stays with it; a line comment keeps its line end.
       {"begin\n  insert -- c\n);\n  update /* c */\n  );\nend;\n", nullptr},
+      {"select 'a' from dual;exit\n 3", u"SELECT 'a'\r\nFROM   dual; exit\r\n 3\r\n"},
+      {"select 'a' from dual; /\n 3\nselect 2 from dual;\n", nullptr},
+      {"select from;prompt a\n 3\n", nullptr},
+      {"update t set a = 1; /* c */ a\n  3;\n", nullptr},
+      // After a unit that "." ended, the word stood on a line of its own, and stays there.
+      {"begin\n  null;\nend;\n.\nexit\n 3\n", nullptr},
   };
   FmtOptGuard guard;
   TempDir dir;
@@ -383,7 +390,8 @@ TEST(FixedPointCases, FailedTextInUnitsFormatsToItself) {
   for (const Case& c : cases) {
     for (const char* lineEnd : {"\n", "\r\n"}) {
       std::string text;
-      for (const char* p = c.Input; *p; ++p) text += *p == '\n' ? std::string(lineEnd) : std::string(1, *p);
+      for (const char* p = c.Input; *p; ++p)
+        text += *p == '\n' ? std::string(lineEnd) : std::string(1, *p);
       const fs::path file = dir.File("case" + std::to_string(files++) + ".sql", text);
       for (const OptionSet& set : OptionSets) {
         SCOPED_TRACE(testing::Message() << "[" << set.Name << "] " << Shown(W(text)));
