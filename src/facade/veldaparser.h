@@ -180,6 +180,10 @@ private:
   bool MssqlStatementHoldsKeptPart() const;
   // Raw texts of the tokens First..Last of SourceTokens.
   std::u16string RangeText(int32_t First, int32_t Last) const;
+  // Whether the tokens no statement took, from First on, stay on the line of the statement
+  // before them: they stood there, and their first word opens a SQL*Plus command line (or
+  // is a "/" that ends a unit) where it starts a line after a ";".
+  bool StaysOnStatementLine(int32_t First) const;
   int32_t LeadingTokenCount() const;
   // Room to reserve for the formatted text of the last input read.
   size_t OutputEstimate() const noexcept { return inputUnits_ * 2 + 4096; }

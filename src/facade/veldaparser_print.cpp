@@ -111,6 +111,24 @@ std::u16string TCustomVeldaParser::RangeText(int32_t First, int32_t Last) const 
   return text;
 }
 
+bool TCustomVeldaParser::StaysOnStatementLine(int32_t First) const {
+  if (!SqlplusEnabled || First <= LeadingTokenCount()) return false;
+  auto isTrivia = [](const TSourceToken* t) { return t->TokenCode == 0 || !t->IsSolid(); };
+  int32_t word = First;
+  while (word < SourceTokens->Count() && isTrivia(SourceTokens->Items(word))) ++word;
+  if (word >= SourceTokens->Count()) return false;
+  const TSourceToken* w = SourceTokens->Items(word);
+  // (The splitter marked the word as an error: its text tells.)
+  if (w->Text != u"/" && !IsSqlplusCmd(w->Text)) return false;
+  // Only a line break token ends the line: one inside a block comment does not.
+  for (int32_t i = word - 1; i >= 0; --i) {
+    const TSourceToken* t = SourceTokens->Items(i);
+    if (t->TokenType == ttNewline) return false;
+    if (!isTrivia(t)) return true;
+  }
+  return false;
+}
+
 int32_t TCustomVeldaParser::LeadingTokenCount() const {
   int32_t i = 0;
   for (; i < SourceTokens->Count(); ++i) {
@@ -400,6 +418,21 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     std::u16string out;
     out.reserve(OutputEstimate());
     int32_t cursor = LeadingTokenCount();
+    // Text that no statement took. A command word that followed a statement on its line was
+    // no command there, and goes on that line again: written on a line of its own after
+    // the ";", the next run would read a command line, which ends at its line end.
+    auto appendUntaken = [&](int32_t First, int32_t Last) {
+      KeepBreaksAsWritten(First, Last);
+      if (StaysOnStatementLine(First)) {
+        size_t end = out.size();
+        while (end > 0 && (out[end - 1] == u' ' || out[end - 1] == u'\t' || out[end - 1] == u'\r' ||
+                           out[end - 1] == u'\n'))
+          --end;
+        out.resize(end);
+        out += u' ';
+      }
+      out += RangeText(First, Last);
+    };
     for (int32_t k = 0; k < SqlStatements->Count(); ++k) {
       TCustomSqlStatement* s = SqlStatements->Items(k);
       int32_t r = s->DoParseAndAnalyze();
@@ -408,8 +441,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
 
       // Lines that no statement took stand at their place, as written.
       if (ranges[k].First > cursor) {
-        KeepBreaksAsWritten(cursor, ranges[k].First - 1);
-        out += RangeText(cursor, ranges[k].First - 1);
+        appendUntaken(cursor, ranges[k].First - 1);
         // Blanks after its last line break indent the statement's first line, which the
         // statement's own layout places: kept, they would add to it on every run.
         size_t end = out.size();
@@ -431,10 +463,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
       if (!EndsInMark(out)) EnsureLineBreakInPlace(out);
       if (s->SqlStatementType != sstSqlplusCmd) out += CrLf;
     }
-    if (cursor < SourceTokens->Count()) {
-      KeepBreaksAsWritten(cursor, SourceTokens->Count() - 1);
-      out += RangeText(cursor, SourceTokens->Count() - 1);
-    }
+    if (cursor < SourceTokens->Count()) appendUntaken(cursor, SourceTokens->Count() - 1);
     out.insert(0, LeadBefore(lead, out));
     TrimAfterOpenLiteral(out);
     RestoreProtectedTokens();

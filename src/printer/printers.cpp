@@ -45,9 +45,25 @@ std::u16string KeptSourceText(const TSourceTokenList& Tokens, int32_t First, int
   int32_t first = std::max(First, 0);
   const int32_t n = std::min(Last + 1, Tokens.Count());
   while (first < n && (!Tokens.Items(first) || !Tokens.Items(first)->IsSolid())) ++first;
+  // Blanks and line breaks after the last word or comment are the parent's layout, which ends
+  // the text as it places it: kept, they would add a line or blanks on every run. A line
+  // comment keeps the line break that ends it, or what follows would join the comment.
+  auto isLayout = [](const TSourceToken* t) {
+    return t->TokenType == ttWhitespace || t->TokenType == ttNewline;
+  };
   int32_t last = n - 1;
-  while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0)) --last;
+  while (last >= first && (!Tokens.Items(last) || Tokens.Items(last)->TokenCode == 0 ||
+                           isLayout(Tokens.Items(last))))
+    --last;
   if (first > last) return {};
+  if (Tokens.Items(last)->TokenType == ttLineComment)
+    for (int32_t i = last + 1; i < n && Tokens.Items(i) && Tokens.Items(i)->TokenCode != 0 &&
+                               isLayout(Tokens.Items(i));
+         ++i)
+      if (Tokens.Items(i)->TokenType == ttNewline) {
+        last = i;
+        break;
+      }
   // Only the blanks that start a line move; a string or comment keeps its inner text.
   const int32_t shift = SourceColumnOf(Tokens.Items(first));
   std::u16string text;

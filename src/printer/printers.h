@@ -30,7 +30,8 @@ std::u16string NestedStatementText(TCustomSqlStatement* Statement);
 // take the case options; its lines keep their layout relative to its first word, so that
 // the parent's indentation places it again without drifting further right on every run.
 // Trivia before the first word went out with the token before it, and the comments after
-// the last token go with that token.
+// the last token go with that token; the blanks and line breaks after the end are the
+// parent's to lay out (but a closing line comment keeps its line break).
 std::u16string KeptSourceText(const TSourceTokenList& Tokens);
 // The same for the tokens First to Last of Tokens.
 std::u16string KeptSourceText(const TSourceTokenList& Tokens, int32_t First, int32_t Last);

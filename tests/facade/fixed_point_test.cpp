@@ -161,9 +161,23 @@ std::string FirstDifference(const std::u16string& A, const std::u16string& B) {
          "] (" + std::to_string(A.size()) + " vs " + std::to_string(B.size()) + " units)";
 }
 
+// The options of Set for Vendor, from the defaults.
+void ApplyOptionSet(const OptionSet& Set, TDbVendor Vendor) {
+  *GlobalFmtOpt = TLzFmtOpt();
+  Set.Apply(*GlobalFmtOpt);
+  GlobalFmtOpt->DeriveListStyles();
+  GlobalFmtOpt->DeriveAlignments();
+  GlobalFmtOpt->Setdatabase(Vendor);
+}
+
+// The errors each pass of CheckFixture reported.
+struct PassErrors {
+  int32_t First = 0, Second = 0;
+};
+
 // Formats File in Vendor with the current options, then the output once more; the empty
-// string when both checks hold, else what failed.
-std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
+// string when both checks hold, else what failed. Errors, when given, gets the counts.
+std::string CheckFixture(const fs::path& File, TDbVendor Vendor, PassErrors* Errors = nullptr) {
   TVeldaParser first(Vendor);
   first.Sqlfilename = WideName(File);
   const int32_t firstErrors = first.PrettyPrint();
@@ -182,6 +196,7 @@ std::string CheckFixture(const fs::path& File, TDbVendor Vendor) {
   // still come back as written; the errors tell.
   if (firstErrors == 0 && secondErrors != 0)
     problems += "the output does not parse: " + Narrow(second.SyntaxErrors[1].Hint) + "; ";
+  if (Errors) *Errors = {firstErrors, secondErrors};
   return problems;
 }
 
@@ -200,11 +215,7 @@ void RunOptionSet(size_t SetIndex) {
   for (const fs::path& file : files) {
     for (const Dialect& d : Dialects) {
       if (run++ % stride != SetIndex % stride) continue;
-      *GlobalFmtOpt = TLzFmtOpt();
-      set.Apply(*GlobalFmtOpt);
-      GlobalFmtOpt->DeriveListStyles();
-      GlobalFmtOpt->DeriveAlignments();
-      GlobalFmtOpt->Setdatabase(d.Vendor);
+      ApplyOptionSet(set, d.Vendor);
       const std::string fixture = fs::relative(file, fs::path(QS_TEST_DATA)).string();
       const bool known = IsKnownFault(set.Name, d.Name, fixture);
       if (known && !everything) continue;
@@ -333,6 +344,69 @@ TEST(FixedPointCases, JoinedLinesInCompactModesTreatLineCommentsAsTheOutputWrite
       auto twice = FacadeOver(c.Vendor, Output(*once));
       twice->PrettyPrint();
       EXPECT_EQ(Shown(Output(*twice)), Shown(Output(*once)));
+    }
+  }
+}
+
+// Text kept as written because it failed: a statement inside a PL/SQL unit whose first word
+// is followed by ")" (the word is kept as one statement, ")" and ";" as another), and text
+// that no statement takes after a statement on its line, whose first word would open a
+// SQL*Plus command line on a line of its own. In every layout, from LF and CR LF files, the
+// output formats to itself with every token, and both passes report the errors.
+TEST(FixedPointCases, FailedTextInUnitsAndAfterStatementsFormatsToItself) {
+  struct Case {
+    const char* Input;
+    const char16_t* Output;  // the first output with the default options; null: not checked
+  } cases[] = {
+      {"begin\ninsert);\nend;\n", u"BEGIN\r\n  INSERT\r\n  \r\n  );\r\nEND;\r\n\r\n"},
+      {"begin\n  null;\n  update);\n  null;\nend;\n/\n", nullptr},
+      {"create procedure p is\nbegin\n  select);\nend;\n/\n", nullptr},
+      {"create or replace function f return number is\n  x number;\nbegin\n  delete);\n"
+       "  return 1;\nend;\n/\n",
+       nullptr},
+      {"begin\n  if a = 1 then\n    insert);\n  elsif b then\n    update);\n  else\n"
+       "    delete);\n  end if;\nend;\n",
+       nullptr},
+      {"begin\n  loop\n    commit);\n  end loop;\n  while x loop rollback); end loop;\nend;\n",
+       nullptr},
+      {"begin\n  begin\n    savepoint);\n  end;\nexception\n  when others then\n    lock);\nend;\n",
+       nullptr},
+      {"create package body k is\n  procedure p is\n  begin\n    set transaction);\n  end;\n"
+       "begin\n  select);\nend;\n/\n",
+       nullptr},
+      {"declare\n  x number;\nbegin\n  x := 1; insert); x := 2;\nend;\n", nullptr},
+      // A comment after the word stays with it; a line comment keeps its line end.
+      {"begin\n  insert -- c\n);\n  update /* c */\n  );\nend;\n", nullptr},
+      {"select 'a' from dual;exit\n 3", u"SELECT 'a'\r\nFROM   dual; exit\r\n 3\r\n"},
+      {"select 'a' from dual; /\n 3\nselect 2 from dual;\n", nullptr},
+      {"select from;prompt a\n 3\n", nullptr},
+      {"update t set a = 1; /* c */ a\n  3;\n", nullptr},
+      // After a unit that "." ended, the word stood on a line of its own, and stays there.
+      {"begin\n  null;\nend;\n.\nexit\n 3\n", nullptr},
+  };
+  FmtOptGuard guard;
+  TempDir dir;
+  int files = 0;
+  for (const Case& c : cases) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+      std::string text;
+      for (const char* p = c.Input; *p; ++p)
+        text += *p == '\n' ? std::string(lineEnd) : std::string(1, *p);
+      const fs::path file = dir.File("case" + std::to_string(files++) + ".sql", text);
+      for (const OptionSet& set : OptionSets) {
+        SCOPED_TRACE(testing::Message() << "[" << set.Name << "] " << Shown(W(text)));
+        ApplyOptionSet(set, dbvOracle);
+        PassErrors errors;
+        EXPECT_EQ(CheckFixture(file, dbvOracle, &errors), "");
+        EXPECT_GT(errors.First, 0);
+        EXPECT_GT(errors.Second, 0);
+      }
+    }
+    if (c.Output) {
+      ApplyOptionSet(OptionSets[0], dbvOracle);
+      auto f = FacadeOver(dbvOracle, W(c.Input));
+      EXPECT_GT(f->PrettyPrint(), 0);
+      EXPECT_EQ(Shown(Output(*f)), Shown(c.Output));
     }
   }
 }
