@@ -88,6 +88,16 @@ protected:
     for (const fs::path& f : Files) conv.FileList.push_back(f.u16string());
     conv.Convert();
   }
+  // Every file of Dir, in name order.
+  void RunDirectory(uint8_t Mode, const std::u16string& Ext, const fs::path& Dir) {
+    conv.BackupMode = Mode;
+    BatchSettings()->BackupExtension = Ext;
+    BatchSettings()->OutputExtension = Ext;
+    conv.RecurseType = frDirectory;
+    conv.SetFileTypeFilter(u"all");
+    conv.SetDirectory(Dir.u16string());
+    conv.Convert();
+  }
   std::string Log() const { return ReadFile(fs::path(BatchLog()->FileName)); }
   bool Logged(const std::string& Line) const {
     return Log().find("\r\n" + Line + "\r\n") != std::string::npos;
@@ -418,13 +428,7 @@ TEST_F(BatchConvert, FileTheRunListsAsASourceIsNeverDeletedOrOverwritten) {
       WriteBytes(source, GoodSql);
       WriteBytes(user, userText);
       if (run == Directory) {
-        conv.BackupMode = c.Mode;
-        BatchSettings()->BackupExtension = c.Ext;
-        BatchSettings()->OutputExtension = c.Ext;
-        conv.RecurseType = frDirectory;
-        conv.SetFileTypeFilter(u"all");
-        conv.SetDirectory(sub.u16string());
-        conv.Convert();
+        RunDirectory(c.Mode, c.Ext, sub);
       } else {
         RunFiles(c.Mode, c.Ext, run == SourceFirst ? std::vector{source, user}
                                                    : std::vector{user, source});
@@ -495,13 +499,7 @@ TEST_F(BatchConvert, FilesTheRunWroteAreNeverReplacedByALaterFile) {
       fs::create_directory(sub);
       for (const auto& [name, text] : sources) WriteBytes(sub / name, text);
       if (byDirectory) {
-        conv.BackupMode = c.Mode;
-        BatchSettings()->BackupExtension.clear();
-        BatchSettings()->OutputExtension.clear();
-        conv.RecurseType = frDirectory;
-        conv.SetFileTypeFilter(u"all");
-        conv.SetDirectory(sub.u16string());
-        conv.Convert();
+        RunDirectory(c.Mode, u"", sub);
       } else {
         std::vector<fs::path> list;
         for (const auto& [name, text] : sources) list.push_back(sub / name);
@@ -638,13 +636,7 @@ TEST_F(BatchConvert, FailingSourceWhoseNamesMeetAnotherSourcesKeepsEveryFile) {
       WriteBytes(sub / "a.sql", GoodSql);
       if (byDirectory) {
         // Listed in name order: a.bak comes first here too.
-        conv.BackupMode = c.Mode;
-        BatchSettings()->BackupExtension = c.Ext;
-        BatchSettings()->OutputExtension = c.Ext;
-        conv.RecurseType = frDirectory;
-        conv.SetFileTypeFilter(u"all");
-        conv.SetDirectory(sub.u16string());
-        conv.Convert();
+        RunDirectory(c.Mode, c.Ext, sub);
       } else {
         RunFiles(c.Mode, c.Ext, {sub / "a.bak", sub / "a.sql"});
       }
