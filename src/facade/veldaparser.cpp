@@ -332,6 +332,11 @@ int32_t TCustomVeldaParser::ReadInput() {
       for (int32_t i = 0; i < SqlText->Count(); ++i)
         SqlText->Put(i, TrimQuotedChar(SqlText->Get(i), GlobalFmtOpt->quotedcharofeachLine));
     }
+    // One line has nothing to join, but its line comments are wrapped all the same: its
+    // output ends in a line break, so the next run reads two lines and wraps them.
+    if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() == 1 &&
+        (GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp))
+      WrapLineComments(*SqlText);
     if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() > 1) {
       // Lines are joined with one blank so that words on either side stay apart. Only a
       // line break between tokens goes: one inside a string, a quoted name or a block

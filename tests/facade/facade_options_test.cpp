@@ -158,6 +158,31 @@ TEST(RemovedLineBreaks, KeptTextAtALineEndDoesNotGrow) {
   }
 }
 
+// A text of one line has nothing to join, but in the compact modes its line comments are
+// wrapped as on a text of many lines: its output, which ends in a line break, formats to
+// itself, a statement kept for its error included.
+TEST(RemovedLineBreaks, OneLineWrapsItsLineCommentsAsManyLinesDo) {
+  FmtOptGuard guard;
+  for (TLzCompactMode mode : {cpmugly, cpmpp}) {
+    for (TDbVendor vendor : {dbvMssql, dbvOracle, dbvMysql, dbvGeneric}) {
+      for (const char16_t* sql : {u"insert into t (a, b) values (1 -- c, 2);",
+                                  u"insert into t (a, b) values (1 -- c, 2);\r\n",
+                                  u"select a -- c\r\n"}) {
+        SCOPED_TRACE(testing::Message() << vendor << " " << int(mode) << " " << Narrow(sql));
+        *GlobalFmtOpt = TLzFmtOpt();
+        GlobalFmtOpt->Setdatabase(vendor);
+        GlobalFmtOpt->removelinebreakbeforeparse = true;
+        GlobalFmtOpt->compactmode = mode;
+        auto f = FacadeOver(vendor, sql);
+        f->PrettyPrint();
+        const std::u16string out = Output(*f);
+        EXPECT_NE(out.find(u"/* -- c"), std::u16string::npos) << Narrow(out);
+        ExpectFormatsToItself(vendor, out);
+      }
+    }
+  }
+}
+
 // Formatted with the lines joined, a block whose statements end in line comments keeps its
 // lines; the empty lines the layout writes indented between statements must not move the
 // statement after them, nor a kept statement's later lines, on the next run.
