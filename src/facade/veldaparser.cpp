@@ -332,9 +332,10 @@ int32_t TCustomVeldaParser::ReadInput() {
       for (int32_t i = 0; i < SqlText->Count(); ++i)
         SqlText->Put(i, TrimQuotedChar(SqlText->Get(i), GlobalFmtOpt->quotedcharofeachLine));
     }
-    // One line has nothing to join, but its line comments are wrapped all the same: its
-    // output ends in a line break, so the next run reads two lines and wraps them.
-    if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() == 1 &&
+    // The compact modes print line comments as block comments, whose line ends the joining
+    // takes; so they are wrapped first, one line too: it has nothing to join, but its output
+    // ends in a line break, and the next run reads two lines.
+    if (GlobalFmtOpt->removelinebreakbeforeparse &&
         (GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp))
       WrapLineComments(*SqlText);
     if (GlobalFmtOpt->removelinebreakbeforeparse && SqlText->Count() > 1) {
@@ -343,10 +344,6 @@ int32_t TCustomVeldaParser::ReadInput() {
       // comment is the user's text, and one that ends a line comment would let the
       // comment swallow the lines after it. A line holding a command that runs to its line
       // end keeps the breaks on both sides.
-      // The compact modes print line comments as block comments, whose line ends the next
-      // run joins; so they are wrapped first, and their line ends go now as well.
-      if (GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp)
-        WrapLineComments(*SqlText);
       const std::set<int32_t> joinable = JoinableLineEnds(*SqlText);
       auto layout = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
       std::u16string joined;

@@ -424,11 +424,7 @@ int32_t TCustomVeldaParser::PrettyPrintStatements() {
     auto appendUntaken = [&](int32_t First, int32_t Last) {
       KeepBreaksAsWritten(First, Last);
       if (StaysOnStatementLine(First)) {
-        size_t end = out.size();
-        while (end > 0 && (out[end - 1] == u' ' || out[end - 1] == u'\t' || out[end - 1] == u'\r' ||
-                           out[end - 1] == u'\n'))
-          --end;
-        out.resize(end);
+        TrimTrailingLayoutInPlace(out, true);
         out += u' ';
       }
       out += RangeText(First, Last);

@@ -290,6 +290,12 @@ std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch);
 std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRight);
 // Text without trailing blanks and units below 10 (CR and LF stay).
 std::u16string TrimTrailingBlanks(const std::u16string& Text);
+// Whether the "--" at At of Text starts a comment in MySQL: a blank, a control character or
+// the end of the text follows the dashes. Otherwise MySQL reads two minus signs.
+bool MysqlDashesComment(std::u16string_view Text, size_t At = 0);
+// The first Quote in Text from From on that no backslash before it escapes (when Escapes),
+// or npos.
+size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes);
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
 // Whether a trimmed line is a batch end: GO, optionally followed by a repeat count.

@@ -51,9 +51,7 @@ std::u16string LineCommentInBlock(std::u16string_view Text) {
 bool WrapsLineComment(int32_t Dialect, std::u16string_view Text) {
   // MySQL reads "--" as a comment only before a blank or a control character: "a--1" is
   // a - -1 there. Our lexer reads a comment; kept at its line end MySQL reads it as before.
-  if (Dialect == dbvMysql && Text.size() > 2 && Text[0] == u'-' && Text[1] == u'-' &&
-      Text[2] > u' ' && Text[2] != 0x7F)
-    return false;
+  if (Dialect == dbvMysql && Text.starts_with(u"--") && !MysqlDashesComment(Text)) return false;
   const bool nests = Dialect != dbvMysql && Dialect != dbvOracle && Dialect != dbvMsaccess;
   return nests || Text.find(u"/*") == std::u16string_view::npos;
 }

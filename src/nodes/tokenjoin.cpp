@@ -129,12 +129,8 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
     if (b == u'\'' || b == u'"' || b == u'`' || b == u'[') {
       // A string or quoted name after a prefix (N'...', @"x", ~[x]): up to its closing quote,
       // past the quotes a MySQL backslash escapes.
-      const char16_t q = b == u'[' ? u']' : b;
-      const bool escapes = JoinDialect == dbvMysql && (b == u'\'' || b == u'"');
-      size_t close = 1;
-      while (close < Right.size() && Right[close] != q)
-        close += escapes && Right[close] == u'\\' ? 2 : 1;
-      if (close >= Right.size()) close = std::u16string_view::npos;
+      const size_t close = QuoteEnd(Right, 1, b == u'[' ? u']' : b,
+                                    JoinDialect == dbvMysql && (b == u'\'' || b == u'"'));
       head = Right.substr(0, close == std::u16string_view::npos ? kMaxPiece : close + 1);
     } else {
       // With the character after it: an operand that opens there ("~(x)", "=~" before

@@ -77,11 +77,8 @@ private:
 
   // Past the first Close after From (or to the end); on a command line up to its end.
   void SkipTo(size_t From, char16_t Close) {
-    size_t e = t_.find(Close, From);
     // MySQL strings escape with a backslash (a quoted name with a doubled quote only).
-    if (d_ == Mysql && Close != u'`')
-      for (size_t i = From; i < e && e != std::u16string_view::npos; ++i)
-        if (t_[i] == u'\\') e = t_.find(Close, ++i + 1);
+    const size_t e = QuoteEnd(t_, From, Close, d_ == Mysql && Close != u'`');
     i_ = e == std::u16string_view::npos ? t_.size() : e + 1;
     if (inCommand_) {
       const size_t end = t_.find_first_of(u"\r\n", From);
@@ -196,7 +193,7 @@ private:
   // A MySQL "--" with no blank after it whose line, read as MySQL code, opens a quote or a
   // comment that runs on: two minus signs, as the lexer reads them there.
   bool MysqlMinusSigns() const {
-    if (d_ != Mysql || At(i_ + 2) <= u' ' || At(i_ + 2) == 0x7F) return false;
+    if (d_ != Mysql || MysqlDashesComment(t_, i_)) return false;
     size_t e = i_;
     while (e < t_.size() && t_[e] != u'\r' && t_[e] != u'\n') ++e;
     return TLzLexerMySQL::OpensPastLineEnd(t_.substr(i_, e - i_));

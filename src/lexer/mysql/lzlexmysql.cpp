@@ -36,8 +36,7 @@ void TLzLexerMySQL::OpenerAsContent() {
 }
 
 void TLzLexerMySQL::DashComment() {
-  const bool comment = MatchText.size() <= 2 || MatchText[2] <= u' ' || MatchText[2] == 0x7F;
-  if (comment || !OpensPastLineEnd(MatchText)) return ReturnToken(tkLineComment);
+  if (MysqlDashesComment(MatchText) || !OpensPastLineEnd(MatchText)) return ReturnToken(tkLineComment);
   Less(1);
   MatchText.resize(1);
   ReturnChar(u'-');
@@ -48,20 +47,17 @@ bool TLzLexerMySQL::OpensPastLineEnd(std::u16string_view Text) {
   for (size_t i = 0; i < Text.size(); ++i) {
     const char16_t c = Text[i];
     if (c == u'#') return false;
-    if (c == u'-' && at(i + 1) == u'-' && (at(i + 2) <= u' ' || at(i + 2) == 0x7F)) return false;
+    if (c == u'-' && at(i + 1) == u'-' && MysqlDashesComment(Text, i)) return false;
     if (c == u'/' && at(i + 1) == u'*') {
       // Not nested, as MySQL reads it.
       const size_t end = Text.find(u"*/", i + 2);
       if (end == std::u16string_view::npos) return true;
       i = end + 1;
     } else if (c == u'\'' || c == u'"' || c == u'`') {
-      size_t j = i + 1;
-      for (; j < Text.size(); ++j) {
-        if (Text[j] == u'\\' && c != u'`') ++j;
-        else if (Text[j] == c && at(j + 1) == c) ++j;
-        else if (Text[j] == c) break;
-      }
-      if (j >= Text.size()) return true;
+      // A doubled quote goes on; backquoted names have no escapes.
+      size_t j = QuoteEnd(Text, i + 1, c, c != u'`');
+      while (j != std::u16string_view::npos && at(j + 1) == c) j = QuoteEnd(Text, j + 2, c, c != u'`');
+      if (j == std::u16string_view::npos) return true;
       i = j;
     }
   }
