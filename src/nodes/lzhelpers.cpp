@@ -85,7 +85,9 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 class LineCommentTracker {
 public:
   explicit LineCommentTracker(int32_t dialect)
-      : mysql_(dialect == dbvMysql), brackets_(dialect != dbvOracle) {}
+      : mysql_(dialect == dbvMysql),
+        brackets_(dialect != dbvOracle),
+        bracketsDouble_(ReadsTransactSql(dialect)) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
@@ -127,7 +129,9 @@ public:
           else if (c == (state_ == kSingle ? u'\'' : u'"')) state_ = kCode;  // a doubled quote reopens at once
           break;
         case kBracket:
-          if (c == u']') state_ = kCode;
+          // Transact-SQL doubles a closing bracket inside the name.
+          if (c == u']' && bracketsDouble_ && next == u']') ++i;
+          else if (c == u']') state_ = kCode;
           break;
         case kBack:
           if (c == u'`') state_ = kCode;
@@ -147,6 +151,7 @@ private:
   // character of its own and '#' a character of names. Oracle has no bracketed names.
   bool mysql_;
   bool brackets_;
+  bool bracketsDouble_;
 };
 
 }  // namespace
@@ -451,15 +456,19 @@ int32_t TrailingLineFeedCount(const std::u16string& Text) {
 }
 
 bool IsGoLine(const std::u16string& Line) {
-  if (Line.size() < 2 || (Line[0] != u'G' && Line[0] != u'g') || (Line[1] != u'O' && Line[1] != u'o'))
-    return false;
-  if (Line.size() == 2) return true;
-  size_t i = 2;
-  while (i < Line.size() && Line[i] == u' ') ++i;
-  if (i == 2 || i == Line.size()) return false;
-  for (; i < Line.size(); ++i)
-    if (Line[i] < u'0' || Line[i] > u'9') return false;
-  return true;
+  if (Line.size() < 2 || FoldAscii(Line[0]) != u'G' || FoldAscii(Line[1]) != u'O') return false;
+  const std::u16string_view line(Line);
+  auto blanks = [&line](size_t I) {
+    while (I < line.size() && (line[I] == u' ' || line[I] == u'\t' || line[I] == u'\f')) ++I;
+    return I;
+  };
+  size_t i = blanks(2);
+  // GO3 is a name; GO--x is GO and a comment.
+  if (i == 2 && i < line.size() && !line.substr(i).starts_with(u"--")) return false;
+  if (i > 2)
+    while (i < line.size() && line[i] >= u'0' && line[i] <= u'9') ++i;
+  i = blanks(i);
+  return i == line.size() || line.substr(i).starts_with(u"--");
 }
 
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength) {
@@ -479,7 +488,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   bool lastAlone = false;
   // Whether the last output line ends a statement kept to the end of its line.
   bool lastKept = false;
-  const bool goDialect = dialect == dbvMssql || dialect == dbvGeneric;
+  const bool goDialect = ReadsTransactSql(dialect);
   auto take = [&](const std::u16string& raw, bool keptEnd) {
     // Line breaks inside a token come here as marks, so a line that ends inside quotes
     // holds text that runs to its line end (a SQL*Plus command's): its blanks are the
