@@ -5,10 +5,10 @@
 // statements a line whose first word is one of its commands (as it accepts them abbreviated)
 // is that command to the line end, continued by a "-" at the line end, and opens nothing past
 // it; a line holding only "/" or "." ends what is open. A statement ends at a ";" last on its
-// line; a PL/SQL unit (DECLARE, BEGIN, CREATE .. PROCEDURE and the like) only at such a "/" or
-// "." line, and no line inside either is a command. Oracle then reads the text: "--" always
-// starts a comment, block comments do not nest, strings double their quotes and have no
-// escapes, q'[..]' strings close at their delimiter before a quote.
+// line; a PL/SQL unit (DECLARE, BEGIN, a <<label>>, CREATE .. PROCEDURE and the like) only at
+// such a "/" or "." line, and no line inside either is a command. Oracle then reads the text:
+// "--" always starts a comment, block comments do not nest, strings double their quotes and
+// have no escapes, q'[..]' strings close at their delimiter before a quote.
 #pragma once
 
 #include <algorithm>
@@ -125,9 +125,10 @@ private:
   void Follow(OracleToken::Type Kind, const std::u16string& Upper) {
     const bool word = Kind == OracleToken::Word;
     if (at_ == Place::Idle) {
-      at_ = word && WordIs(Upper, {u"DECLARE", u"BEGIN"}) ? Place::Unit
-            : word && Upper == u"CREATE"                 ? Place::AfterCreate
-                                                         : Place::Statement;
+      // A block may start with its label.
+      at_ = (word && WordIs(Upper, {u"DECLARE", u"BEGIN"})) || Upper == u"<<" ? Place::Unit
+            : word && Upper == u"CREATE"                                   ? Place::AfterCreate
+                                                                           : Place::Statement;
     } else if (at_ == Place::AfterCreate) {
       if (word && WordIs(Upper, {u"FUNCTION", u"PROCEDURE", u"PACKAGE", u"TRIGGER", u"TYPE", u"LIBRARY", u"JAVA"}))
         at_ = Place::Unit;

@@ -60,6 +60,8 @@ TEST(SqlReaders, OracleReadsAsSqlplusRunsAScript) {
       {u"create or replace\npackage p is\nx int;\nend;\nexit\n  /  \nexit",
        u"W:create|W:or|W:replace|W:package|W:p|W:is|W:x|W:int|S:;|W:end|S:;|W:exit|K:/|K:exit"},
       {u"begin\nnull;\nend;\n.\nquit", u"W:begin|W:null|S:;|W:end|S:;|K:.|K:quit"},
+      {u"<<b>>\ndeclare\nx int;\nbegin\nexit;\nend;\n/", u"S:<<|W:b|S:>>|W:declare|W:x|W:int|S:;|W:begin|W:exit|S:;"
+                                                       u"|W:end|S:;|K:/"},
       {u"select 4\n/ 2 from dual\n/\nexit", u"W:select|L:4|S:/|L:2|W:from|W:dual|K:/|K:exit"},
       {u"create table t (a int);\nset echo off", u"W:create|W:table|W:t|S:(|W:a|W:int|S:)|S:;|K:set echo off"},
   };
