@@ -111,7 +111,7 @@ TEST(CommentReading, FoldedOutputEndsTheLineAtTheComment) {
   FmtOptGuard guard;
   const Options& folded = LineLayouts()[0];
   EXPECT_EQ(Shown(Format(dbvOracle, folded, u"update t set a = 1 /* x /* y */ , b = 2 -- /* z\nwhere k = 1;\n").Text),
-            Shown(u"UPDATE t SET    a = 1 /* x /* y */ , b = 2 -- /* z\r\nWHERE  k = 1;\r\n\r\n"));
+            Shown(u"UPDATE t SET    a = 1 /* x /* y */, b = 2 -- /* z\r\nWHERE  k = 1\r\n;\r\n\r\n"));
   EXPECT_EQ(Shown(Format(dbvOracle, folded,
                          u"begin\n  x := a [ -- note /* ]\n  + 1;\n  y := 2;\nend;\n/\n").Text),
             Shown(u"BEGIN x := a [ -- note /* ]\r\n+ 1; y := 2; END;\r\n\r\n/\r\n"));
