@@ -71,7 +71,7 @@ void CheckReading(const Case& C) {
 // Code after the first "*/" of a comment that holds a second "/*", with a line comment at the
 // line end: in Oracle and MySQL the line comment ends at the line end, and the words on the
 // next line are code.
-TEST(CommentReading, DISABLED_BlockCommentsEndAtTheFirstCloserInOracleAndMysql) {
+TEST(CommentReading, BlockCommentsEndAtTheFirstCloserInOracleAndMysql) {
   const Case cases[] = {
       {dbvMysql, u"select a /* x /* y */ , b # */\nfrom t where k = 1;\n"},
       {dbvMysql, u"update t set a = 1 /* x /* y */ , b = 2 -- */\nwhere k = 1;\n"},
@@ -107,7 +107,7 @@ TEST(CommentReading, BracketsOpenNothingInOracle) {
 }
 
 // The folded layout ends the line at such a line comment and folds the rest.
-TEST(CommentReading, DISABLED_FoldedOutputEndsTheLineAtTheComment) {
+TEST(CommentReading, FoldedOutputEndsTheLineAtTheComment) {
   FmtOptGuard guard;
   const Options& folded = LineLayouts()[0];
   EXPECT_EQ(Shown(Format(dbvOracle, folded, u"update t set a = 1 /* x /* y */ , b = 2 -- /* z\nwhere k = 1;\n").Text),
