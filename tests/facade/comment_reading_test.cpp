@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "facade_noloss_support.h"
+#include "mssql_read.h"
 #include "mysql_read.h"
+#include "oracle_read.h"
 
 namespace qs::facadetest {
 namespace {
@@ -26,7 +28,9 @@ std::vector<Options> Layouts() {
 ::testing::AssertionResult ReadsAsTheDatabaseDoes(TDbVendor Vendor, const std::u16string& In,
                                                   const std::u16string& Out) {
   if (Vendor == dbvMysql) return ReadsAsMysqlDoes(In, Out);
-  return ::testing::AssertionSuccess();
+  if (Vendor == dbvOracle) return ReadsAsOracleDoes(In, Out);
+  if (Vendor == dbvMsaccess) return ::testing::AssertionSuccess();
+  return ReadsAsMssqlDoes(In, Out);
 }
 
 struct Run {
@@ -94,6 +98,21 @@ TEST(CommentReading, BlockCommentsNestInTransactSql) {
         {v, u"select a /* x /* y */ , b -- */\nfrom t where k = 1;\n"},
         {v, u"update t set a = 1 /* x /* y */ , b = 2 -- */\nwhere k = 1;\n"},
         {v, u"select a /* x /* y */ -- z\n */, b\nfrom t where k = 1;\n"},
+        // An opener and a close inside one run of operator characters nest as anywhere else.
+        {v, u"select a /* x +/**/ , b -- */\nfrom t where k = 1;\n"},
+    };
+    for (const Case& c : cases) CheckReading(c);
+  }
+}
+
+// Quote, backslash, quote followed by another quote is a string that goes on: the two quotes
+// are one quote in it, as in any string outside MySQL.
+TEST(CommentReading, QuoteBackslashQuoteBeforeAQuoteGoesOn) {
+  for (TDbVendor v : {dbvMssql, dbvGeneric, dbvMsaccess, dbvOracle}) {
+    const Case cases[] = {
+        {v, u"select '\\''x', c from t;\n"},
+        {v, u"select a from t where p = '\\''' -- q\nand k = 1;\n"},
+        {v, u"select replace(s, '''', '\\''') as r, '\\' as b from t;\n"},
     };
     for (const Case& c : cases) CheckReading(c);
   }
