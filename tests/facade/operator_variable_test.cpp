@@ -23,7 +23,10 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       {dbvMssql, u"lbl: a::b, x=::fn, y:::z, u:: 1", {u":b"}},
       {dbvGeneric, u"#t.a=@v and $x=:y", {u"@v", u":y"}},
       {dbvOracle, u"v:='a'||:new.name||&&s||&t||&&&u||:p#1 -- :c\n|| x@y ||:=", {u":new", u"&&s", u"&t", u"&&u", u":p#1"}},
-      {dbvOracle, u"a:::x, b::y, q'x' \"&z\" [:w]", {u":x", u":w"}},
+      {dbvOracle, u"a:::x, b::y, q'[&v :w]' 'x' \"&z\" [:w]", {u":x", u":w"}},
+      // A substitution variable written against name characters is part of the one name.
+      {dbvOracle, u"select emp_&yr, &t._x, &a&b, &&c., 1&e, t.&d from &o..t",
+       {u"emp_&yr", u"&t._x", u"&a&b", u"&&c.", u"1&e", u"&d", u"&o."}},
       // A SQL*Plus command line ends its open string at the line end.
       {dbvOracle, u"prompt it's :a\nselect ':b', :c from dual;\nexecute immediate ':d' || :e;",
        {u":c", u":e"}},
