@@ -602,6 +602,14 @@ struct SqlplusLineRules {
     }
   }
 
+  // SQL*Plus goes on with a command on the next line when its line ends in "-": a "-" of its
+  // own, or the last character of a string or comment that the line end cut.
+  static bool EndsInDash(std::u16string_view Text) {
+    size_t end = Text.size();
+    while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t')) --end;
+    return end > 0 && Text[end - 1] == u'-';
+  }
+
   // The next token of the text. RecodeSlash: a terminating "/" gets the command code
   // (T must then live as long as the rules).
   template <class IsCommand>
@@ -612,7 +620,11 @@ struct SqlplusLineRules {
     if (T->TokenType != ttWhitespace) PrevUnblankType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
-      if (InCommand) T->InSqlplusCmd = 1;
+      if (InCommand) {
+        T->InSqlplusCmd = 1;
+        // A line comment, or a comment the line end cut, may end the line in "-" too.
+        if (code != tkWhitespace && EndsInDash(T->Text)) DashSeen = true;
+      }
       if (code != tkWhitespace) PeriodPending = false;
       return;
     }
@@ -647,7 +659,7 @@ struct SqlplusLineRules {
     PeriodPending = false;
     if (InCommand) {
       T->InSqlplusCmd = 1;
-      DashSeen = T->Text == u"-";
+      DashSeen = EndsInDash(T->Text);
     } else {
       SemicolonSeen = T->TokenType == ttSemicolon;
       if (T->TokenType == ttSlash && (StatementStart || afterLineBreak)) {

@@ -30,6 +30,8 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       // A SQL*Plus command line ends its open string at the line end.
       {dbvOracle, u"prompt it's :a\nselect ':b', :c from dual;\nexecute immediate ':d' || :e;",
        {u":c", u":e"}},
+      // One that ends in "-", a string's or comment's too, goes on to the next line.
+      {dbvOracle, u"prompt 'x :a -\n:b' :c\nrem /* -\n:d' :e\nselect :f from dual;", {u":b", u":d", u":f"}},
       // Inside a PL/SQL unit no word is a command: the string spans lines; after "/" it is.
       {dbvOracle,
        u"begin\n  null;\n  exit when s = 'p\n:q' || :r;\nend;\n/\nprompt it's :a\n"

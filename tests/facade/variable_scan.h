@@ -2,10 +2,11 @@
 // substitution variables &name and &&name, as each dialect writes them, outside strings,
 // quoted names and comments. The output checks hold them against the output's tokens, so a
 // variable that a lexer splits shows even where the lexer splits the input and the output
-// alike. In Oracle a SQL*Plus command line ends an open string at its line end, as the
-// facade reads it. Oracle's q'[...]' strings hold no variables, and a substitution variable
-// written against name characters is part of the one name SQL*Plus makes of them: that name
-// is what the output must give back as a token.
+// alike. In Oracle a SQL*Plus command line ends an open string or comment at its line end,
+// as the facade reads it, and goes on to the next line when it ends in "-". Oracle's
+// q'[...]' strings hold no variables, and a substitution variable written against name
+// characters is part of the one name SQL*Plus makes of them: that name is what the output
+// must give back as a token.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +40,9 @@ public:
         ++i_;
       } else if (!Step()) {
         Solid(from);
+      } else if (inCommand_ && EndsInDash(t_.substr(from, i_ - from))) {
+        // A comment that ends the command line in "-" goes on to the next line too.
+        dash_ = true;
       }
     }
     return found_;
@@ -77,6 +81,12 @@ private:
   }
 
   char16_t At(size_t I) const { return I < t_.size() ? t_[I] : u'\0'; }
+  // A command line's piece whose last character but blanks is "-": a "-" of its own, or a
+  // string or comment the line end cut.
+  static bool EndsInDash(std::u16string_view Text) {
+    while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.remove_suffix(1);
+    return !Text.empty() && Text.back() == u'-';
+  }
 
   // Past the first Close after From (or to the end); on a command line up to its end.
   void SkipTo(size_t From, char16_t Close) {
@@ -153,7 +163,7 @@ private:
     lineStarted_ = true;
     semicolon_ = slash_ = dash_ = false;
     if (inCommand_) {
-      dash_ = text == u"-";
+      dash_ = EndsInDash(text);
     } else if (inUnit_) {
       slash_ = text == u"/" && first;
     } else {
