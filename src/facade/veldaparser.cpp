@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <set>
@@ -332,6 +333,7 @@ int32_t TCustomVeldaParser::ReadInput() {
       for (int32_t i = 0; i < SqlText->Count(); ++i)
         SqlText->Put(i, TrimQuotedChar(SqlText->Get(i), GlobalFmtOpt->quotedcharofeachLine));
     }
+    if (inputIsFile_) SourceLineBreak = LayoutLineBreakStyle(*SqlText, SourceLineBreak);
     // The compact modes print line comments as block comments, whose line ends the joining
     // takes; so they are wrapped first, one line too: it has nothing to join, but its output
     // ends in a line break, and the next run reads two lines.
@@ -411,7 +413,6 @@ int32_t TCustomVeldaParser::ReadInput() {
   strayTokens_.clear();
   openAtEnd_ = nullptr;
   heldBreaks_.Clear();
-  heldBreakTokens_.clear();
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -485,26 +486,26 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
 }
 
 TSourceToken* TCustomVeldaParser::NextToken() {
-  std::unique_ptr<TSourceToken> token(new TSourceToken(nullptr));
-  Lexer->OpenAtEnd = false;
-  token->TokenCode = Lexer->GetToken(*token);
-  if (token->TokenCode == 0) return nullptr;
+  std::unique_ptr<TSourceToken> token;
+  for (;;) {
+    token.reset(new TSourceToken(nullptr));
+    Lexer->OpenAtEnd = false;
+    token->TokenCode = Lexer->GetToken(*token);
+    if (token->TokenCode == 0) return nullptr;
+    // A line break the lexer gives apart while a name is open (MySQL backquotes) is the
+    // name's text and goes into the name's token. It is no token of its own: a line break
+    // there would end the line of whatever stands before the name.
+    if (!heldBreaks_.Hold(*Lexer, *token)) break;
+  }
   if (Lexer->OpenAtEnd) openAtEnd_ = token.get();
-  const bool held = heldBreaks_.Hold(*Lexer, *token);
-  if (held) {
-    heldBreakTokens_.push_back(token.get());
-  } else if (!heldBreaks_.Empty()) {
-    // The name's token gets the breaks; their own tokens keep none, so that each is written
-    // once. Built in a growing string: the token text is sized exactly.
+  if (!heldBreaks_.Empty()) {
+    // Built in a growing string: the token text is sized exactly.
     std::u16string text = token->Text.str();
     heldBreaks_.PutBack(text);
     token->Text = text;
-    for (TSourceToken* t : heldBreakTokens_) t->Text.clear();
-    heldBreakTokens_.clear();
   }
   // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
-  // A break inside a name still open waits for the name.
-  if (!streamLineEnds_.empty() && !held) RestoreLineEnds(*token);
+  if (!streamLineEnds_.empty()) RestoreLineEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -716,6 +717,32 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
     for (char16_t c : t->Text)
       if (c == u'\n') ++line;
   }
+}
+
+TLineBreakStyle TCustomVeldaParser::LayoutLineBreakStyle(const TTntStringList& Lines,
+                                                         TLineBreakStyle Whole) const {
+  // Line breaks inside literals and comments are the user's text, which the output keeps as
+  // written, while the layout's own line breaks are all written in the style chosen here.
+  // Chosen from the layout's alone, the style of the output read again is the same, however
+  // many line breaks a layout that joins lines leaves out.
+  const int32_t count = Lines.Count();
+  size_t ends[4] = {};
+  for (int32_t i = 0; i < count; ++i) ++ends[Lines.LineEnd(i)];
+  // Where every line ends alike, the style is plain.
+  if ((ends[leCr] > 0) + (ends[leLf] > 0) + (ends[leCrLf] > 0) < 2) return Whole;
+  std::fill(std::begin(ends), std::end(ends), 0);
+  TRetokenizer tokens(*this, Lines, true);
+  int32_t line = 0;
+  while (const TSourceToken* t = tokens.Next()) {
+    const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !tokens.OpenAfter();
+    for (char16_t c : t->Text) {
+      if (c != u'\n') continue;
+      if (layout && line < count) ++ends[Lines.LineEnd(line)];
+      ++line;
+    }
+  }
+  if (ends[leCrLf] + ends[leLf] + ends[leCr] == 0) return Whole;
+  return MajorityLineBreak(ends[leCrLf], ends[leLf], ends[leCr]);
 }
 
 std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lines) const {

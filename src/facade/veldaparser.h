@@ -138,6 +138,9 @@ public:
   // Line numbers (1-based) of the lines of Lines whose line break stands between two
   // tokens, as the dialect's tokenizer reads them.
   std::set<int32_t> JoinableLineEnds(const TTntStringList& Lines) const;
+  // The style of most line breaks of Lines that stand between tokens, as the dialect's
+  // tokenizer reads them; Whole, the style of the whole text, when none does.
+  TLineBreakStyle LayoutLineBreakStyle(const TTntStringList& Lines, TLineBreakStyle Whole) const;
   // Writes each line comment of Lines as the block comment the compact modes print it as.
   void WrapLineComments(TTntStringList& Lines) const;
   int32_t SplitRawStatements();
@@ -224,11 +227,9 @@ private:
   // last line breaks, so nothing may follow it in the output (it would join the token
   // when the output is read again).
   const TSourceToken* openAtEnd_ = nullptr;
-  // Line-break tokens the lexer delivered inside an open name (MySQL backquotes): the name's
-  // token that follows gets their text back at their places, and they keep none, so that each
-  // line break is written once.
+  // Line breaks the lexer delivered inside an open name (MySQL backquotes): the name's token
+  // that follows gets them back at their places.
   TLzHeldBreaks heldBreaks_;
-  std::vector<TSourceToken*> heldBreakTokens_;
   // Removes the blanks and line breaks the layout put after such a last token.
   void TrimAfterOpenLiteral(std::u16string& Text) const;
   // For each line feed of the input stream in turn, the TLineEnd the input had there; empty

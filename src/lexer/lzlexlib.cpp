@@ -102,9 +102,13 @@ bool TLzKeywordIndex::Find(std::u16string_view Text, int32_t& Code) const noexce
 // --- TLzDenseTransitions ------------------------------------------------------------------
 
 TLzDenseTransitions::TLzDenseTransitions(const TLzLexTables& T)
-    : next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1),
+    : runRule_(T.RunClasses ? T.RunRule : 0),
+      runClasses_(256, 0),
+      next_(static_cast<size_t>(std::max(T.StateCount, 0)) * 256, -1),
       steps_(static_cast<size_t>(std::max(T.StateCount, 0)), 0) {
   static_assert(LzMaxRules <= kRuleMask);
+  if (T.RunClasses)
+    for (size_t c = 0; c < 256; ++c) runClasses_[c] = (T.RunClasses[c >> 6] >> (c & 63)) & 1u;
   for (int32_t s = 0; s < T.StateCount; ++s) {
     for (int32_t c = 0; c < 256; ++c)
       for (int32_t i = T.TransLow[s]; i <= T.TransHigh[s]; ++i)
@@ -155,6 +159,7 @@ TLzCustomLexer::TLzCustomLexer() = default;
 TLzCustomLexer::~TLzCustomLexer() = default;
 
 void TLzCustomLexer::Reset() {
+  ++LineGeneration_;
   PushBackCount_ = 0;
   StartCondition = 0;
   AtLineStart = 1;
@@ -203,6 +208,7 @@ void TLzCustomLexer::PushLine() {
   int64_t next = end + 2;
   if (next + 1 >= size) next = size;
   Stream->SetPosition(next);
+  ++LineGeneration_;
   const int64_t n = (end - pos) / 2;
   if (n >= INT32_MAX / 4) Fatal(u"input buffer overflow");
   const int32_t units = static_cast<int32_t>(n);
@@ -267,6 +273,30 @@ void TLzCustomLexer::GetTokenText(std::u16string& Text) const {
   Text.append(TokenBuffer_.Data(), static_cast<size_t>(TokenLength_));
 }
 
+void TLzCustomLexer::TakePending(int32_t N) {
+  N = std::clamp(N, 0, PushBackCount_);
+  TokenBuffer_.MakeRoom(N);
+  for (int32_t i = 0; i < N; ++i) TokenBuffer_[i] = PushBackBuffer_[PushBackCount_ - 1 - i];
+  PushBackCount_ -= N;
+  ColumnNo += N;
+  TokenLength_ = N;
+  LastChar = N > 0 ? TokenBuffer_[N - 1] : 0;
+  GetTokenText(MatchText);
+}
+
+void TLzCustomLexer::TakeRestOfLine() {
+  while (PushBackCount_ > 0) {
+    const char16_t c = PushBackBuffer_[PushBackCount_ - 1];
+    if (c == kCr || c == kLf || c == 0) break;
+    --PushBackCount_;
+    ++ColumnNo;
+    MatchText.push_back(c);
+  }
+  if (!MatchText.empty()) LastChar = MatchText.back();
+}
+
+bool TLzCustomLexer::TakeLongRun(const TLzDenseTransitions&) { return false; }
+
 void TLzCustomLexer::NewToken() {
   if (LastChar != 0) AtLineStart = LastChar == kLf ? 1 : 0;
   ScanState = StartCondition + AtLineStart;
@@ -314,6 +344,18 @@ int32_t TLzCustomLexer::ScanWithTables(const TLzDenseTransitions& A) {
   }
   const uint32_t* steps = A.Steps();
   for (;;) {
+    // A run of operator characters in code: a long one is cut without being scanned again
+    // for each of its tokens.
+    if (A.RunRule() != 0 && (StartCondition == scInitial || StartCondition == scNormal)) {
+      if (PushBackCount_ == 0 && !EndOfStream(InputStream)) UngetChar(GetCharFromLine());
+      if (PushBackCount_ > 0 && A.IsRunClass(static_cast<uint8_t>(CharClass(PushBackBuffer_[PushBackCount_ - 1])))) {
+        NewToken();
+        if (TakeLongRun(A)) {
+          if (DoneFlag) return ReturnValue;
+          continue;
+        }
+      }
+    }
     NewToken();
     if (ScanState < 0 || ScanState >= A.StateCount()) Fatal(u"invalid start condition");
     // Longest match: the rule of the last state passed that has one, at the length there.
@@ -559,9 +601,13 @@ void TLzSqlLexer::CommentClose() {
 }
 
 void TLzSqlLexer::CommentNest() {
+  if (!NestedComments()) {
+    AppendLiteral(MatchText, 1);
+    Less(1);
+    return;
+  }
   ++CommentLevel;
-  Less(2);
-  AppendLiteral(u"/*", 2);
+  AppendMatch();
 }
 
 void TLzSqlLexer::CommentOpen() {
@@ -610,16 +656,21 @@ void TLzSqlLexer::StringOpen() {
   SetStartCondition(scString);
   ClearLiteral();
   AppendMatch();
-  // Quote, backslash, quote is a whole string.
+  // Quote, backslash, quote is a whole string, unless a quote follows: a doubled quote in
+  // the string ('\'', '\''x').
   char16_t c1 = GetChar();
   if (c1 == u'\\') {
     char16_t c2 = GetChar();
     if (c2 == u'\'') {
-      SetStartCondition(scNormal);
-      AppendLiteralChar(c1);
-      AppendLiteralChar(c2);
-      DeliverLiteral(tkString);
-      return;
+      const char16_t c3 = GetChar();
+      UngetChar(c3);
+      if (c3 != u'\'') {
+        SetStartCondition(scNormal);
+        AppendLiteralChar(c1);
+        AppendLiteralChar(c2);
+        DeliverLiteral(tkString);
+        return;
+      }
     }
     UngetChar(c2);
   }
@@ -676,85 +727,177 @@ void TLzSqlLexer::NumberWithPoint() {
   ReturnToken(tkFloat);
 }
 
-void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign) {
-  std::u16string& M = MatchText;
-  if (StartCondition == scComment) {
-    size_t p = M.find(u"*/");
-    if (p == std::u16string::npos) {
-      // Comment text up to a nested opener, all at once: taken a character at a time, the
-      // rest of the run would be scanned again for each one.
-      const size_t nest = M.find(u"/*");
-      const int32_t k = nest == std::u16string::npos ? static_cast<int32_t>(M.size())
-                                                     : std::max<int32_t>(static_cast<int32_t>(nest), 1);
-      AppendLiteral(M, k);
-      Less(k);
-      return;
-    }
-    const int32_t k = static_cast<int32_t>(p) + 2;
-    AppendLiteral(M, k);
-    Less(k);
-    if (CommentLevel > 0) {
-      --CommentLevel;
-      return;
-    }
-    SetStartCondition(scNormal);
-    DeliverLiteral(tkBlockComment);
-    return;
-  }
-  if (InLiteralCondition()) return OpenerAsContent();
+// --- operator runs -----------------------------------------------------------------------
 
-  auto keep = [&](int32_t n) {
-    Less(n);
-    M.resize(static_cast<size_t>(n));
-  };
-  const int32_t len = static_cast<int32_t>(M.size());
-  int32_t L = len;
-  // The character after the run (U+0000 at the end); only a run of two or more is cut.
-  char16_t next = 0;
-  if (len >= 2) {
-    next = GetChar();
-    UngetChar(next);
+namespace {
+constexpr bool IsSign(char16_t C) noexcept { return C == u'+' || C == u'-'; }
+constexpr bool IsArithmetic(char16_t C) noexcept {
+  return C == u'*' || C == u'+' || C == u'-' || C == u'/' || C == u'<' || C == u'=' || C == u'>';
+}
+// A run longer than this is read once and cut from what is kept of it; a shorter one is cut
+// from the scan loop's match, at a cost bounded by its length.
+constexpr int32_t kLongRun = 16;
+}  // namespace
+
+// What one read of a run tells, so that every cut of it costs no more than its token: the
+// positions below count from the run's first character; the run's character after its last
+// (U+0000 when none was read) ends Text.
+struct TLzSqlLexer::TRunFacts {
+  std::u16string Text;
+  int32_t Length = 0;
+  // Where a long run waits on the push-back stack: the generation it was read in and the
+  // stack index of its first character.
+  uint32_t Generation = 0;
+  int32_t Top = -1;
+  std::vector<int32_t> SameBefore;        // characters right before i equal to it (0..Length)
+  std::vector<int32_t> SignsFrom;         // where the signs that end at i start (i + 1: none)
+  std::vector<int32_t> PrefixFrom;        // the same for prefix operator characters
+  std::vector<int32_t> NextOperatorChar;  // the first IsOperatorChar at or after i
+  std::vector<int32_t> NextOpener;        // the first "/*" or "--" at or after i
+  // ReachesPastRun: per predicate, the last character of the run it does not take.
+  std::vector<std::pair<const void*, int32_t>> LastNotIn;
+  // The search for starts: from ScanBase nothing starts before ScanTo, or the start
+  // ScanStart is at ScanFound; ClosesPair answered at the positions in PairsAsked.
+  int32_t ScanBase = -1, ScanTo = 0, ScanFound = -1;
+  TRunStart ScanStart = TRunStart::None;
+  std::vector<int32_t> PairsAsked;
+  // Per automaton state: for each position, the first one at or after it whose character
+  // leaves the state.
+  std::vector<std::pair<int32_t, std::vector<int32_t>>> Leaves;
+
+  void Build(const TLzSqlLexer& Lexer) {
+    const int32_t n = Length;
+    const auto at = [&](int32_t i) { return Text[static_cast<size_t>(i)]; };
+    SameBefore.assign(static_cast<size_t>(n) + 1, 0);
+    for (int32_t i = 1; i <= n; ++i)
+      if (at(i) == at(i - 1)) SameBefore[static_cast<size_t>(i)] = SameBefore[static_cast<size_t>(i) - 1] + 1;
+    SignsFrom.resize(static_cast<size_t>(n));
+    PrefixFrom.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      SignsFrom[k] = !IsSign(at(i)) ? i + 1 : i > 0 && IsSign(at(i - 1)) ? SignsFrom[k - 1] : i;
+      PrefixFrom[k] = !Lexer.IsPrefixOperatorChar(at(i))                               ? i + 1
+                      : i > 0 && Lexer.IsPrefixOperatorChar(at(i - 1)) ? PrefixFrom[k - 1]
+                                                                        : i;
+    }
+    NextOperatorChar.assign(static_cast<size_t>(n) + 1, n);
+    NextOpener.assign(static_cast<size_t>(n) + 1, n);
+    for (int32_t i = n - 1; i >= 0; --i) {
+      const size_t k = static_cast<size_t>(i);
+      NextOperatorChar[k] = IsOperatorChar(at(i)) ? i : NextOperatorChar[k + 1];
+      const bool opener = i + 1 < n && ((at(i) == u'/' && at(i + 1) == u'*') || (at(i) == u'-' && at(i + 1) == u'-'));
+      NextOpener[k] = opener ? i : NextOpener[k + 1];
+    }
+    LastNotIn.clear();
+    ScanBase = -1;
+    ScanTo = 0;
+    ScanFound = -1;
+    PairsAsked.clear();
+    Leaves.clear();
   }
+
+  // The first position at or after From whose character the automaton state State does not
+  // keep in State; Length when the run ends first.
+  int32_t Leaving(const TLzDenseTransitions& A, int32_t State, int32_t From) {
+    auto it = std::find_if(Leaves.begin(), Leaves.end(), [&](const auto& e) { return e.first == State; });
+    if (it == Leaves.end()) {
+      std::vector<int32_t> v(static_cast<size_t>(Length) + 1, Length);
+      for (int32_t i = Length - 1; i >= 0; --i)
+        v[static_cast<size_t>(i)] = A.Next(State, static_cast<uint8_t>(CharClass(Text[static_cast<size_t>(i)]))) == State
+                                        ? v[static_cast<size_t>(i) + 1]
+                                        : i;
+      Leaves.emplace_back(State, std::move(v));
+      it = Leaves.end() - 1;
+    }
+    return it->second[static_cast<size_t>(From)];
+  }
+};
+
+// How a run is cut: its first token's length, and what that token is.
+struct TLzSqlLexer::TRunCut {
+  enum TKind : uint8_t { Char, Operator, CommentOpener, Dashes } Kind;
+  int32_t Length;
+};
+
+TLzSqlLexer::TLzSqlLexer() : longRun_(std::make_unique<TRunFacts>()), shortRun_(std::make_unique<TRunFacts>()) {}
+
+TLzSqlLexer::~TLzSqlLexer() = default;
+
+void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign) {
+  const bool taken = longRunOffset_ >= 0;
+  TRunFacts& facts = taken ? *longRun_ : *shortRun_;
+  if (!taken) {
+    // The scan loop's match is the run up to its end; the character after it is peeked.
+    facts.Text = MatchText;
+    facts.Length = static_cast<int32_t>(MatchText.size());
+    char16_t next = 0;
+    if (facts.Length >= 2) {
+      next = GetChar();
+      UngetChar(next);
+    }
+    facts.Text.push_back(next);
+    facts.Build(*this);
+  }
+  cutFacts_ = &facts;
+  struct Done {
+    TRunFacts*& Facts;
+    ~Done() { Facts = nullptr; }
+  } done{cutFacts_};
+  const TRunCut cut = CutRun(facts, taken ? longRunOffset_ : 0, VarSign, SplitAtSign, MoneySign);
+  if (taken) {
+    TakePending(cut.Length);
+  } else if (cut.Length < static_cast<int32_t>(MatchText.size())) {
+    Less(cut.Length);
+    MatchText.resize(static_cast<size_t>(cut.Length));
+  }
+  switch (cut.Kind) {
+    case TRunCut::Char: return ReturnChar(MatchText[0]);
+    case TRunCut::Operator: return ReturnToken(tkOperator);
+    case TRunCut::CommentOpener: return CommentOpen();
+    case TRunCut::Dashes: return DashesInRun();
+  }
+}
+
+TLzSqlLexer::TRunCut TLzSqlLexer::CutRun(TRunFacts& F, int32_t Base, char16_t VarSign, bool SplitAtSign,
+                                         bool MoneySign) {
+  const int32_t n = F.Length;
+  const int32_t len = n - Base;
+  auto M = [&](int32_t i) { return F.Text[static_cast<size_t>(Base + i)]; };
+  const char16_t next = len >= 2 ? F.Text[static_cast<size_t>(n)] : u'\0';
+  int32_t L = len;
   // Whether an operand starts where the run, as cut so far, ends.
   bool operandAfter = false;
-  // A comment opener starts the next token.
-  size_t first = std::min(M.find(u"/*"), M.find(u"--"));
-  if (first != std::u16string::npos) L = static_cast<int32_t>(first);
-  if (L < 1) L = 1;
+  // A comment opener starts the next token; at the run's start it opens its comment.
+  const int32_t opener = F.NextOpener[static_cast<size_t>(Base)];
+  if (opener == Base) return {M(0) == u'/' ? TRunCut::CommentOpener : TRunCut::Dashes, 2};
+  if (opener < n) L = opener - Base;
   // "=$5", "-$.5", "=$-5": the money constant starts the next token. Digits end the run, so
   // the constant's '$' can only be followed by a sign, a point or both within it.
-  if (MoneySign && L == len && len >= 2) {
-    if (next >= u'0' && next <= u'9') {
-      int32_t at = len - 1;
-      if (M[static_cast<size_t>(at)] == u'.') --at;
-      if (at > 0 && (M[static_cast<size_t>(at)] == u'+' || M[static_cast<size_t>(at)] == u'-')) --at;
-      if (at > 0 && M[static_cast<size_t>(at)] == u'$') {
-        L = at;
-        operandAfter = true;
-      }
+  if (MoneySign && L == len && len >= 2 && IsDigit(next)) {
+    int32_t at = len - 1;
+    if (M(at) == u'.') --at;
+    if (at > 0 && IsSign(M(at))) --at;
+    if (at > 0 && M(at) == u'$') {
+      L = at;
+      operandAfter = true;
     }
   }
   // A variable, name or number written against the run starts its own token, and so does
   // a sign right before a variable: "a%@b", "b=-@v", "'a'||:x", "a=#t.c", "a*.5".
   if (L >= 2) {
-    M.push_back(next);
-    for (int32_t at = 1; at < L; ++at) {
-      const TRunStart start = RunStartAt(M, static_cast<size_t>(at));
-      if (start == TRunStart::None) continue;
-      const char16_t before = M[static_cast<size_t>(at - 1)];
-      L = start == TRunStart::Variable && at >= 2 && (before == u'+' || before == u'-' || before == u'~')
-              ? at - 1
-              : at;
+    TRunStart start = TRunStart::None;
+    const int32_t at = FirstRunStart(F, Base, Base + L, start) - Base;
+    if (at < L) {
+      const char16_t before = M(at - 1);
+      L = start == TRunStart::Variable && at >= 2 && (IsSign(before) || before == u'~') ? at - 1 : at;
       operandAfter = true;
-      break;
     }
-    M.pop_back();
   }
   if (L == len) {
     // No operator character comes after a run: a name, a number, a parenthesis, a string or
     // a quoted name is an operand.
     operandAfter = (IsNameLetter(next) && next != u'\u2028') || IsDigit(next) ||
-                   std::u16string_view(u"('\"[`").find(next) != std::u16string_view::npos;
+                   (next != 0 && std::u16string_view(u"('\"[`").find(next) != std::u16string_view::npos);
   }
   // A prefix operator ('~'; '!' where it is one) at the end of the run, before an operand,
   // belongs to the operand: "flags=~flags", "b=~~c", "a<>~(x)", "a=~-1". No dialect has an
@@ -762,50 +905,142 @@ void TLzSqlLexer::OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign
   // operators that open the run the first stands alone ("~~c"), and a single one keeps the
   // signs after it as a trailing sign stays after any other operator character ("~-1").
   if (operandAfter && L >= 2) {
-    auto at = [&](int32_t i) { return M[static_cast<size_t>(i)]; };
-    int32_t signs = L;
-    while (signs > 0 && (at(signs - 1) == u'+' || at(signs - 1) == u'-')) --signs;
-    int32_t prefix = signs;
-    while (prefix > 0 && IsPrefixOperatorChar(at(prefix - 1))) --prefix;
-    if (prefix > 0 && prefix < signs) L = prefix;
-    else if (prefix == 0 && signs >= 2) L = 1;
+    const int32_t end = Base + L;
+    const int32_t signs = std::max(Base, F.SignsFrom[static_cast<size_t>(end - 1)]);
+    const int32_t prefix = signs > Base ? std::max(Base, F.PrefixFrom[static_cast<size_t>(signs - 1)]) : signs;
+    if (prefix > Base && prefix < signs) L = prefix - Base;
+    else if (prefix == Base && signs - Base >= 2) L = 1;
   }
   // A trailing sign is split off unless the run starts with an operator character.
-  auto anyOperatorChar = [&](int32_t upTo) {
-    for (int32_t i = 0; i < upTo; ++i)
-      if (IsOperatorChar(M[static_cast<size_t>(i)])) return true;
-    return false;
-  };
-  while (L > 1 && (M[static_cast<size_t>(L - 1)] == u'+' || M[static_cast<size_t>(L - 1)] == u'-') &&
-         !anyOperatorChar(L - 1))
-    --L;
-  if (L < len) keep(L);
-  if (L == 1 && (IsDelimiterChar(M[0]) || M[0] == u'@')) return ReturnChar(M[0]);
-  auto isArith = [](char16_t c) { return std::u16string_view(u"*+-/<=>").find(c) != std::u16string_view::npos; };
+  if (L > 1 && IsSign(M(L - 1)) && F.NextOperatorChar[static_cast<size_t>(Base)] - Base >= L - 1)
+    L = std::max(1, F.SignsFrom[static_cast<size_t>(Base + L - 1)] - Base);
+  const char16_t first = M(0);
+  if (L == 1 && (IsDelimiterChar(first) || first == u'@')) return {TRunCut::Char, 1};
   // A doubled variable sign after an operator starts the next token as a single one does,
   // so x=@@ROWCOUNT and a=&&v keep their variables.
-  if (L >= 3 && isArith(M[static_cast<size_t>(L - 3)]) && M[static_cast<size_t>(L - 2)] == VarSign &&
-      M[static_cast<size_t>(L - 1)] == VarSign) {
-    keep(L - 2);
-    if (L - 2 == 1) return ReturnChar(M[0]);
-    return ReturnToken(tkOperator);
+  if (L >= 3 && IsArithmetic(M(L - 3)) && M(L - 2) == VarSign && M(L - 1) == VarSign)
+    return {L - 2 == 1 ? TRunCut::Char : TRunCut::Operator, L - 2};
+  for (char16_t sign : {u':', VarSign})
+    if (L >= 2 && IsArithmetic(M(L - 2)) && M(L - 1) == sign) return {L - 1 == 1 ? TRunCut::Char : TRunCut::Operator, L - 1};
+  if (L == 2 && first == u'.' && M(1) == u'*') return {TRunCut::Char, 1};
+  if (SplitAtSign && L >= 2 && first == u'@') return {TRunCut::Char, 1};
+  return {TRunCut::Operator, L};
+}
+
+int32_t TLzSqlLexer::FirstRunStart(TRunFacts& F, int32_t Base, int32_t Bound, TRunStart& Start) {
+  // What an earlier search of this run found holds for a later base, but where ClosesPair
+  // counted back past the new base.
+  bool reuse = F.ScanBase >= 0 && Base >= F.ScanBase && Base < (F.ScanFound >= 0 ? F.ScanFound : F.ScanTo);
+  for (size_t i = 0; reuse && i < F.PairsAsked.size(); ++i) {
+    const int32_t p = F.PairsAsked[i];
+    if (p > Base && F.SameBefore[static_cast<size_t>(p)] > p - Base) reuse = false;
   }
-  for (char16_t sign : {u':', VarSign}) {
-    if (L >= 2 && isArith(M[static_cast<size_t>(L - 2)]) && M[static_cast<size_t>(L - 1)] == sign) {
-      keep(L - 1);
-      if (L - 1 == 1) return ReturnChar(M[0]);
-      return ReturnToken(tkOperator);
+  if (reuse && F.ScanFound >= 0) {
+    Start = F.ScanStart;
+    return F.ScanFound < Bound ? F.ScanFound : Bound;
+  }
+  if (!reuse) {
+    F.ScanTo = Base + 1;
+    F.ScanFound = -1;
+    F.PairsAsked.clear();
+  }
+  F.ScanBase = Base;
+  const std::u16string_view text = std::u16string_view(F.Text).substr(static_cast<size_t>(Base));
+  for (int32_t p = std::max(F.ScanTo, Base + 1); p < Bound; ++p) {
+    const TRunStart start = RunStartAt(text, static_cast<size_t>(p - Base));
+    F.ScanTo = p + 1;
+    if (start != TRunStart::None) {
+      F.ScanFound = p;
+      F.ScanStart = Start = start;
+      return p;
     }
   }
-  if (L == 2 && M == u".*") {
-    keep(1);
-    return ReturnChar(u'.');
+  return Bound;
+}
+
+bool TLzSqlLexer::WalkRun(const TLzDenseTransitions& A, TRunFacts& F, int32_t From, int32_t& Rule,
+                          int32_t& Length) const {
+  using D = TLzDenseTransitions;
+  const uint32_t* steps = A.Steps();
+  int32_t s = ScanState;
+  int32_t i = From;
+  Rule = 0;
+  Length = 0;
+  for (;;) {
+    const uint32_t step = steps[s];
+    if (step & D::kBadRule) return false;
+    if (step & D::kRuleMask) {
+      Rule = static_cast<int32_t>(step & D::kRuleMask);
+      Length = i - From;
+    }
+    if (step & D::kFinal) return true;
+    if (i < F.Length) {
+      // The characters that keep this state: its rule, if any, matches up to their end.
+      const int32_t j = F.Leaving(A, s, i);
+      if (j > i) {
+        i = j;
+        if (step & D::kRuleMask) Length = i - From;
+      }
+    }
+    // Past the run the characters wait on the stack below it.
+    char16_t c;
+    if (i <= F.Length) {
+      c = F.Text[static_cast<size_t>(i)];
+    } else {
+      const int32_t index = F.Top - i;
+      if (index < 0) return false;
+      c = PendingAt(index);
+    }
+    if (c == 0) return true;
+    const int32_t next = A.Next(s, static_cast<uint8_t>(CharClass(c)));
+    if (next < 0) return true;
+    s = next;
+    ++i;
   }
-  if (SplitAtSign && L >= 2 && M[0] == u'@') {
-    keep(1);
-    return ReturnChar(u'@');
+}
+
+bool TLzSqlLexer::TakeLongRun(const TLzDenseTransitions& A) {
+  const int32_t q = PushBackCount() - 1;
+  TRunFacts& F = *longRun_;
+  auto isRun = [&](int32_t index) {
+    return index >= 0 && A.IsRunClass(static_cast<uint8_t>(CharClass(PendingAt(index))));
+  };
+  int32_t from;
+  if (F.Generation == LineGeneration() && F.Top >= q && F.Top - q < F.Length) {
+    from = F.Top - q;
+  } else {
+    int32_t n = 0;
+    while (n <= kLongRun && isRun(q - n)) ++n;
+    if (n <= kLongRun) return false;
+    while (isRun(q - n)) ++n;
+    // The character after the run must be waiting too.
+    if (q - n < 0) return false;
+    F.Text.clear();
+    for (int32_t i = 0; i <= n; ++i) F.Text.push_back(PendingAt(q - i));
+    F.Length = n;
+    F.Generation = LineGeneration();
+    F.Top = q;
+    F.Build(*this);
+    from = 0;
   }
-  ReturnToken(tkOperator);
+  if (F.Length - from <= kLongRun) return false;
+  // Another rule may take these characters (a comment, or a name or variable that goes on
+  // past the run); then the scan loop does.
+  int32_t rule = 0, length = 0;
+  if (!WalkRun(A, F, from, rule, length) || rule != A.RunRule() || length != F.Length - from) return false;
+  longRunOffset_ = from;
+  struct Done {
+    int32_t& Offset;
+    ~Done() { Offset = -1; }
+  } done{longRunOffset_};
+  MatchedRule = rule;
+  RuleAction(rule);
+  return true;
+}
+
+void TLzSqlLexer::DashesInRun() {
+  TakeRestOfLine();
+  ReturnToken(tkLineComment);
 }
 
 bool TLzSqlLexer::IsPrefixOperatorChar(char16_t C) const noexcept { return C == u'~'; }
@@ -814,16 +1049,47 @@ TLzSqlLexer::TRunStart TLzSqlLexer::RunStartAt(std::u16string_view Text, size_t 
   return NumberStartsAt(Text, At) ? TRunStart::Token : TRunStart::None;
 }
 
-bool TLzSqlLexer::NumberStartsAt(std::u16string_view Text, size_t At) noexcept {
+bool TLzSqlLexer::NumberStartsAt(std::u16string_view Text, size_t At) const {
   return At + 1 < Text.size() && Text[At] == u'.' && Text[At + 1] >= u'0' && Text[At + 1] <= u'9' &&
          !ClosesPair(Text, At);
 }
 
-bool TLzSqlLexer::ClosesPair(std::u16string_view Text, size_t At) noexcept {
+bool TLzSqlLexer::ClosesPair(std::u16string_view Text, size_t At) const {
   size_t same = 0;
-  while (same < At && Text[At - same - 1] == Text[At]) ++same;
+  const int32_t base = RunOffsetOf(Text);
+  if (base >= 0) {
+    const int32_t p = base + static_cast<int32_t>(At);
+    same = std::min(static_cast<size_t>(cutFacts_->SameBefore[static_cast<size_t>(p)]), At);
+    cutFacts_->PairsAsked.push_back(p);
+  } else {
+    while (same < At && Text[At - same - 1] == Text[At]) ++same;
+  }
   return same % 2 == 1;
 }
+
+int32_t TLzSqlLexer::RunOffsetOf(std::u16string_view Text) const noexcept {
+  if (!cutFacts_) return -1;
+  const auto from = reinterpret_cast<uintptr_t>(cutFacts_->Text.data());
+  const auto end = from + cutFacts_->Text.size() * sizeof(char16_t);
+  const auto at = reinterpret_cast<uintptr_t>(Text.data());
+  if (at < from || at + Text.size() * sizeof(char16_t) != end) return -1;
+  return static_cast<int32_t>((at - from) / sizeof(char16_t));
+}
+
+std::u16string_view TLzSqlLexer::RunChars() const noexcept {
+  return std::u16string_view(cutFacts_->Text).substr(0, static_cast<size_t>(cutFacts_->Length));
+}
+
+bool TLzSqlLexer::CachedLastNotIn(const void* Key, int32_t& Last) const {
+  for (const auto& [key, last] : cutFacts_->LastNotIn)
+    if (key == Key) {
+      Last = last;
+      return true;
+    }
+  return false;
+}
+
+void TLzSqlLexer::CacheLastNotIn(const void* Key, int32_t Last) const { cutFacts_->LastNotIn.emplace_back(Key, Last); }
 
 int32_t TLzSqlLexer::EndOfInput() {
   int32_t code = 0;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,10 @@ struct TLzLexTables {
   const int32_t* MatchHigh;
   const int32_t* TransLow;
   const int32_t* TransHigh;
+  // The rule that matches a run of operator characters (0: none) and, as a 256-bit set, the
+  // classes of those characters.
+  int32_t RunRule;
+  const uint64_t* RunClasses;
 };
 
 // The automaton of a dialect in the form the scan loop reads: for every state and character
@@ -81,8 +87,13 @@ public:
   const uint32_t* Steps() const noexcept { return steps_.data(); }
   // The first rule number beyond LzMaxRules that State lists.
   int32_t BadRuleNumber(int32_t State) const noexcept;
+  // The rule of operator runs (0: none) and whether a character class is one of theirs.
+  int32_t RunRule() const noexcept { return runRule_; }
+  bool IsRunClass(uint8_t Class) const noexcept { return runClasses_[Class] != 0; }
 
 private:
+  int32_t runRule_ = 0;
+  std::vector<uint8_t> runClasses_;
   std::vector<int16_t> next_;
   std::vector<uint32_t> steps_;
   std::vector<std::pair<int32_t, int32_t>> badRules_;  // state, its first rule beyond the limit
@@ -205,6 +216,20 @@ public:
 protected:
   // The scan loop over a dialect's automaton; calls RuleAction for the matched rule.
   int32_t ScanWithTables(const TLzDenseTransitions& Automaton);
+  // A long run of operator characters is next: takes its next token without scanning the
+  // rest of the run (true), or leaves it to the scan loop (false).
+  virtual bool TakeLongRun(const TLzDenseTransitions& Automaton);
+  // Entry Index of the push-back stack (entries 0 .. PushBackCount() - 1; the next character
+  // is the last); the characters of the line being read lie there in reverse order.
+  char16_t PendingAt(int32_t Index) const noexcept { return PushBackBuffer_[Index]; }
+  // Takes the next N waiting characters as the current token: the token buffer, MatchText,
+  // the column and LastChar follow.
+  void TakePending(int32_t N);
+  // Appends the characters waiting up to the line's end (CR or LF) to MatchText, taking them.
+  void TakeRestOfLine();
+  // Changes with every line read and every Reset: while it stays, a character waiting at a
+  // push-back index is the same character of the text.
+  uint32_t LineGeneration() const noexcept { return LineGeneration_; }
   // The action of a rule (generated from the dialect's rule table).
   virtual void RuleAction(int32_t Rule);
   // Called when the input ends; a dialect delivers a literal or comment still open there
@@ -244,6 +269,7 @@ private:
   int32_t MatchCount_ = 0;  // matches the token's scan passed, bounded by LzMaxMatches
   // Set by a fatal error or a literal delivered at the end: the next scan ends the text.
   bool StopPending_ = false;
+  uint32_t LineGeneration_ = 1;
 };
 
 // Line breaks that a SQL lexer delivers as tokens of their own while a name is still open
@@ -266,6 +292,9 @@ private:
 // the generated rule actions call these.
 class TLzSqlLexer : public TLzCustomLexer {
 public:
+  TLzSqlLexer();
+  ~TLzSqlLexer() override;
+
   int32_t CommentLevel = 0;
 
   void ClearLiteral() { Literal.clear(); }
@@ -293,10 +322,13 @@ protected:
   // Sets MatchText to the literal and returns Code.
   void DeliverLiteral(int32_t Code);
 
-  // "*/" (or "**/") in a comment: closes one nesting level or the comment.
+  // "*/" in a comment: closes one nesting level or the comment.
   void CommentClose();
-  // "/*" inside a comment: one level deeper.
+  // "/*" inside a comment: one level deeper where comments nest; elsewhere its '/' is text
+  // and its '*' is read again (it may close the comment).
   void CommentNest();
+  // Whether block comments nest in the dialect, as SQL Server reads them.
+  virtual bool NestedComments() const noexcept { return true; }
   // "/*" anywhere: opens a comment, or is content of an open literal.
   void CommentOpen();
   // A match that is gathered as it stands.
@@ -308,7 +340,8 @@ protected:
   void LiteralClose(int32_t Code);
   // N'...': opens a string; inside a string only the N is content.
   void NStringOpen();
-  // A single quote: opens a string; quote, backslash, quote is a whole string.
+  // A single quote: opens a string; quote, backslash, quote is a whole string unless another
+  // quote follows at once (then the two quotes are one quote inside the string).
   void StringOpen();
   // Literal content up to a line end: with LineMode 1 the open literal ends there and is
   // delivered as a string; otherwise the line feed joins the literal.
@@ -325,13 +358,17 @@ protected:
   // Digits with a point: "1..5" leaves the "..".
   void NumberWithPoint();
   // A run of operator characters: split as the dialect's options say. It ends before a
-  // comment opener and before whatever RunStartAt finds in it (a sign right before a
-  // variable ends it too), and before the prefix operators that end it when an operand
-  // follows. VarSign: the variable prefix that starts the next token after
-  // an arithmetic operator even when no name follows ('@' or '&'); SplitAtSign: a run that
-  // starts with '@' gives the lone '@'; MoneySign: a '$' that a number follows starts the
-  // next token (a money constant).
+  // comment opener (one at its start opens the comment) and before whatever RunStartAt finds
+  // in it (a sign right before a variable ends it too), and before the prefix operators that
+  // end it when an operand follows. VarSign: the variable prefix that starts the next token
+  // after an arithmetic operator even when no name follows ('@' or '&'); SplitAtSign: a run
+  // that starts with '@' gives the lone '@'; MoneySign: a '$' that a number follows starts
+  // the next token (a money constant). Only the run's first token is taken; the rest is read
+  // again, which stays linear: a long run is read once and its facts kept (TakeLongRun).
   void OperatorRun(char16_t VarSign, bool SplitAtSign, bool MoneySign = false);
+  // "--" that starts a run of operator characters (the run is longer than the rule's match):
+  // the line comment, as the dialect's "--" rule takes it.
+  virtual void DashesInRun();
   // What the dialect's rules start at Text[At], At >= 1, where Text is an operator run and
   // the character after it (U+0000 at the end).
   virtual TRunStart RunStartAt(std::u16string_view Text, size_t At) const;
@@ -351,22 +388,69 @@ protected:
     return At < Text.size() ? Text[At] : u'\0';
   }
   // Whether the characters from From on that Part takes reach past the run, to the character
-  // after it: a variable such as "@@" alone is no longer than the run and stays in it.
+  // after it: a variable such as "@@" alone is no longer than the run and stays in it. On
+  // the run being cut, the answer for a predicate is found once per run.
   template <class IsPart>
-  static bool ReachesPastRun(std::u16string_view Text, size_t From, IsPart Part) {
-    size_t i = From;
-    while (i < Text.size() && Part(Text[i])) ++i;
-    return i == Text.size();
+  bool ReachesPastRun(std::u16string_view Text, size_t From, IsPart Part) const {
+    if (From >= Text.size()) return true;
+    if (!Part(Text.back())) return false;
+    const int32_t base = RunOffsetOf(Text);
+    if (base < 0) {
+      for (size_t i = From; i + 1 < Text.size(); ++i)
+        if (!Part(Text[i])) return false;
+      return true;
+    }
+    const void* key;
+    if constexpr (std::is_pointer_v<IsPart>) key = reinterpret_cast<const void*>(Part);
+    else key = &kRunPartKey<IsPart>;
+    int32_t last;
+    if (!CachedLastNotIn(key, last)) {
+      const std::u16string_view run = RunChars();
+      last = static_cast<int32_t>(run.size()) - 1;
+      while (last >= 0 && Part(run[static_cast<size_t>(last)])) --last;
+      CacheLastNotIn(key, last);
+    }
+    return last < base + static_cast<int32_t>(From);
   }
   // A number ".5" starts at At; ".." stays the range operator.
-  static bool NumberStartsAt(std::u16string_view Text, size_t At) noexcept;
+  bool NumberStartsAt(std::u16string_view Text, size_t At) const;
   // Whether the characters right before At that equal Text[At] are an odd number: then
   // Text[At] closes a pair such as "::" or "..", and starts nothing.
-  static bool ClosesPair(std::u16string_view Text, size_t At) noexcept;
+  bool ClosesPair(std::u16string_view Text, size_t At) const;
+
+  bool TakeLongRun(const TLzDenseTransitions& Automaton) override;
 
   int32_t EndOfInput() override;
 
   std::u16string Literal;
+
+private:
+  struct TRunFacts;
+  struct TRunCut;
+  template <class T>
+  static constexpr char kRunPartKey = 0;
+
+  TRunCut CutRun(TRunFacts& Facts, int32_t Base, char16_t VarSign, bool SplitAtSign, bool MoneySign);
+  // The first position after Base, before Bound, where RunStartAt finds a start, and the
+  // start; Bound when there is none.
+  int32_t FirstRunStart(TRunFacts& Facts, int32_t Base, int32_t Bound, TRunStart& Start);
+  // The automaton's longest match from the run's position From (rule 0: none); false when
+  // it needs characters that are not waiting.
+  bool WalkRun(const TLzDenseTransitions& Automaton, TRunFacts& Facts, int32_t From, int32_t& Rule,
+               int32_t& Length) const;
+  // Where Text, a view ending with the run being cut and the character after it, starts in
+  // the run; -1 for other text.
+  int32_t RunOffsetOf(std::u16string_view Text) const noexcept;
+  std::u16string_view RunChars() const noexcept;
+  bool CachedLastNotIn(const void* Key, int32_t& Last) const;
+  void CacheLastNotIn(const void* Key, int32_t Last) const;
+
+  // The facts of a long run read once (kept while the run is cut), of a short one read now,
+  // and the ones the current cut asks.
+  std::unique_ptr<TRunFacts> longRun_, shortRun_;
+  mutable TRunFacts* cutFacts_ = nullptr;
+  // Set while TakeLongRun has OperatorRun cut the long run at this offset.
+  int32_t longRunOffset_ = -1;
 };
 
 }  // namespace qs

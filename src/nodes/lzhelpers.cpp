@@ -85,18 +85,28 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 class LineCommentTracker {
 public:
   explicit LineCommentTracker(int32_t dialect)
-      : mysql_(dialect == dbvMysql), oracle_(dialect == dbvOracle), brackets_(dialect != dbvOracle) {}
+      : mysql_(dialect == dbvMysql),
+        oracle_(dialect == dbvOracle),
+        brackets_(dialect != dbvOracle),
+        nests_(dialect != dbvOracle && dialect != dbvMysql) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
   bool Feed(const std::u16string& line) {
+    // A MySQL "--" with no blank or control character after it: the lexer reads it as two
+    // minus signs only when the rest of the line, read on as code, opens a quote or a
+    // comment past the line end, and as a comment otherwise.
+    bool dashes = false;
     const size_t n = line.size();
     for (size_t i = 0; i < n; ++i) {
       char16_t c = line[i];
       char16_t next = i + 1 < n ? line[i + 1] : 0;
       switch (state_) {
         case kCode:
-          if ((c == u'-' && next == u'-') || (c == u'#' && mysql_)) return true;
-          if (c == u'/' && next == u'*') {
+          if (c == u'#' && mysql_) return true;
+          if (c == u'-' && next == u'-') {
+            if (!mysql_ || MysqlDashesComment(line, i)) return true;
+            dashes = true;
+          } else if (c == u'/' && next == u'*') {
             state_ = kBlock;
             depth_ = 1;
             ++i;
@@ -117,8 +127,8 @@ public:
           }
           break;
         case kBlock:
-          // The lexers count nested comments in every dialect.
-          if (c == u'/' && next == u'*') {
+          // Oracle and MySQL end a comment at the first "*/"; the other dialects nest.
+          if (c == u'/' && next == u'*' && nests_) {
             ++depth_;
             ++i;
           } else if (c == u'*' && next == u'/') {
@@ -146,7 +156,7 @@ public:
           break;
       }
     }
-    return false;
+    return dashes && state_ == kCode;
   }
 
   // Whether the text fed so far ends inside a string or a quoted name.
@@ -175,6 +185,7 @@ private:
   bool mysql_;
   bool oracle_;
   bool brackets_;
+  bool nests_;
 };
 
 }  // namespace

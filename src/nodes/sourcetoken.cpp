@@ -32,9 +32,9 @@ std::u16string WrapLineComment(std::u16string_view Text) {
 
 }  // namespace
 
-// The opener is broken in every dialect, not only where the databases nest comments: the
-// lexer of every dialect counts nesting, so "/*" kept as written would open a level that the
-// wrapping never closes, and the text after the comment would be read as part of it.
+// The opener is broken too: where comments nest, "/*" kept as written would open a level that
+// the wrapping never closes, and the text after the comment would be read as part of it.
+// (Where they do not nest, a line comment holding "/*" is not wrapped at all.)
 std::u16string LineCommentInBlock(std::u16string_view Text) {
   std::u16string out;
   out.reserve(Text.size() + 2);

@@ -451,8 +451,12 @@ TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text) {
       ++lf;
     }
   }
-  if (lf > crlf && lf >= cr) return lbsLf;
-  if (cr > crlf && cr > lf) return lbsCr;
+  return MajorityLineBreak(crlf, lf, cr);
+}
+
+TLineBreakStyle MajorityLineBreak(size_t CrLf, size_t Lf, size_t Cr) noexcept {
+  if (Lf > CrLf && Lf >= Cr) return lbsLf;
+  if (Cr > CrLf && Cr > Lf) return lbsCr;
   return lbsCrLf;
 }
 

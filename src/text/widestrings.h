@@ -57,6 +57,8 @@ enum TLineBreakStyle : uint8_t { lbsCrLf = 0, lbsLf = 1, lbsCr = 2 };
 
 // The style most of Text's line breaks have; CR LF on a tie and for a text without any.
 TLineBreakStyle DetectLineBreakStyle(const std::u16string& Text);
+// The style of the most line breaks among CrLf, Lf and Cr of each; CR LF on a tie.
+TLineBreakStyle MajorityLineBreak(size_t CrLf, size_t Lf, size_t Cr) noexcept;
 
 // Text with each line break (CR LF, a lone CR, a lone LF) written in Style.
 std::u16string ConvertLineBreaks(const std::u16string& Text, TLineBreakStyle Style);

@@ -1,9 +1,9 @@
 // The compact modes write a line comment as a block comment, "/* " + text + " */", with any
-// "*/" inside broken to "* /" so that it cannot end the block early. Every dialect's lexer
-// counts nested block comments, so an inner "/*" would open a level that the wrapping never
-// closes and the SQL after the comment would become part of it. MSSQL and Generic, where the
-// server nests comments too, break it to "/ *"; in MySQL, Oracle and MS Access such a comment
-// stays the line comment it was, byte for byte, and keeps the line end after it.
+// "*/" inside broken to "* /" so that it cannot end the block early. Where block comments
+// nest, an inner "/*" would open a level that the wrapping never closes and the SQL after the
+// comment would become part of it: MSSQL and Generic, where the server nests comments too,
+// break it to "/ *"; in MySQL, Oracle and MS Access such a comment stays the line comment it
+// was, byte for byte, and keeps the line end after it.
 #include <gtest/gtest.h>
 
 #include <string>

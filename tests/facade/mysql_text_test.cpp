@@ -97,6 +97,22 @@ TEST(MysqlText, DashesWithoutABlankStayMinusSigns) {
       u"select a-- b\nfrom t;\n",
       u"select a--\tb\nfrom t;\n",
       u"select a from t where b = 1--\n  and c = 2;\n",
+      // Any control character counts: after a vertical tab the quote is comment text.
+      u"select a--\v'x\nfrom t where b = 1;\n",
+      u"select a--\f'x\nfrom t where b = 1;\n",
+  };
+  for (const char16_t* sql : cases) ExpectFormatsAsMysqlReadsIt(sql);
+}
+
+// A backquoted name's line breaks are its own, not the layout's: nothing before the name
+// ends its line there, whatever stands between (a comment, a blank).
+TEST(MysqlText, BackquotedNamesOverLinesAfterAComment) {
+  const char16_t* cases[] = {
+      u"update t set c=/**/`abc",
+      u"update t set c=/**/ `abc\n",
+      u"update t set c=/**/`a\nbc`;\n",
+      u"update t set c = /* x */ `a\n\nb\nc`, d = 1 where e = 2;\n",
+      u"select a, /**/`b\nc` from t;\n",
   };
   for (const char16_t* sql : cases) ExpectFormatsAsMysqlReadsIt(sql);
 }

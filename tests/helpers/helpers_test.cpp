@@ -367,6 +367,49 @@ TEST_F(WithOptions, CompactLinesReadsNumberSignCommentsOnlyInMysql) {
   }
 }
 
+TEST_F(WithOptions, CompactLinesReadsCommentsAndQuotesAsEachDialect) {
+  // Each row: the lines, then what folding gives in Oracle, MySQL, and the dialects of the
+  // MSSQL and MS Access lexers. Oracle and MySQL end a block comment at the first "*/", the
+  // others nest; Oracle has no bracketed names; a MySQL "--" with no blank or control
+  // character after it is two minus signs when a quote then opens past the line end.
+  struct Row {
+    Lines In, Oracle, Mysql, Others;
+  };
+  const Row rows[] = {
+      {{u"select a /* x /* y */ , b -- z", u"from t"},
+       {u"select a /* x /* y */ , b -- z", u"from t"},
+       {u"select a /* x /* y */ , b -- z", u"from t"},
+       {u"select a /* x /* y */ , b -- z from t"}},
+      {{u"/* a /* b */", u"-- c */ x", u"y"},
+       {u"/* a /* b */ -- c */ x", u"y"},
+       {u"/* a /* b */ -- c */ x", u"y"},
+       {u"/* a /* b */ -- c */ x y"}},
+      {{u"x := a [ -- note ]", u"  + 1;"},
+       {u"x := a [ -- note ]", u"+ 1;"},
+       {u"x := a [ -- note ] + 1;"},
+       {u"x := a [ -- note ] + 1;"}},
+      {{u"select a--'x", u"  y' from t"},
+       {u"select a--'x", u"y' from t"},
+       {u"select a--'x", u"  y' from t"},
+       {u"select a--'x", u"y' from t"}},
+      {{u"select a--'x' + 1", u"  from t"},
+       {u"select a--'x' + 1", u"from t"},
+       {u"select a--'x' + 1", u"from t"},
+       {u"select a--'x' + 1", u"from t"}},
+      {{u"select a--\v'x", u"  from t"},
+       {u"select a--\v'x", u"from t"},
+       {u"select a--\v'x", u"from t"},
+       {u"select a--\v'x", u"from t"}},
+  };
+  for (const Row& row : rows) {
+    for (uint8_t db : {dbvOracle, dbvMysql, dbvMssql, dbvGeneric, dbvMsaccess}) {
+      GlobalFmtOpt->Setdatabase(db);
+      const Lines& expected = db == dbvOracle ? row.Oracle : db == dbvMysql ? row.Mysql : row.Others;
+      EXPECT_EQ(Compact(row.In, cpmugly, 80), expected) << int(db) << ", row " << (&row - rows);
+    }
+  }
+}
+
 TEST_F(WithOptions, CompactLinesKeepsAGoLineAloneInTransactSql) {
   // A batch ends only at GO alone on its line (a repeat count aside).
   for (uint8_t db : {dbvMssql, dbvGeneric}) {

@@ -130,10 +130,33 @@ TEST(LexerDialects, LongNamesAreNotCut) {
   }
 }
 
+// Quote, backslash, quote is a whole string only when no quote follows at once: two quotes
+// there are a quote inside the string ('\''s' holds \'s). MySQL reads the backslash as an
+// escape instead.
+TEST(LexerDialects, QuoteBackslashQuote) {
+  struct Case {
+    const char* dialect;
+    MakeLexer make;
+  };
+  const Case cases[] = {{"mssql", Make<TLzLexerMssql>()}, {"msaccess", Make<TLzLexerMsaccess>()},
+                        {"oracle", Make<TLzLexerOracle>()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    auto L = c.make();
+    EXPECT_EQ(Dump(LexAll(*L, u"'\\''x', c")), "262 '\\''x' | 44 , | 264 c");
+    EXPECT_EQ(Dump(LexAll(*L, u"p='\\'''")), "264 p | 61 = | 262 '\\'''");
+    EXPECT_EQ(Dump(LexAll(*L, u"('''','\\''')")), "40 ( | 262 '''' | 44 , | 262 '\\''' | 41 )");
+    EXPECT_EQ(Dump(LexAll(*L, u"'\\'x '\\' '")), "262 '\\' | 264 x | 262 '\\' | 262 '\\n");
+  }
+  TLzLexerMySQL mysql;
+  EXPECT_EQ(Dump(LexAll(mysql, u"'\\''x', c")), "262 '\\'' | 264 x | 262 ', c\\n");
+}
+
 // Inside a string, a quoted, bracketed or backquoted name and a block comment, "--" (MySQL:
 // also '#') is text: the literal or comment comes whole, up to its own end. In line mode the
-// open literal still ends at the line end. In a comment a run of operator characters is its
-// text up to a nested opener or its close (a close found in the run counts first).
+// open literal still ends at the line end. In a comment, openers and closes are read from
+// left to right, also inside a run of operator characters: where comments nest, a "/*" in the
+// run opens a level that a later "*/" closes.
 TEST(LexerDialects, CommentOpenersInsideLiteralsAreText) {
   struct Case {
     const char* dialect;
@@ -150,7 +173,7 @@ TEST(LexerDialects, CommentOpenersInsideLiteralsAreText) {
       {"mssql", Make<TLzLexerMssql>(), 0, u"/*--*/ /* -- x */ /* --*/ x",
        "257 /*--*/ | 257 /* -- x */ | 257 /* --*/ | 264 x"},
       {"mssql", Make<TLzLexerMssql>(), 0, u"/* -=*-=*- */ /* ==/* a */ b */ /*--/**/ c */ x",
-       "257 /* -=*-=*- */ | 257 /* ==/* a */ b */ | 257 /*--/**/ | 264 c | 265 */ | 264 x"},
+       "257 /* -=*-=*- */ | 257 /* ==/* a */ b */ | 257 /*--/**/ c */ | 264 x"},
       {"mssql", Make<TLzLexerMssql>(), 0, u"/* **** \r\n ////\r\n +-+*/ x",
        "257 /* **** \\r\\n ////\\r\\n +-+*/ | 264 x"},
       {"oracle", Make<TLzLexerOracle>(), 0, u"'--x' \"--y\" q'--' /* -- */ /*=*=*/ x",

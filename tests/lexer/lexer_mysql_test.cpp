@@ -102,7 +102,9 @@ TEST(LexerMySQL, NumbersStringsAndComments) {
       {u"\"a\"\"b\" [x y] [a\nb]", "264 \"a\"\"b\" | 264 [x y] | 264 [a\\nb]"},
       // A line break that opens a line inside a quoted or bracketed name stays in the name.
       {u"\"\r\n\" [\r\n\n]", "264 \"\\r\\n\" | 264 [\\r\\n\\n]"},
-      {u"/* a /* b */ c */+1", "257 /* a /* b */ c */ | 43 + | 263 1"},
+      // A block comment ends at its first "*/": nothing nests.
+      {u"/* a /* b */ c */+1", "257 /* a /* b */ | 264 c | 265 */ | 43 + | 263 1"},
+      {u"/*/ a */ /**/ /* a /*/", "257 /*/ a */ | 257 /**/ | 257 /* a /*/"},
       {u"-- `x\nz", "258 -- `x | 264 z"},
       {u"x 'abc", "264 x | 262 'abc\\n"},
       {u"x [abc", "264 x | 264 [abc\\n"},

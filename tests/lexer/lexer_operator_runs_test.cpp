@@ -262,5 +262,64 @@ TEST(LexerOperatorRuns, EveryOperatorPrefixAndOperand) {
   }
 }
 
+// A run longer than the scan loop's cut-off is read once and cut from what is kept of it;
+// each of its tokens is the one the short run's cut gives: comments, signs, prefix operators,
+// variables, numbers and MySQL's dashes that are no comment, in runs of 20 to 50 characters.
+TEST(LexerOperatorRuns, LongRunsCutAsShortOnes) {
+  auto rep = [](const std::string& S, int N) {
+    std::string r;
+    for (int i = 0; i < N; ++i) r += S;
+    return r;
+  };
+  auto repu = [](const std::u16string& S, int N) {
+    std::u16string r;
+    for (int i = 0; i < N; ++i) r += S;
+    return r;
+  };
+  struct Case {
+    const char* dialect;
+    std::unique_ptr<TLzCustomLexer> lexer;
+    std::u16string in;
+    std::string tokens;
+  };
+  auto all = [&](const std::u16string& In, const std::string& Tokens) {
+    std::vector<Case> v;
+    v.push_back({"mssql", std::make_unique<TLzLexerMssql>(), In, Tokens});
+    v.push_back({"oracle", std::make_unique<TLzLexerOracle>(), In, Tokens});
+    v.push_back({"mysql", std::make_unique<TLzLexerMySQL>(), In, Tokens});
+    v.push_back({"msaccess", std::make_unique<TLzLexerMsaccess>(), In, Tokens});
+    return v;
+  };
+  std::vector<Case> cases = all(u"a " + repu(u"~", 30) + u"x", "264 a | " + rep("265 ~ | ", 30) + "264 x");
+  for (Case& c : all(u"1" + repu(u"+/**/", 20) + u"2", "263 1 | " + rep("43 + | 257 /**/ | ", 20) + "263 2"))
+    cases.push_back(std::move(c));
+  auto one = [&](const char* D, std::unique_ptr<TLzCustomLexer> L, const std::u16string& In, const std::string& T) {
+    cases.push_back({D, std::move(L), In, T});
+  };
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"!", 30) + u"x", "264 a | " + rep("265 ! | ", 30) + "264 x");
+  one("mssql", std::make_unique<TLzLexerMssql>(), u"a" + repu(u"+-", 12) + u"1", "264 a | " + rep("43 + | 45 - | ", 12) + "263 1");
+  one("mssql", std::make_unique<TLzLexerMssql>(), u"a " + repu(u"=~", 10) + u"-@v",
+      "264 a | 265 " + rep("=~", 9) + "= | 265 ~ | 45 - | 274 @v");
+  one("mssql", std::make_unique<TLzLexerMssql>(), u"a " + repu(u"::", 10) + u":b", "264 a | 265 " + rep("::", 9) + ": | 264 ::b");
+  one("mssql", std::make_unique<TLzLexerMssql>(), u"a" + repu(u"=", 18) + u"$5", "264 a | 265 " + rep("=", 18) + " | 261 $5");
+  one("mssql", std::make_unique<TLzLexerMssql>(), u"a" + repu(u"=", 20) + u"/*/**/*/" + repu(u"=", 20) + u"x",
+      "264 a | 265 " + rep("=", 20) + " | 257 /*/**/*/ | 265 " + rep("=", 20) + " | 264 x");
+  one("oracle", std::make_unique<TLzLexerOracle>(), u"a " + repu(u"&", 20) + u"b", "264 a | 265 " + rep("&", 18) + " | 264 &&b");
+  one("oracle", std::make_unique<TLzLexerOracle>(), u"a " + repu(u"=*", 12) + u".5", "264 a | 265 " + rep("=*", 12) + " | 261 .5");
+  one("oracle", std::make_unique<TLzLexerOracle>(), u"x" + repu(u"=", 20) + u":b", "264 x | 265 " + rep("=", 20) + " | 266 :b");
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"@", 20) + u" b", "264 a | " + rep("64 @ | ", 20) + "264 b");
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"!=", 10) + u"-- x\nb", "264 a | 265 " + rep("!=", 10) + " | 258 -- x | 264 b");
+  // MySQL reads these dashes as code: a quote after them runs past the line end.
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"x" + repu(u"-", 30) + u"'a\n'", "264 x | " + rep("45 - | ", 30) + "262 'a\\n'");
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"x" + repu(u"--'a'", 10) + u"--'\n'",
+      "264 x | " + rep("45 - | 45 - | 262 'a' | ", 10) + "45 - | 45 - | 262 '\\n'");
+  one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"=-", 10) + u"--x'\n'b",
+      "264 a | 265 " + rep("=-", 9) + "= | 45 - | 45 - | 45 - | 264 x | 262 '\\n' | 264 b");
+  for (Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect) + ": " + Narrow(c.in));
+    EXPECT_EQ(Dump(LexAll(*c.lexer, c.in)), c.tokens);
+  }
+}
+
 }  // namespace
 }  // namespace qs

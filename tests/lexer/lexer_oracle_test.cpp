@@ -123,7 +123,9 @@ TEST(LexerOracle, StringsCommentsAndQuotedNames) {
       {u"\"Order\"\"Id\"", "264 \"Order\"\"Id\""},
       {u"\"a--b/*c\" 'x--y'", "264 \"a--b/*c\" | 262 'x--y'"},
       {u"\"'\" \"n'\"", "264 \"'\" | 264 \"n'\""},
-      {u"/* a /* b */ c */+1", "257 /* a /* b */ c */ | 43 + | 263 1"},
+      // A block comment ends at its first "*/": nothing nests.
+      {u"/* a /* b */ c */+1", "257 /* a /* b */ | 264 c | 265 */ | 43 + | 263 1"},
+      {u"/*/ a */ /**/ /* a /*/", "257 /*/ a */ | 257 /**/ | 257 /* a /*/"},
       {u"-- (+) &x\nz", "258 -- (+) &x | 264 z"},
       // Open at the end of the text: delivered with what was gathered.
       {u"x 'abc", "264 x | 262 'abc\\n"},

@@ -258,6 +258,9 @@ struct Rule {
 
 struct Spec {
   std::string className, include, tablesName;
+  std::string runName;  // %run: the define whose characters make operator runs
+  int runRule = 0;      // the rule {runName}+
+  CharSet runChars;
   std::map<std::string, std::vector<int>> conditions;
   std::map<std::string, std::string> defs;
   std::vector<Rule> rules;
@@ -341,6 +344,9 @@ Spec ReadSpec(const std::string& path) {
         ss >> spec.include;
       } else if (dir == "%tables") {
         ss >> spec.tablesName;
+      } else if (dir == "%run") {
+        ss >> spec.runName;
+        if (spec.runName.empty()) fail("%run needs the name of a character class");
       } else if (dir == "%condition") {
         std::string name;
         ss >> name;
@@ -409,6 +415,21 @@ Spec ReadSpec(const std::string& path) {
   if (!spec.allValues.count(0)) throw Failure(path + ": a start condition must have the value 0");
   if (spec.rules.empty()) throw Failure(path + ": no rules");
   if (spec.rules.size() > 5120) throw Failure(path + ": more than 5120 rules");
+  if (!spec.runName.empty()) {
+    if (!spec.defs.count(spec.runName)) throw Failure(path + ": %run names no %define");
+    int found = 0;
+    for (const Rule& r : spec.rules)
+      if (r.pattern == "{" + spec.runName + "}+") {
+        if (found) throw Failure(path + ":" + std::to_string(r.line) + ": a second run rule");
+        found = r.number;
+      }
+    if (!found) throw Failure(path + ": no rule {" + spec.runName + "}+ for %run");
+    spec.runRule = found;
+    const Frag f = PatternParser(spec.defs[spec.runName], spec.defs).Parse();
+    if (nfa[static_cast<size_t>(f.start)].next != f.end || !nfa[static_cast<size_t>(f.start)].eps.empty())
+      throw Failure(path + ": %run needs a single character class");
+    spec.runChars = nfa[static_cast<size_t>(f.start)].chars;
+  }
   for (Rule& r : spec.rules) {
     try {
       r.frag = PatternParser(r.pattern, spec.defs).Parse();
@@ -593,6 +614,13 @@ void Emit(const Spec& spec, const Dfa& dfa, const std::string& rulesPath, const 
   array("kMatchHigh", matchHigh);
   array("kTransLow", transLow);
   array("kTransHigh", transHigh);
+  {
+    uint64_t w[4] = {0, 0, 0, 0};
+    for (size_t c = 0; c < 256; ++c)
+      if (spec.runChars.test(c)) w[c >> 6] |= uint64_t{1} << (c & 63);
+    o << "const uint64_t kRunClasses[4] = {" << Hex64(w[0]) << ", " << Hex64(w[1]) << ", " << Hex64(w[2])
+      << ", " << Hex64(w[3]) << "};\n\n";
+  }
   o << "}  // namespace\n\n";
   o << "// " << dfa.states.size() << " states, " << marks.size() << " marks, " << matches.size()
     << " matches, " << trans.size() << " transitions.\n";
@@ -600,7 +628,8 @@ void Emit(const Spec& spec, const Dfa& dfa, const std::string& rulesPath, const 
   o << "const TLzLexTables " << spec.tablesName << " = {\n  " << dfa.states.size() << ", "
     << spec.rules.size()
     << ", kMarkRules, kMatchRules, kTransitions,\n  kMarkLow, kMarkHigh, kMatchLow, kMatchHigh, "
-       "kTransLow, kTransHigh};\n\n";
+       "kTransLow, kTransHigh,\n  "
+    << spec.runRule << ", kRunClasses};\n\n";
   o << "void " << spec.className << "::RuleAction(int32_t Rule) {\n";
   o << "  GetTokenText(MatchText);\n  switch (Rule) {\n";
   for (const Rule& r : spec.rules) {

@@ -35,33 +35,88 @@ void TLzLexerMySQL::OpenerAsContent() {
   TLzSqlLexer::OpenerAsContent();
 }
 
+namespace {
+
+// MySQL's reading of code from a "--" that is no comment to the line end (At(i) for i < N,
+// U+0000 beyond): whether a quote or a block comment opened on the way runs past the line
+// end. The place of every other "--" read as code on the way goes to Dashes.
+template <class CharAt>
+bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
+  auto at = [&](size_t I) { return I < N ? At(I) : u'\0'; };
+  // The end of a quote opened before From: its closing quote, or N.
+  auto quoteEnd = [&](size_t From, char16_t Quote, bool Escapes) {
+    size_t i = From;
+    while (i < N && at(i) != Quote) i += Escapes && at(i) == u'\\' ? 2 : 1;
+    return i < N ? i : N;
+  };
+  for (size_t i = 0; i < N; ++i) {
+    const char16_t c = at(i);
+    if (c == u'#') return false;
+    if (c == u'-' && at(i + 1) == u'-') {
+      const char16_t third = at(i + 2);
+      if (i + 2 >= N || third <= u' ' || third == 0x7F) return false;
+      if (Dashes) Dashes->push_back(i);
+    }
+    if (c == u'/' && at(i + 1) == u'*') {
+      // Not nested, as MySQL reads it.
+      size_t e = i + 2;
+      while (e + 1 < N && !(at(e) == u'*' && at(e + 1) == u'/')) ++e;
+      if (e + 1 >= N) return true;
+      i = e + 1;
+    } else if (c == u'\'' || c == u'"' || c == u'`') {
+      // A doubled quote goes on; backquoted names have no escapes.
+      size_t j = quoteEnd(i + 1, c, c != u'`');
+      while (j < N && at(j + 1) == c) j = quoteEnd(j + 2, c, c != u'`');
+      if (j >= N) return true;
+      i = j;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void TLzLexerMySQL::DashComment() {
-  if (MysqlDashesComment(MatchText) || !OpensPastLineEnd(MatchText)) return ReturnToken(tkLineComment);
+  // The two dashes are taken (MatchText); their line waits on the stack.
+  const char16_t third = PushBackCount() > 0 ? PendingAt(PushBackCount() - 1) : u'\0';
+  const char16_t dashes[3] = {u'-', u'-', third};
+  if (MysqlDashesComment(std::u16string_view(dashes, third != 0 ? 3 : 2)) || !DashesOpenPastLineEnd()) {
+    TakeRestOfLine();
+    return ReturnToken(tkLineComment);
+  }
   Less(1);
   MatchText.resize(1);
   ReturnChar(u'-');
 }
 
-bool TLzLexerMySQL::OpensPastLineEnd(std::u16string_view Text) {
-  auto at = [&](size_t I) { return I < Text.size() ? Text[I] : u'\0'; };
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const char16_t c = Text[i];
-    if (c == u'#') return false;
-    if (c == u'-' && at(i + 1) == u'-' && MysqlDashesComment(Text, i)) return false;
-    if (c == u'/' && at(i + 1) == u'*') {
-      // Not nested, as MySQL reads it.
-      const size_t end = Text.find(u"*/", i + 2);
-      if (end == std::u16string_view::npos) return true;
-      i = end + 1;
-    } else if (c == u'\'' || c == u'"' || c == u'`') {
-      // A doubled quote goes on; backquoted names have no escapes.
-      size_t j = QuoteEnd(Text, i + 1, c, c != u'`');
-      while (j != std::u16string_view::npos && at(j + 1) == c) j = QuoteEnd(Text, j + 2, c, c != u'`');
-      if (j == std::u16string_view::npos) return true;
-      i = j;
-    }
+bool TLzLexerMySQL::DashesOpenPastLineEnd() {
+  // Push-back index of the first dash; the characters after the dashes lie below it.
+  const int32_t first = PushBackCount() + 1;
+  const uint32_t generation = LineGeneration();
+  if (static_cast<size_t>(first) < dashGeneration_.size() && dashGeneration_[static_cast<size_t>(first)] == generation)
+    return dashOpens_[static_cast<size_t>(first)] != 0;
+  auto at = [&](size_t I) { return I < 2 ? u'-' : PendingAt(first - static_cast<int32_t>(I)); };
+  size_t n = 2;
+  while (first - static_cast<int32_t>(n) >= 0) {
+    const char16_t c = at(n);
+    if (c == u'\r' || c == u'\n' || c == 0) break;
+    ++n;
   }
-  return false;
+  dashesRead_.clear();
+  const bool opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
+  if (dashGeneration_.size() <= static_cast<size_t>(first)) {
+    dashGeneration_.resize(static_cast<size_t>(first) + 1, 0);
+    dashOpens_.resize(static_cast<size_t>(first) + 1, 0);
+  }
+  for (size_t i : dashesRead_) {
+    dashGeneration_[static_cast<size_t>(first) - i] = generation;
+    dashOpens_[static_cast<size_t>(first) - i] = opens ? 1 : 0;
+  }
+  return opens;
+}
+
+bool TLzLexerMySQL::OpensPastLineEnd(std::u16string_view Text) {
+  return ReadsOpenPastLineEnd([&](size_t I) { return Text[I]; }, Text.size(), nullptr);
 }
 
 // @name (with a digit right after the '@' the '@' alone), :name (not after a lone ':', so "::" stays whole)

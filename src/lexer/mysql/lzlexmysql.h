@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "lexer/lzlexlib.h"
 #include "nodes/lzhelpers.h"
@@ -41,6 +43,9 @@ protected:
   // opens a quote or a block comment that runs past the line end: then the text after it
   // would mean something else, and the dashes are read as MySQL reads them.
   void DashComment();
+  void DashesInRun() override { DashComment(); }
+  // Block comments end at the first "*/" here.
+  bool NestedComments() const noexcept override { return false; }
   // What starts a variable, a name or a number inside an operator run here.
   TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // '!' is MySQL's NOT as well: "a=!b" is a = NOT b.
@@ -51,6 +56,16 @@ protected:
   // Inside backquotes content has no line-end handling: a line feed after it stays a token
   // of its own and never ends the name as a string.
   void OpenerAsContent() override;
+
+private:
+  // OpensPastLineEnd for the "--" just taken, whose line waits on the push-back stack. One
+  // reading to the line end answers for every "--" it reads as code, as MySQL's reading from
+  // any of them goes on the same way: per push-back index, the line generation that answered
+  // and the answer.
+  bool DashesOpenPastLineEnd();
+  std::vector<uint32_t> dashGeneration_;
+  std::vector<uint8_t> dashOpens_;
+  std::vector<size_t> dashesRead_;
 };
 
 }  // namespace qs

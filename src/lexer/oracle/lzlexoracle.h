@@ -49,6 +49,8 @@ protected:
   void QStringQuote();
   // Comment text; in line mode the comment ends at the line end, as a string does there.
   void CommentText();
+  // Block comments end at the first "*/" here.
+  bool NestedComments() const noexcept override { return false; }
   // What starts a variable, a name or a number inside an operator run here.
   TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // A number with a type letter (1.5f, 2D): one number token unless a name character
