@@ -32,6 +32,8 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
        {u":c", u":e"}},
       // One that ends in "-", a string's or comment's too, goes on to the next line.
       {dbvOracle, u"prompt 'x :a -\n:b' :c\nrem /* -\n:d' :e\nselect :f from dual;", {u":b", u":d", u":f"}},
+      // An empty line after it ends it; a CR LF pair ends one line.
+      {dbvOracle, u"prompt x -\r\n:a' -\r\n\r\n:b' :c", {u":a", u":b"}},
       // Inside a PL/SQL unit no word is a command: the string spans lines; after "/" it is.
       {dbvOracle,
        u"begin\n  null;\n  exit when s = 'p\n:q' || :r;\nend;\n/\nprompt it's :a\n"

@@ -106,6 +106,11 @@ TEST(OracleText, CommandLinesOpenNoCommentPastTheirEnd) {
       u"prompt 'it -\nselect 1 from dual;\nselect 2 from dual;\n",
       u"prompt /* x -\ny */ z\nselect 2 from dual;\n",
       u"prompt a -- b -\nc\nselect 2 from dual;\n",
+      // An empty line after the "-" ends the command, and so does one of blanks or comments.
+      u"prompt x -\n\nupdate t set msg = 'a\nb' where id = 4;\n",
+      u"prompt x -\n  \nupdate t set a = 'p\nq';\n",
+      u"prompt x -\n/* c */\nupdate t set a = 'p\nq';\n",
+      u"set heading off --0-\n\nselect a from t where b in ('x\ny');\n",
   };
   for (const char16_t* sql : cases) ExpectFormatsAsOracleReadsIt(sql);
 }

@@ -34,7 +34,8 @@ public:
       const size_t from = i_;
       const char16_t c = t_[i_];
       if (c == u'\r' || c == u'\n') {
-        ++i_;
+        // A CR LF pair ends one line.
+        i_ += c == u'\r' && At(i_ + 1) == u'\n' ? 2 : 1;
         LineBreak();
       } else if (c == u' ' || c == u'\t' || c == u'\f') {
         ++i_;
