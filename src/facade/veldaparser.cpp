@@ -526,6 +526,8 @@ namespace {
 struct SqlplusLineRules {
   bool InCommand = false, StatementStart = true, SlashPending = false;
   bool SemicolonSeen = false, DashSeen = false;
+  // The line breaks taken last end a command line that ends in "-".
+  bool DashedLineEnds = false;
   TSourceToken* SlashToken = nullptr;
   // The kind of the token taken before, ttUnknown before the first, and of the last one
   // that was not blanks.
@@ -606,31 +608,56 @@ struct SqlplusLineRules {
     }
   }
 
+  // SQL*Plus goes on with a command on the next line when its line ends in "-": a "-" of its
+  // own, or the last character of a string or comment that the line end cut.
+  static bool EndsInDash(std::u16string_view Text) {
+    size_t end = Text.size();
+    while (end > 0 && (Text[end - 1] == u' ' || Text[end - 1] == u'\t')) --end;
+    return end > 0 && Text[end - 1] == u'-';
+  }
+
+  // Whether a run of line breaks ends more than one line (a CR LF pair ends one).
+  static bool HoldsEmptyLine(std::u16string_view Breaks) {
+    int32_t lines = 0;
+    for (size_t i = 0; i < Breaks.size(); ++i)
+      if (Breaks[i] == u'\n' || (Breaks[i] == u'\r' && (i + 1 == Breaks.size() || Breaks[i + 1] != u'\n'))) ++lines;
+    return lines > 1;
+  }
+
   // The next token of the text. RecodeSlash: a terminating "/" gets the command code
   // (T must then live as long as the rules).
   template <class IsCommand>
   void Take(TSourceToken* T, TLzCustomLexer& Lexer, bool RecodeSlash, IsCommand isCommand) {
     const bool afterLineBreak = PrevType == ttNewline;
     const bool lineStart = PrevUnblankType == ttNewline;
+    DashedLineEnds = false;
     PrevType = T->TokenType;
     if (T->TokenType != ttWhitespace) PrevUnblankType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
-      if (InCommand) T->InSqlplusCmd = 1;
+      if (InCommand) {
+        T->InSqlplusCmd = 1;
+        // A line comment, or a comment the line end cut, may end the line in "-" too.
+        if (code != tkWhitespace && EndsInDash(T->Text)) DashSeen = true;
+      }
       if (code != tkWhitespace) PeriodPending = false;
       return;
     }
     if (code == tkNewline) {
       const bool commandLine = InCommand;
+      DashedLineEnds = InCommand && DashSeen;
       if (InCommand) {
         InCommand = false;
         StatementStart = true;
-        if (DashSeen) {
+        // The line after a "-" goes on with the command; an empty one ends it there.
+        if (DashSeen && !HoldsEmptyLine(T->Text)) {
           InCommand = true;
           StatementStart = false;
           T->InSqlplusCmd = 1;
         }
       }
+      // The next line goes on only when it ends in "-" itself.
+      DashSeen = false;
       if (SemicolonSeen) StatementStart = true;
       if (SlashPending) {
         StatementStart = true;
@@ -651,7 +678,7 @@ struct SqlplusLineRules {
     PeriodPending = false;
     if (InCommand) {
       T->InSqlplusCmd = 1;
-      DashSeen = T->Text == u"-";
+      DashSeen = EndsInDash(T->Text);
     } else {
       SemicolonSeen = T->TokenType == ttSemicolon;
       if (T->TokenType == ttSlash && (StatementStart || afterLineBreak)) {
@@ -774,6 +801,7 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     // own (MySQL backquotes): that break is the name's.
     const bool insideLiteral = tokens.OpenAfter();
     const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !insideLiteral;
+
     if (goDialect)
       keptEnds.Take(*t, layout && t->Text.view().find(u'\n') != std::u16string_view::npos, line);
     const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
@@ -785,6 +813,10 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
         static_cast<size_t>(line) < sqlplusLine.size())
       sqlplusLine[line] = true;
     if (t->TokenType != ttNewline || !layout) goState = NextGoLine(goState, *t);
+    // The line after a command line that ends in "-" is the command's, one of blanks alone
+    // too: joined, the words of the line after it would go on with the command.
+    if (tokens.AfterDashedCommandLine() && line >= 0 && static_cast<size_t>(line) + 1 < sqlplusLine.size())
+      sqlplusLine[line + 1] = true;
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
       if (layout && !inLineComment) result.insert(line);
@@ -864,6 +896,10 @@ TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringLis
 }
 
 TRetokenizer::~TRetokenizer() = default;
+
+bool TRetokenizer::AfterDashedCommandLine() const noexcept {
+  return state_->Oracle && state_->Rules.DashedLineEnds;
+}
 
 const TSourceToken* TRetokenizer::Next() {
   State& s = *state_;

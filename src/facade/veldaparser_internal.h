@@ -91,6 +91,9 @@ public:
   const TSourceToken* Next();
   // Whether the lexer was still inside a literal after the token Next gave last.
   bool OpenAfter() const noexcept { return openAfter_; }
+  // Whether the line breaks Next gave last end an Oracle SQL*Plus command line that ends in
+  // "-", so that the line after them belongs to the command.
+  bool AfterDashedCommandLine() const noexcept;
 
 private:
   struct State;

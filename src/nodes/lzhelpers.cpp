@@ -86,6 +86,7 @@ class LineCommentTracker {
 public:
   explicit LineCommentTracker(int32_t dialect)
       : mysql_(dialect == dbvMysql),
+        oracle_(dialect == dbvOracle),
         brackets_(dialect != dbvOracle),
         bracketsDouble_(ReadsTransactSql(dialect)),
         nests_(dialect != dbvOracle && dialect != dbvMysql) {}
@@ -110,6 +111,12 @@ public:
             state_ = kBlock;
             depth_ = 1;
             ++i;
+          } else if (oracle_ && (c == u'q' || c == u'Q') && next == u'\'' && i + 2 < n &&
+                     QStringStart(line, i)) {
+            const char16_t open = line[i + 2];
+            close_ = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open == u'(' ? u')' : open;
+            state_ = kQString;
+            i += 2;
           } else if (c == u'\'') {
             state_ = kSingle;
           } else if (c == u'"') {
@@ -144,6 +151,12 @@ public:
         case kBack:
           if (c == u'`') state_ = kCode;
           break;
+        case kQString:
+          if (c == close_ && next == u'\'') {
+            state_ = kCode;
+            ++i;
+          }
+          break;
       }
     }
     return dashes && state_ == kCode;
@@ -153,11 +166,27 @@ public:
   bool InQuotes() const { return state_ != kCode && state_ != kBlock; }
 
 private:
-  enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack } state_ = kCode;
+  // Oracle's q'<delimiter>...<delimiter>' (also nq'...') starts where no name, bind or
+  // substitution variable goes on before the q, and its delimiter is no blank.
+  static bool QStringStart(const std::u16string& Line, size_t Q) {
+    const char16_t open = Line[Q + 2];
+    if (open == u' ' || open == u'\t' || open == u'\f' || open == u'\r' || open == u'\n') return false;
+    size_t from = Q;
+    if (from > 0 && (Line[from - 1] == u'n' || Line[from - 1] == u'N')) --from;
+    if (from == 0) return true;
+    const char16_t before = Line[from - 1];
+    return !((before >= u'a' && before <= u'z') || (before >= u'A' && before <= u'Z') ||
+             (before >= u'0' && before <= u'9') || before == u'_' || before == u'#' || before == u'$' ||
+             before == u'&' || before == u':' || before >= 0x80);
+  }
+
+  enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack, kQString } state_ = kCode;
   int32_t depth_ = 0;
+  char16_t close_ = 0;  // the closing delimiter of an open q'...' string
   // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
   // character of its own and '#' a character of names. Oracle has no bracketed names.
   bool mysql_;
+  bool oracle_;
   bool brackets_;
   bool bracketsDouble_;
   bool nests_;

@@ -36,6 +36,17 @@ bool EndsInNumber(std::u16string_view Text) {
   return from < Text.size() && (IsDigit(Text[from]) || Text[from] == u'$');
 }
 
+// Whether Text ends in the name of an Oracle substitution variable ("&v", "emp_&yr"): a
+// period or name characters written after it are taken into the name it stands for.
+bool EndsInSubstitutionName(std::u16string_view Text) {
+  auto nameChar = [](char16_t C) {
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || IsDigit(C) || C == u'_';
+  };
+  size_t from = Text.size();
+  while (from > 0 && nameChar(Text[from - 1])) --from;
+  return from < Text.size() && from > 0 && Text[from - 1] == u'&';
+}
+
 // The backquote quotes names in MySQL only (elsewhere it is an operator character).
 bool BackquoteQuotes() { return JoinDialect == dbvMysql || JoinDialect < 0; }
 
@@ -58,9 +69,12 @@ bool MayRunTogether(std::u16string_view Left, char16_t A, char16_t B) {
   // between digits.
   if (ao && bw)
     return IsOneOf(A, u":@&#$") ||
-           (A == u'.' && (IsDigit(B) || EndsInNumber(Left.substr(0, Left.size() - 1))));
-  // A label's colon, a name that goes on with @, # or $, a number's period.
-  if (aw && bo) return IsOneOf(B, u":@#$") || (B == u'.' && EndsInNumber(Left));
+           (A == u'.' && (IsDigit(B) || EndsInNumber(Left.substr(0, Left.size() - 1)) ||
+                          EndsInSubstitutionName(Left.substr(0, Left.size() - 1))));
+  // A label's colon, a name that goes on with @, # or $ (or an Oracle substitution variable),
+  // a number's or a substitution variable's period.
+  if (aw && bo)
+    return IsOneOf(B, u":@#$&") || (B == u'.' && (EndsInNumber(Left) || EndsInSubstitutionName(Left)));
   if (aw && bw) return true;
   // A string after a letter may be one literal (N'...', X'...', a character set's prefix).
   if (aw && B == u'\'') return true;

@@ -1,6 +1,7 @@
 // Printers of PL/SQL statements: IF, loops, FORALL, CASE, and the simple statements. Nested
 // statement lists go on the line after their keyword, two blanks in; conditions that run
-// over several lines continue under their own first character.
+// over several lines continue under their own first character, wherever a comment after the
+// keyword left that character.
 #include "nodes/fmtopt.h"
 #include "nodes/tokenjoin.h"
 #include "nodes/u_nodes_shared.h"
@@ -42,7 +43,8 @@ void TLzPlsql_IfStmtPP::PrettyText(std::u16string& Text) {
   auto* s = OwnerOf<TLzPlsql_IfStmt>(this, u"TLzPlsql_IfStmt", Text);
   if (!s) return;
   std::u16string t = LabelPrefix(s);
-  t += TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 3);
+  t += TokAt(s, 0) + u" ";
+  t += Indent(Pretty(s->Condition), Col(t));
   t = SectionBelow(t + u" " + TokAt(s, 1), s->ThenBody.get());
   if (s->ElsifList) {
     std::u16string e;
@@ -67,8 +69,8 @@ void TLzPlsql_ElsifStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   auto* s = OwnerOf<TLzPlsql_ElsifStmt>(this, u"TLzPlsql_ElsifStmt", Text);
   if (!s) return;
-  Text = SectionBelow(TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 6) + u" " + TokAt(s, 1),
-                      s->Body.get());
+  const std::u16string head = TokAt(s, 0) + u" ";
+  Text = SectionBelow(head + Indent(Pretty(s->Condition), Col(head)) + u" " + TokAt(s, 1), s->Body.get());
 }
 
 // ---------------------------------------------------------------------------------
@@ -181,7 +183,8 @@ void TLzPlsql_CaseExprWhenClausePP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   auto* s = OwnerOf<TLzPlsql_CaseExprWhenClause>(this, u"TLzPlsql_CaseExprWhenClause", Text);
   if (!s) return;
-  std::u16string t = TokAt(s, 0) + u" " + Indent(Pretty(s->Condition), 5) + u" " + TokAt(s, 1);
+  std::u16string t = TokAt(s, 0) + u" ";
+  t += Indent(Pretty(s->Condition), Col(t)) + u" " + TokAt(s, 1);
   if (s->Statements)
     t += Blanks(2) + Indent(Pretty(s->Body.get()), Col(t) + 2);
   else if (s->ResultValue)
@@ -244,8 +247,8 @@ void TLzPlsql_ExitStmtPP::PrettyText(std::u16string& Text) {
   std::u16string t = LabelPrefix(s) + TokAt(s, 0);
   if (s->TargetLabelToken) t += u" " + Tok(s->TargetLabelToken);
   if (s->WhenCondition) {
-    const int32_t c = Col(t);
-    t += u" " + TokAt(s, 1) + u" " + Indent(Pretty(s->WhenCondition), c + 6);
+    t += u" " + TokAt(s, 1) + u" ";
+    t += Indent(Pretty(s->WhenCondition), Col(t));
   }
   Text = t + Tok(s->TerminatorToken);
 }
@@ -332,11 +335,11 @@ void TLzPlsql_ExecImmeStmtPP::PrettyText(std::u16string& Text) {
   TPrintDepthGuard depth;
   auto* s = OwnerOf<TLzPlsql_ExecImmeStmt>(this, u"TLzPlsql_ExecImmeStmt", Text);
   if (!s) return;
-  // 18: the width of "EXECUTE IMMEDIATE ".
-  std::u16string t = TokAt(s, 0) + u" " + TokAt(s, 1) + u" " + Indent(Pretty(s->SqlExpr), 18);
+  std::u16string t = TokAt(s, 0) + u" " + TokAt(s, 1) + u" ";
+  t += Indent(Pretty(s->SqlExpr), Col(t));
   if (s->IntoList) {
-    const int32_t c = Col(t);
-    t += u" " + Tok(s->IntoToken) + u" " + Indent(Pretty(s->IntoExpr.get()), c + 5);
+    t += u" " + Tok(s->IntoToken) + u" ";
+    t += Indent(Pretty(s->IntoExpr.get()), Col(t));
   }
   if (s->UsingList) {
     t = Break(t) + u" " + Tok(s->UsingToken);  // a comment may already end the line

@@ -23,10 +23,17 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       {dbvMssql, u"lbl: a::b, x=::fn, y:::z, u:: 1", {u":b"}},
       {dbvGeneric, u"#t.a=@v and $x=:y", {u"@v", u":y"}},
       {dbvOracle, u"v:='a'||:new.name||&&s||&t||&&&u||:p#1 -- :c\n|| x@y ||:=", {u":new", u"&&s", u"&t", u"&&u", u":p#1"}},
-      {dbvOracle, u"a:::x, b::y, q'x' \"&z\" [:w]", {u":x", u":w"}},
+      {dbvOracle, u"a:::x, b::y, q'[&v :w]' 'x' \"&z\" [:w]", {u":x", u":w"}},
+      // A substitution variable written against name characters is part of the one name.
+      {dbvOracle, u"select emp_&yr, &t._x, &a&b, &&c., 1&e, t.&d from &o..t",
+       {u"emp_&yr", u"&t._x", u"&a&b", u"&&c.", u"1&e", u"&d", u"&o."}},
       // A SQL*Plus command line ends its open string at the line end.
       {dbvOracle, u"prompt it's :a\nselect ':b', :c from dual;\nexecute immediate ':d' || :e;",
        {u":c", u":e"}},
+      // One that ends in "-", a string's or comment's too, goes on to the next line.
+      {dbvOracle, u"prompt 'x :a -\n:b' :c\nrem /* -\n:d' :e\nselect :f from dual;", {u":b", u":d", u":f"}},
+      // An empty line after it ends it; a CR LF pair ends one line.
+      {dbvOracle, u"prompt x -\r\n:a' -\r\n\r\n:b' :c", {u":a", u":b"}},
       // Inside a PL/SQL unit no word is a command: the string spans lines; after "/" it is.
       {dbvOracle,
        u"begin\n  null;\n  exit when s = 'p\n:q' || :r;\nend;\n/\nprompt it's :a\n"

@@ -122,6 +122,20 @@ TEST(TextsJoin, PairsThatDependOnTheDialect) {
       {dbvOracle, {u"-", u"&x", false}},
       {dbvOracle, {u"&", u"&x", true}},
       {dbvMssql, {u"@", u"@b", true}},
+      // SQL*Plus makes one name of a substitution variable and the name characters written
+      // against it, and the period right after its name goes with it.
+      {dbvOracle, {u"emp_", u"&yr", true}},
+      {dbvOracle, {u"&t", u".", true}},
+      {dbvOracle, {u"x&&t", u".c", true}},
+      {dbvOracle, {u"&v.", u"x", true}},
+      {dbvOracle, {u"&v.", u"1", true}},
+      {dbvOracle, {u"&owner.", u".", false}},
+      {dbvOracle, {u"t.", u"&c", false}},
+      {dbvOracle, {u"&v.x", u".", false}},
+      {dbvMssql, {u"&t", u".", false}},
+      // A letter q before a string makes a q'...' string in Oracle.
+      {dbvOracle, {u"q", u"'{x}'", true}},
+      {dbvOracle, {u"q'{x}'", u"y", false}},
       // The backquote quotes names in MySQL; elsewhere it is an operator character.
       {dbvMysql, {u"`a`", u".", false}},
       {dbvMysql, {u"`a`", u"`b`", true}},

@@ -2,10 +2,14 @@
 // substitution variables &name and &&name, as each dialect writes them, outside strings,
 // quoted names and comments. The output checks hold them against the output's tokens, so a
 // variable that a lexer splits shows even where the lexer splits the input and the output
-// alike. In Oracle a SQL*Plus command line ends an open string at its line end, as the
-// facade reads it.
+// alike. In Oracle a SQL*Plus command line ends an open string or comment at its line end,
+// as the facade reads it, and goes on to the next line when it ends in "-". Oracle's
+// q'[...]' strings hold no variables, and a substitution variable written against name
+// characters is part of the one name SQL*Plus makes of them: that name is what the output
+// must give back as a token.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +34,16 @@ public:
       const size_t from = i_;
       const char16_t c = t_[i_];
       if (c == u'\r' || c == u'\n') {
-        ++i_;
+        // A CR LF pair ends one line.
+        i_ += c == u'\r' && At(i_ + 1) == u'\n' ? 2 : 1;
         LineBreak();
       } else if (c == u' ' || c == u'\t' || c == u'\f') {
         ++i_;
       } else if (!Step()) {
         Solid(from);
+      } else if (inCommand_ && EndsInDash(t_.substr(from, i_ - from))) {
+        // A comment that ends the command line in "-" goes on to the next line too.
+        dash_ = true;
       }
     }
     return found_;
@@ -74,6 +82,12 @@ private:
   }
 
   char16_t At(size_t I) const { return I < t_.size() ? t_[I] : u'\0'; }
+  // A command line's piece whose last character but blanks is "-": a "-" of its own, or a
+  // string or comment the line end cut.
+  static bool EndsInDash(std::u16string_view Text) {
+    while (!Text.empty() && (Text.back() == u' ' || Text.back() == u'\t')) Text.remove_suffix(1);
+    return !Text.empty() && Text.back() == u'-';
+  }
 
   // Past the first Close after From (or to the end); on a command line up to its end.
   void SkipTo(size_t From, char16_t Close) {
@@ -91,6 +105,8 @@ private:
   void SkipBlockComment() {
     int depth = 0;
     while (i_ < t_.size()) {
+      // A command line opens nothing past its end.
+      if (inCommand_ && (At(i_) == u'\r' || At(i_) == u'\n')) return;
       if (At(i_) == u'/' && At(i_ + 1) == u'*') {
         ++depth;
         i_ += 2;
@@ -148,7 +164,7 @@ private:
     lineStarted_ = true;
     semicolon_ = slash_ = dash_ = false;
     if (inCommand_) {
-      dash_ = text == u"-";
+      dash_ = EndsInDash(text);
     } else if (inUnit_) {
       slash_ = text == u"/" && first;
     } else {
@@ -199,10 +215,51 @@ private:
     return TLzLexerMySQL::OpensPastLineEnd(t_.substr(i_, e - i_));
   }
 
+  // Oracle's q'<delimiter>...<closing delimiter>' (also Q, nq, NQ) at i_: past its end.
+  bool SkipQString() {
+    const size_t q = At(i_) == u'n' || At(i_) == u'N' ? i_ + 1 : i_;
+    if ((At(q) != u'q' && At(q) != u'Q') || At(q + 1) != u'\'') return false;
+    const char16_t open = At(q + 2);
+    if (open == u'\0' || open == u' ' || open == u'\t' || open == u'\f' || open == u'\r' || open == u'\n')
+      return false;
+    const char16_t close = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open == u'(' ? u')' : open;
+    i_ = q + 3;
+    while (i_ < t_.size() && !(t_[i_] == close && At(i_ + 1) == u'\'')) {
+      if (inCommand_ && (t_[i_] == u'\r' || t_[i_] == u'\n')) return true;
+      ++i_;
+    }
+    i_ = std::min(i_ + 2, t_.size());
+    return true;
+  }
+  // Oracle name characters and substitution variables written against each other at i_, when
+  // a variable is among them: SQL*Plus makes one name of them, the period after a variable's
+  // name included (emp_&yr, &t._x, &a&b).
+  bool TakeGluedName() {
+    const size_t from = i_;
+    size_t e = i_;
+    bool variable = false;
+    for (;;) {
+      if (NameChar(At(e))) {
+        ++e;
+        continue;
+      }
+      const size_t name = e + (At(e + 1) == u'&' ? 2 : 1);
+      if (At(e) != u'&' || !SubstChar(At(name))) break;
+      for (e = name; SubstChar(At(e));) ++e;
+      if (At(e) == u'.') ++e;
+      variable = true;
+    }
+    if (!variable) return false;
+    i_ = e;
+    found_.emplace_back(t_.substr(from, e - from));
+    return true;
+  }
+
   // One piece of text from i_ on; true when it was a comment.
   bool Step() {
     const char16_t c = t_[i_];
     const char16_t n = At(i_ + 1);
+    if (d_ == Oracle && (SkipQString() || TakeGluedName())) return false;
     if (c == u'\'' || c == u'"') return SkipTo(i_ + 1, c), false;
     if (c == u'[' && d_ != Oracle) return SkipTo(i_ + 1, u']'), false;
     if (c == u'`' && d_ == Mysql) return SkipTo(i_ + 1, u'`'), false;

@@ -177,7 +177,7 @@ TEST(LexerDialects, CommentOpenersInsideLiteralsAreText) {
       {"mssql", Make<TLzLexerMssql>(), 0, u"/* **** \r\n ////\r\n +-+*/ x",
        "257 /* **** \\r\\n ////\\r\\n +-+*/ | 264 x"},
       {"oracle", Make<TLzLexerOracle>(), 0, u"'--x' \"--y\" q'--' /* -- */ /*=*=*/ x",
-       "262 '--x' | 264 \"--y\" | 264 q | 262 '--' | 257 /* -- */ | 257 /*=*=*/ | 264 x"},
+       "262 '--x' | 264 \"--y\" | 262 q'--' | 257 /* -- */ | 257 /*=*=*/ | 264 x"},
       {"oracle", Make<TLzLexerOracle>(), 1, u"prompt 'a --b\r\n\"c --d\nx '--' y",
        "264 prompt | 262 'a --b | 262 \"c --d | 264 x | 262 '--' | 264 y"},
       {"oracle", Make<TLzLexerOracle>(), 1, u"'--a'b --c'\nx",

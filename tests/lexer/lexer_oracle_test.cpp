@@ -1,5 +1,5 @@
-// The Oracle lexer: the outer-join marker, substitution and bind variables, the operator
-// runs, line mode for SQL*Plus command lines, token kinds and the keyword list.
+// The Oracle lexer: the outer-join marker, substitution and bind variables, q'...' strings,
+// the operator runs, line mode for SQL*Plus command lines, token kinds and the keyword list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,6 +189,69 @@ TEST(LexerOracle, LineModeMayChangeBetweenTokens) {
   EXPECT_EQ(texts[2], u"'a");
   EXPECT_EQ(texts[3], u"\r\n");
   EXPECT_EQ(texts[4], u"'b\r\nc'");
+}
+
+// q'<delimiter>...<closing delimiter>' is one string, whatever quotes and line breaks it
+// holds; the brackets close with their pair, any other delimiter with itself.
+TEST(LexerOracle, QQuotedStrings) {
+  const Example cases[] = {
+      {u"q'{don't}' 'a;b'", "262 q'{don't}' | 262 'a;b'"},
+      {u"q'[a]b]' q'<a>b>' q'(a)b)' q'!it's!' q'#'#'#", "262 q'[a]b]' | 262 q'<a>b>' | 262 q'(a)b)' | 262 q'!it's!' | 262 q'#'#' | 265 #"},
+      {u"Q'{x}' nq'{x}' NQ'{x}' Nq'{x}' nQ'{x}'", "262 Q'{x}' | 262 nq'{x}' | 262 NQ'{x}' | 262 Nq'{x}' | 262 nQ'{x}'"},
+      // Line breaks, comment openers, N' and the opening delimiter inside are its text.
+      {u"q'{a'\r\n-- b /* c\nd}'+1", "262 q'{a'\\r\\n-- b /* c\\nd}' | 43 + | 263 1"},
+      {u"q'xN'x' q'''' q'{}' q'{{}}'", "262 q'xN'x' | 262 q'''' | 262 q'{}' | 262 q'{{}}'"},
+      {u"q'[ q'{x}' ]' q'[x]']'", "262 q'[ q'{x}' ]' | 262 q'[x]' | 93 ] | 262 '\\n"},
+      // No q-string: a name goes on before the q, a blank follows the quote, or it stands in
+      // another literal or a comment.
+      {u"aq'x' q 'x' q' x' q:q'y'", "264 aq | 262 'x' | 264 q | 262 'x' | 264 q | 262 ' x' | 264 q | 266 :q | 262 'y'"},
+      {u"'a q' \"q'y\" /* q'* */ -- q'{", "262 'a q' | 264 \"q'y\" | 257 /* q'* */ | 258 -- q'{"},
+      // Open at the end: a string with what was gathered.
+      {u"x q'{abc", "264 x | 262 q'{abc\\n"},
+  };
+  ExpectTokens<TLzLexerOracle>(cases);
+  // A command line ends it at its line end, as it ends a plain string there.
+  const Example lineMode[] = {
+      {u"prompt q'{it's\r\nx}'", "264 prompt | 262 q'{it's | 264 x | 273 } | 262 '"},
+  };
+  ExpectTokens<TLzLexerOracle>(lineMode, 1);
+  TLzLexerOracle L;
+  auto toks = LexAll(L, u"nq'[a]'");
+  ASSERT_EQ(toks.size(), 2u);
+  EXPECT_EQ(toks[0].Type, ttString);
+  EXPECT_EQ(toks[0].Category, tcLiteral);
+}
+
+// SQL*Plus puts a substitution variable's value in its place: name characters written against
+// the variable make one name with it, and the period right after its name goes with it.
+TEST(LexerOracle, SubstitutionVariablesGluedToNames) {
+  const Example cases[] = {
+      {u"emp_&yr &tab._hist &&v. &a&b x&&y1#", "264 emp_&yr | 264 &tab._hist | 264 &&v. | 264 &a&b | 264 x&&y1#"},
+      {u"&col.||'x' &owner..emp &v.&w.", "264 &col. | 265 || | 262 'x' | 264 &owner. | 46 . | 264 emp | 264 &v.&w."},
+      {u"t.&c &t .c 1&x &v.1 &v.*", "264 t | 46 . | 264 &c | 264 &t | 46 . | 264 c | 264 1&x | 264 &v.1 | 264 &v. | 42 *"},
+      {u"a=&v. &&&x & x", "264 a | 61 = | 264 &v. | 265 & | 264 &&x | 265 & | 264 x"},
+  };
+  ExpectTokens<TLzLexerOracle>(cases);
+}
+
+// A command line opens nothing past its end: in line mode a block comment ends with the line.
+TEST(LexerOracle, LineModeEndsAnOpenCommentAtTheLineEnd) {
+  const Example lineMode[] = {
+      {u"prompt /* loading\r\nx 'a\r\n", "264 prompt | 257 /* loading | 264 x | 262 'a"},
+      {u"remark /* a */ b /* c\nd", "264 remark | 257 /* a */ | 264 b | 257 /* c | 264 d"},
+      {u"prompt /*\nx", "264 prompt | 257 /* | 264 x"},
+  };
+  ExpectTokens<TLzLexerOracle>(lineMode, 1);
+  const Example normal[] = {
+      {u"prompt /* loading\r\nx */ y", "264 prompt | 257 /* loading\\r\\nx */ | 264 y"},
+  };
+  ExpectTokens<TLzLexerOracle>(normal, 0);
+  TLzLexerOracle L;
+  L.LineMode = 1;
+  auto toks = LexAll(L, u"/* a\r\nx");
+  ASSERT_EQ(toks.size(), 4u);
+  EXPECT_EQ(toks[1].Code, tkNewline);
+  EXPECT_EQ(toks[1].Text, u"\r\n");
 }
 
 TEST(LexerOracle, KeywordLookupAgreesWithTheLexerSearch) {

@@ -30,6 +30,55 @@ int32_t TLzLexerOracle::GetToken(TSourceToken& Token) {
   return FillToken(Token, ScanToken(), /*BracketIdent=*/false, /*SqlVar=*/false);
 }
 
+bool TLzLexerOracle::InLiteralCondition() const noexcept {
+  return StartCondition == scQString || TLzSqlLexer::InLiteralCondition();
+}
+
+int32_t TLzLexerOracle::EndOfInput() {
+  // A q'...' string still open is delivered as a string, as an open plain one is.
+  if (StartCondition == scQString) SetStartCondition(scString);
+  return TLzSqlLexer::EndOfInput();
+}
+
+void TLzLexerOracle::QStringOpen() {
+  const int32_t quote = static_cast<int32_t>(MatchText.find(u'\''));
+  if (StartCondition != scInitial && StartCondition != scNormal) {
+    AppendLiteral(MatchText, quote);
+    Less(quote);
+    return;
+  }
+  SetStartCondition(scQString);
+  ClearLiteral();
+  AppendMatch();
+  const char16_t open = MatchText.back();
+  QClose_ = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open == u'(' ? u')' : open;
+  QOpenLength_ = MatchText.size();
+}
+
+void TLzLexerOracle::QStringQuote() {
+  // The delimiter that ends the string is never the opening one itself (q'''' is empty).
+  const size_t n = MatchText.size();
+  const bool closes = n >= 2 ? MatchText[n - 2] == QClose_
+                             : Literal.size() > QOpenLength_ && Literal.back() == QClose_;
+  AppendMatch();
+  if (!closes) return;
+  SetStartCondition(scNormal);
+  DeliverLiteral(tkString);
+}
+
+void TLzLexerOracle::CommentText() {
+  const size_t lf = LineMode == 1 ? MatchText.find(u'\n') : std::u16string::npos;
+  if (lf == std::u16string::npos) return AppendMatch();
+  // A SQL*Plus command line opens nothing past its end: the comment ends with the line, and
+  // the line break is scanned as its own token.
+  const int32_t n = static_cast<int32_t>(lf > 0 && MatchText[lf - 1] == u'\r' ? lf - 1 : lf);
+  Less(n);
+  AppendLiteral(MatchText, n);
+  CommentLevel = 0;
+  SetStartCondition(scNormal);
+  DeliverLiteral(tkBlockComment);
+}
+
 void TLzLexerOracle::NumberWithTypeLetter() {
   const char16_t next = GetChar();
   UngetChar(next);
