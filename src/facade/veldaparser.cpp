@@ -719,8 +719,8 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
   // The lines change while they are read: the lexer gets a copy.
   TRetokenizer tokens(*this, Lines, false);
   int32_t line = 1;
-  // How far the line read so far is a GO line: that line keeps its line ends, and a block
-  // comment on it would make its GO a name.
+  // How far the line read so far is a GO line: that line keeps its line comment, which
+  // wrapped would let the next line join it.
   TGoLine goState = TGoLine::Start;
   const bool goDialect = ReadsTransactSql(DbVendor);
   while (const TSourceToken* t = tokens.Next()) {

@@ -369,8 +369,9 @@ void TCustomVeldaParser::KeepNamesOffGoLines(const TCustomSqlStatement* S, std::
   };
   // Where the go stood after a block comment (that ends the line before, as the layout takes
   // comments along), it joins that line again; else it joins the line before, or the next
-  // line joins it. A line comment is wrapped only where no line can join without: a block
-  // comment is laid out otherwise, and the output laid out again would change.
+  // line joins it. The line before is joined first where it ends in no line comment: a line
+  // comment wrapped into a block comment is laid out otherwise, and the output laid out
+  // again would change.
   if (std::find(goLine.begin(), goLine.end(), true) == goLine.end()) return;
   for (int32_t i = 0; i < count; ++i) {
     OutLine line{lines.Get(i), lines.LineEnd(i), std::move(endComment[i])};
@@ -385,11 +386,13 @@ void TCustomVeldaParser::KeepNamesOffGoLines(const TCustomSqlStatement* S, std::
     if (before > 0 && (out[before - 1].Comment.empty() || endsInBlockComment(out[before - 1].Text))) {
       out.resize(before);
       join(out.back(), std::move(line));
-    } else if (line.Comment.empty() && after < count) {
+    } else if (after < count) {
+      // (A line comment after the go is wrapped: a go with block comments alone after it
+      // would stand on a GO line.)
       join(line, OutLine{lines.Get(after), lines.LineEnd(after), std::move(endComment[after])});
       out.push_back(std::move(line));
       i = after;
-    } else if (wrapComment(line) || before == 0) {
+    } else if (before == 0) {
       out.push_back(std::move(line));  // with no line to join, the go stands as it is
     } else {
       out.resize(before);

@@ -501,11 +501,23 @@ bool IsGoLine(const std::u16string& Line) {
     return I;
   };
   size_t i = blanks(2);
-  // GO3 is a name; GO--x is GO and a comment.
-  if (i == 2 && i < line.size() && !line.substr(i).starts_with(u"--")) return false;
+  // GO3 is a name; GO--x and GO/*x*/ are GO and a comment.
+  if (i == 2 && i < line.size() && !line.substr(i).starts_with(u"--") && !line.substr(i).starts_with(u"/*"))
+    return false;
   if (i > 2)
     while (i < line.size() && line[i] >= u'0' && line[i] <= u'9') ++i;
   i = blanks(i);
+  // Block comments that end on the line may follow, nested ones too.
+  while (line.substr(i).starts_with(u"/*")) {
+    int32_t depth = 0;
+    do {
+      if (i + 1 >= line.size()) return false;
+      if (line[i] == u'/' && line[i + 1] == u'*') ++depth, ++i;
+      else if (line[i] == u'*' && line[i + 1] == u'/') --depth, ++i;
+      ++i;
+    } while (depth > 0);
+    i = blanks(i);
+  }
   return i == line.size() || line.substr(i).starts_with(u"--");
 }
 

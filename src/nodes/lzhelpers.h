@@ -306,7 +306,7 @@ size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Esca
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
 // Whether a trimmed line is a batch end: GO, optionally followed by a repeat count, and
-// nothing else but a line comment.
+// nothing else but comments (block comments that end on the line, a line comment).
 bool IsGoLine(const std::u16string& Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that
 // ends a kept statement (its KeptLineEndMark, which goes) is never joined to the next.

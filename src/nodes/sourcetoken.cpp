@@ -304,7 +304,10 @@ TGoLine NextGoLine(TGoLine State, const TSourceToken& Token) {
   if (State == TGoLine::Go && Token.TokenType == ttNumber && !text.empty() &&
       text.find_first_not_of(u"0123456789") == std::u16string_view::npos)
     return TGoLine::Count;
-  if ((State == TGoLine::Go || State == TGoLine::Count) && Token.TokenType == ttLineComment)
+  // Comments may close the line: a line comment, or block comments that end on it.
+  const bool comment = Token.TokenType == ttLineComment ||
+                       (Token.TokenType == ttBlockComment && text.find_first_of(u"\r\n") == std::u16string_view::npos);
+  if ((State == TGoLine::Go || State == TGoLine::Count || State == TGoLine::Comment) && comment)
     return TGoLine::Comment;
   return TGoLine::None;
 }

@@ -182,7 +182,8 @@ TSourceToken* NewSourceToken(TComponent* AOwner, std::u16string_view AText,
 
 // How far the tokens of one line make a GO line, read as the tools that run Transact-SQL
 // scripts read it: GO as the first token of its line, with nothing after it on that line but
-// a repeat count and a line comment, ends a batch. Anywhere else go is a name.
+// a repeat count and comments (block comments that end on that line), ends a batch. Anywhere
+// else go is a name.
 enum class TGoLine : uint8_t { Start, Go, Count, Comment, None };
 
 // The state after Token, the next token of the same line. A token that runs over a line end

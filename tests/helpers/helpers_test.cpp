@@ -434,9 +434,12 @@ TEST_F(WithOptions, CompactLinesKeepsAGoLineAloneInTransactSql) {
     // A line comment may follow GO and its count.
     EXPECT_EQ(Compact({u"end", u"go -- next", u"GO 2--x", u"select 1"}, cpmugly, 80),
               (Lines{u"end", u"go -- next", u"GO 2--x", u"select 1"}));
-    // GO within a line, or followed by anything but a count and a line comment, is no batch end.
-    EXPECT_EQ(Compact({u"a", u"go b", u"goto x", u"GO 3x", u"go /* c */", u"go3"}, cpmugly, 80),
-              Lines{u"a go b goto x GO 3x go /* c */ go3"});
+    // So may block comments that end on its line.
+    EXPECT_EQ(Compact({u"end", u"go /* a /* b */ */", u"GO 2/* c */--x", u"select 1"}, cpmugly, 80),
+              (Lines{u"end", u"go /* a /* b */ */", u"GO 2/* c */--x", u"select 1"}));
+    // GO within a line, or followed by anything but a count and comments, is no batch end.
+    EXPECT_EQ(Compact({u"a", u"go b", u"goto x", u"GO 3x", u"go /* c */ 1", u"go /* c", u"*/", u"go3"}, cpmugly, 80),
+              Lines{u"a go b goto x GO 3x go /* c */ 1 go /* c */ go3"});
   }
   GlobalFmtOpt->Setdatabase(dbvOracle);
   EXPECT_EQ(Compact({u"select go", u"go", u"from t"}, cpmugly, 80), Lines{u"select go go from t"});
