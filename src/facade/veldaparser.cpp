@@ -19,6 +19,7 @@
 #include "lexer/lzlexlib.h"
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
+#include "parse/mssql/lzparsemssql.h"
 #include "parse/parserfactory.h"
 #include "printer/printers.h"
 #include "rtl/exceptions.h"
@@ -101,6 +102,7 @@ void TokenizeOneText(TDbVendor DbVendor, TComponent* Owner, const std::u16string
     token->OwnerList = &Tokens;
     token->PosInList = Tokens.CurPos;
   }
+  if (ReadsTransactSql(DbVendor)) TLzParserMssqlSql::MarkGoLines(Tokens);
 }
 
 }  // namespace
@@ -515,6 +517,7 @@ TSourceToken* TCustomVeldaParser::NextToken() {
 
 void TCustomVeldaParser::TokenizePlain() {
   while (TSourceToken* token = NextToken()) SourceTokens->Add(token);
+  if (ReadsTransactSql(DbVendor)) TLzParserMssqlSql::MarkGoLines(*SourceTokens);
 }
 
 namespace {
@@ -716,10 +719,17 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
   // The lines change while they are read: the lexer gets a copy.
   TRetokenizer tokens(*this, Lines, false);
   int32_t line = 1;
+  // How far the line read so far is a GO line: that line keeps its line comment, which
+  // wrapped would let the next line join it.
+  TGoLine goState = TGoLine::Start;
+  const bool goDialect = ReadsTransactSql(DbVendor);
   while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
+    const bool newline = t->TokenType == ttNewline && !tokens.OpenAfter();
+    if (!newline) goState = NextGoLine(goState, *t);
+    const bool endsGoLine = goDialect && goState == TGoLine::Comment;
     // One the output leaves a line comment keeps its line end, which the joining then keeps.
-    if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count() &&
+    if (lineComment && !endsGoLine && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count() &&
         WrapsLineComment(DbVendor, t->Text)) {
       std::u16string text = t->Text.str();
       while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
@@ -729,8 +739,11 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
           l.compare(l.size() - text.size(), text.size(), text) == 0)
         Lines.Put(line - 1, l.substr(0, l.size() - text.size()) + u"/* " + LineCommentInBlock(text) + u" */");
     }
-    for (char16_t c : t->Text)
-      if (c == u'\n') ++line;
+    for (char16_t c : t->Text) {
+      if (c != u'\n') continue;
+      ++line;
+      goState = newline ? TGoLine::Start : TGoLine::None;
+    }
   }
 }
 
@@ -776,9 +789,12 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     if (Line < 0 || static_cast<size_t>(Line) >= words.size()) return;
     words[Line] += words[Line].empty() ? Word : u" " + Word;
   };
+  // Per line: it is a GO line.
+  std::vector<bool> goLine(words.size(), false);
+  TGoLine goState = TGoLine::Start;
   int32_t line = 1;
   bool inLineComment = false;
-  const bool goDialect = DbVendor == dbvMssql || DbVendor == dbvGeneric;
+  const bool goDialect = ReadsTransactSql(DbVendor);
   TKeptStatementLineEnds keptEnds;
   while (const TSourceToken* t = tokens.Next()) {
     // A lexer may deliver a line break inside a name that is still open as a token of its
@@ -796,6 +812,7 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     if (!layout && (t->TokenCode == tkSqlplusCmd || t->InSqlplusCmd) && line >= 0 &&
         static_cast<size_t>(line) < sqlplusLine.size())
       sqlplusLine[line] = true;
+    if (t->TokenType != ttNewline || !layout) goState = NextGoLine(goState, *t);
     // The line after a command line that ends in "-" is the command's, one of blanks alone
     // too: joined, the words of the line after it would go on with the command.
     if (tokens.AfterDashedCommandLine() && line >= 0 && static_cast<size_t>(line) + 1 < sqlplusLine.size())
@@ -803,30 +820,26 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
       if (layout && !inLineComment) result.insert(line);
+      if (line >= 0 && static_cast<size_t>(line) < goLine.size()) goLine[line] = EndsGoLine(goState);
+      // A line that begins inside a token is no GO line.
+      goState = layout ? TGoLine::Start : TGoLine::None;
       inLineComment = false;
       ++line;
       if (!layout) note(line, u"*");
     }
   }
+  if (line >= 0 && static_cast<size_t>(line) < goLine.size()) goLine[line] = EndsGoLine(goState);
   // The grammar of Transact-SQL ends some statements at a line end (see
   // TKeptStatementLineEnds): that line end stays.
   for (int32_t kept : keptEnds.Lines()) result.erase(kept);
   // A line-bound command ends at its line end, so the breaks on both sides of its line stay:
   // joined to the next line it would swallow it, joined to the one before it would not be
-  // read as a command at all. Such are GO alone on its line (comments aside), which ends a
-  // batch, and in Oracle a SQL*Plus command or a lone "/" that ends a PL/SQL unit.
+  // read as a command at all. Such are GO lines, which end a batch, and in Oracle a SQL*Plus
+  // command or a lone "/" that ends a PL/SQL unit.
   const bool oracle = DbVendor == dbvOracle;
-  auto isNumber = [](const std::u16string& W, size_t From) {
-    return W.size() > From && W.find_first_not_of(u"0123456789", From) == std::u16string::npos;
-  };
-  bool afterGo = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
-    // GO's repeat count is printed on a line of its own after it: that line keeps its
-    // breaks as GO's own line does.
-    const bool go = goDialect && (w == u"GO" || (w.rfind(u"GO ", 0) == 0 && isNumber(w, 3)) ||
-                                  (afterGo && isNumber(w, 0)));
-    if (!w.empty()) afterGo = goDialect && w == u"GO";
+    const bool go = goDialect && goLine[i];
     const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);

@@ -183,11 +183,16 @@ private:
   bool MssqlStatementHoldsKeptPart() const;
   // Raw texts of the tokens First..Last of SourceTokens.
   std::u16string RangeText(int32_t First, int32_t Last) const;
-  // Whether the tokens no statement took, from First on, stay on the line of the statement
-  // before them: they stood there, and their first word opens a SQL*Plus command line (or
-  // is a "/" that ends a unit) where it starts a line after a ";".
+  // Whether the tokens from First on (taken by no statement, or an MSSQL statement's) stay on
+  // the line of the statement before them: they stood there, and their first word opens a
+  // SQL*Plus command line (or is a "/" that ends a unit) where it starts a line after a ";",
+  // or is a go that would end a batch there.
   bool StaysOnStatementLine(int32_t First) const;
   int32_t LeadingTokenCount() const;
+  // A go the layout put first on a line, with nothing after it but a count or a line comment,
+  // would end a batch there: in Text, the formatted text of S, such a line's line comment
+  // becomes a block comment, or the next line joins it (or it the line before).
+  void KeepNamesOffGoLines(const TCustomSqlStatement* S, std::u16string& Text) const;
   // Room to reserve for the formatted text of the last input read.
   size_t OutputEstimate() const noexcept { return inputUnits_ * 2 + 4096; }
   // Line breaks inside strings, quoted identifiers and block comments are the user's text:

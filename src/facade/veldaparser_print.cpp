@@ -112,19 +112,24 @@ std::u16string TCustomVeldaParser::RangeText(int32_t First, int32_t Last) const 
 }
 
 bool TCustomVeldaParser::StaysOnStatementLine(int32_t First) const {
-  if (!SqlplusEnabled || First <= LeadingTokenCount()) return false;
+  const bool goNames = ReadsTransactSql(DbVendor);
+  if (!SqlplusEnabled && !goNames) return false;
   auto isTrivia = [](const TSourceToken* t) { return t->TokenCode == 0 || !t->IsSolid(); };
   int32_t word = First;
   while (word < SourceTokens->Count() && isTrivia(SourceTokens->Items(word))) ++word;
   if (word >= SourceTokens->Count()) return false;
   const TSourceToken* w = SourceTokens->Items(word);
-  // (The splitter marked the word as an error: its text tells.)
-  if (w->Text != u"/" && !IsSqlplusCmd(w->Text)) return false;
-  // Only a line break token ends the line: one inside a block comment does not.
+  // (The splitter marked the word as an error: its text tells.) A go that is no GO line is a
+  // name, which would read as one first on a line of its own.
+  const bool command = SqlplusEnabled && (w->Text == u"/" || IsSqlplusCmd(w->Text));
+  const bool goName = goNames && w->TokenCode == tkIdentifier && LzCompareText(w->Text.view(), u"go") == 0;
+  if ((!command && !goName) || First <= LeadingTokenCount()) return false;
+  // Only a line break token ends the line: one inside a block comment does not. A go after a
+  // comment is not the first word of its line either.
   for (int32_t i = word - 1; i >= 0; --i) {
     const TSourceToken* t = SourceTokens->Items(i);
     if (t->TokenType == ttNewline) return false;
-    if (!isTrivia(t)) return true;
+    if (!isTrivia(t) || (!command && t->TokenType == ttBlockComment)) return true;
   }
   return false;
 }
@@ -286,6 +291,121 @@ void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
     Text.append(token.substr(core));
 }
 
+void TCustomVeldaParser::KeepNamesOffGoLines(const TCustomSqlStatement* S, std::u16string& Text) const {
+  if (!ReadsTransactSql(DbVendor)) return;
+  // Most texts hold no line that starts with the letters; only those are read again.
+  auto nameChar = [](char16_t C) {
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') ||
+           C == u'_' || C == u'#' || C == u'$' || C == u'@' || C >= 0x80;
+  };
+  bool candidate = false;
+  for (size_t at = 0; at < Text.size() && !candidate;) {
+    size_t i = at;
+    while (i < Text.size() && (Text[i] == u' ' || Text[i] == u'\t' || Text[i] == u'\f')) ++i;
+    candidate = i + 1 < Text.size() && (Text[i] | 0x20) == u'g' && (Text[i + 1] | 0x20) == u'o' &&
+                (i + 2 == Text.size() || !nameChar(Text[i + 2]));
+    at = Text.find(u'\n', i);
+    if (at != std::u16string::npos) ++at;
+  }
+  if (!candidate) return;
+  // A statement that holds GO lines of the input (text kept as written) keeps its lines: a
+  // go still read as the keyword stands on one.
+  for (const TSourceToken* t : *S->SourceTokens)
+    if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) return;
+
+  TTntStringList lines;
+  lines.BreakAtLineSeparator = false;
+  lines.SetTextStr(Text);
+  const int32_t count = lines.Count();
+  // Per line: it reads as a GO line; the line comment it ends with, if any.
+  std::vector<bool> goLine(static_cast<size_t>(count) + 1, false);
+  std::vector<std::u16string> endComment(goLine.size());
+  {
+    TRetokenizer tokens(*this, lines, true);
+    TGoLine state = TGoLine::Start;
+    int32_t line = 0;
+    while (const TSourceToken* t = tokens.Next()) {
+      if (line >= count) break;
+      const bool newline = t->TokenType == ttNewline && !tokens.OpenAfter();
+      if (!newline) state = NextGoLine(state, *t);
+      if (t->TokenType == ttLineComment) endComment[line] = t->Text.str();
+      for (char16_t c : t->Text) {
+        if (c != u'\n' || line >= count) continue;
+        goLine[line++] = EndsGoLine(state);
+        state = newline ? TGoLine::Start : TGoLine::None;
+      }
+    }
+    if (line < count) goLine[line] = EndsGoLine(state);
+  }
+  // The lines as they come out, built in one pass: a line joined to another goes into it.
+  struct OutLine {
+    std::u16string Text;
+    TLineEnd End;
+    std::u16string Comment;  // the line comment it ends with
+  };
+  std::vector<OutLine> out;
+  out.reserve(static_cast<size_t>(count));
+  auto blank = [](std::u16string_view L) { return L.find_first_not_of(u" \t\f") == std::u16string_view::npos; };
+  auto wrapComment = [](OutLine& L) {
+    if (L.Comment.empty() || !L.Text.ends_with(L.Comment)) return false;
+    L.Text.resize(L.Text.size() - L.Comment.size());
+    L.Text += u"/* " + LineCommentInBlock(L.Comment) + u" */";
+    L.Comment.clear();
+    return true;
+  };
+  // Line Tail joined to the end of Head with one blank between; the joined line ends as Tail.
+  auto join = [&wrapComment](OutLine& Head, OutLine&& Tail) {
+    wrapComment(Head);
+    Head.Text.erase(Head.Text.find_last_not_of(u" \t\f") + 1);
+    Tail.Text.erase(0, Tail.Text.find_first_not_of(u" \t\f"));
+    Head.Text += u' ';
+    Head.Text += Tail.Text;
+    Head.End = Tail.End;
+    Head.Comment = std::move(Tail.Comment);
+  };
+  auto endsInBlockComment = [](const std::u16string& L) {
+    const size_t end = L.find_last_not_of(u" \t\f");
+    return end != std::u16string::npos && end > 0 && L[end] == u'/' && L[end - 1] == u'*';
+  };
+  // Where the go stood after a block comment (that ends the line before, as the layout takes
+  // comments along), it joins that line again; else it joins the line before, or the next
+  // line joins it. The line before is joined first where it ends in no line comment: a line
+  // comment wrapped into a block comment is laid out otherwise, and the output laid out
+  // again would change.
+  if (std::find(goLine.begin(), goLine.end(), true) == goLine.end()) return;
+  for (int32_t i = 0; i < count; ++i) {
+    OutLine line{lines.Get(i), lines.LineEnd(i), std::move(endComment[i])};
+    if (!goLine[i]) {
+      out.push_back(std::move(line));
+      continue;
+    }
+    size_t before = out.size();
+    while (before > 0 && blank(out[before - 1].Text)) --before;
+    int32_t after = i + 1;
+    while (after < count && blank(lines.LineAt(after))) ++after;
+    if (before > 0 && (out[before - 1].Comment.empty() || endsInBlockComment(out[before - 1].Text))) {
+      out.resize(before);
+      join(out.back(), std::move(line));
+    } else if (after < count) {
+      // (A line comment after the go is wrapped: a go with block comments alone after it
+      // would stand on a GO line.)
+      join(line, OutLine{lines.Get(after), lines.LineEnd(after), std::move(endComment[after])});
+      out.push_back(std::move(line));
+      i = after;
+    } else if (before == 0) {
+      out.push_back(std::move(line));  // with no line to join, the go stands as it is
+    } else {
+      out.resize(before);
+      join(out.back(), std::move(line));
+    }
+  }
+  Text.clear();
+  for (const OutLine& l : out) {
+    Text += l.Text;
+    Text += LineEndText(l.End);
+  }
+}
+
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
   Text = RangeText(0, LeadingTokenCount() - 1);
 }
@@ -338,6 +458,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
     text = lines.GetTextStr();
   }
+  if (pretty) KeepNamesOffGoLines(S, text);
   Out += text;
   CopyStatementErrors(S);
   if (S->TerminatorToken) {
@@ -587,6 +708,11 @@ void TCustomVeldaParser::PrettyPrintMssqlStatement(TCustomSqlStatement* S) {
   std::u16string before, after;
   for (const TSourceToken* t : strayTokens_) (t->PosInList < first ? before : after) += t->Text;
   strayTokens_.clear();
+  // A go that followed the statement before on its line stays there (see StaysOnStatementLine).
+  if (before.empty() && first >= 0 && StaysOnStatementLine(first)) {
+    TrimTrailingLayoutInPlace(CollectedText, true);
+    CollectedText += u' ';
+  }
   CollectedText += before;
 
   if (S->SqlStatementType == sstErrorStmt) {

@@ -88,6 +88,7 @@ public:
       : mysql_(dialect == dbvMysql),
         oracle_(dialect == dbvOracle),
         brackets_(dialect != dbvOracle),
+        bracketsDouble_(ReadsTransactSql(dialect)),
         nests_(dialect != dbvOracle && dialect != dbvMysql) {}
 
   // Feeds one line; returns true when it ends inside a line comment.
@@ -143,7 +144,9 @@ public:
           else if (c == (state_ == kSingle ? u'\'' : u'"')) state_ = kCode;  // a doubled quote reopens at once
           break;
         case kBracket:
-          if (c == u']') state_ = kCode;
+          // Transact-SQL doubles a closing bracket inside the name.
+          if (c == u']' && bracketsDouble_ && next == u']') ++i;
+          else if (c == u']') state_ = kCode;
           break;
         case kBack:
           if (c == u'`') state_ = kCode;
@@ -185,6 +188,7 @@ private:
   bool mysql_;
   bool oracle_;
   bool brackets_;
+  bool bracketsDouble_;
   bool nests_;
 };
 
@@ -490,15 +494,31 @@ int32_t TrailingLineFeedCount(const std::u16string& Text) {
 }
 
 bool IsGoLine(const std::u16string& Line) {
-  if (Line.size() < 2 || (Line[0] != u'G' && Line[0] != u'g') || (Line[1] != u'O' && Line[1] != u'o'))
+  if (Line.size() < 2 || FoldAscii(Line[0]) != u'G' || FoldAscii(Line[1]) != u'O') return false;
+  const std::u16string_view line(Line);
+  auto blanks = [&line](size_t I) {
+    while (I < line.size() && (line[I] == u' ' || line[I] == u'\t' || line[I] == u'\f')) ++I;
+    return I;
+  };
+  size_t i = blanks(2);
+  // GO3 is a name; GO--x and GO/*x*/ are GO and a comment.
+  if (i == 2 && i < line.size() && !line.substr(i).starts_with(u"--") && !line.substr(i).starts_with(u"/*"))
     return false;
-  if (Line.size() == 2) return true;
-  size_t i = 2;
-  while (i < Line.size() && Line[i] == u' ') ++i;
-  if (i == 2 || i == Line.size()) return false;
-  for (; i < Line.size(); ++i)
-    if (Line[i] < u'0' || Line[i] > u'9') return false;
-  return true;
+  if (i > 2)
+    while (i < line.size() && line[i] >= u'0' && line[i] <= u'9') ++i;
+  i = blanks(i);
+  // Block comments that end on the line may follow, nested ones too.
+  while (line.substr(i).starts_with(u"/*")) {
+    int32_t depth = 0;
+    do {
+      if (i + 1 >= line.size()) return false;
+      if (line[i] == u'/' && line[i + 1] == u'*') ++depth, ++i;
+      else if (line[i] == u'*' && line[i + 1] == u'/') --depth, ++i;
+      ++i;
+    } while (depth > 0);
+    i = blanks(i);
+  }
+  return i == line.size() || line.substr(i).starts_with(u"--");
 }
 
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength) {
@@ -518,7 +538,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   bool lastAlone = false;
   // Whether the last output line ends a statement kept to the end of its line.
   bool lastKept = false;
-  const bool goDialect = dialect == dbvMssql || dialect == dbvGeneric;
+  const bool goDialect = ReadsTransactSql(dialect);
   auto take = [&](const std::u16string& raw, bool keptEnd) {
     // Line breaks inside a token come here as marks, so a line that ends inside quotes
     // holds text that runs to its line end (a SQL*Plus command's): its blanks are the

@@ -38,6 +38,13 @@ enum TDbVendor : uint8_t {
   dbvFirebird = 9,
 };
 
+// Whether Dialect reads Transact-SQL text (the MSSQL lexer and grammar serve every dialect
+// without a lexer of its own): GO lines cut a script into batches, and a closing bracket is
+// doubled inside a bracketed name.
+constexpr bool ReadsTransactSql(int32_t Dialect) noexcept {
+  return Dialect != dbvOracle && Dialect != dbvMysql && Dialect != dbvMsaccess;
+}
+
 enum TOutputFmt : uint8_t {
   ofSql = 0,
   ofCsharp = 1,
@@ -298,7 +305,8 @@ bool MysqlDashesComment(std::u16string_view Text, size_t At = 0);
 size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes);
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
-// Whether a trimmed line is a batch end: GO, optionally followed by a repeat count.
+// Whether a trimmed line is a batch end: GO, optionally followed by a repeat count, and
+// nothing else but comments (block comments that end on the line, a line comment).
 bool IsGoLine(const std::u16string& Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that
 // ends a kept statement (its KeptLineEndMark, which goes) is never joined to the next.

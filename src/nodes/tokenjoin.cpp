@@ -50,6 +50,9 @@ bool EndsInSubstitutionName(std::u16string_view Text) {
 // The backquote quotes names in MySQL only (elsewhere it is an operator character).
 bool BackquoteQuotes() { return JoinDialect == dbvMysql || JoinDialect < 0; }
 
+// Transact-SQL doubles a closing bracket inside a bracketed name.
+bool BracketsDouble() { return JoinDialect < 0 || ReadsTransactSql(JoinDialect); }
+
 // Whether the two characters that meet may start a token that runs over the place where
 // they meet. Most pairs (a name before a period or a parenthesis, an operator before a name,
 // a period before a quoted name) never do; the rest are lexed.
@@ -123,7 +126,7 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
   if (a == u'-' && b == u'-') return true;
   // Left ends with a literal or quoted name: nothing runs on from it but a doubled quote,
   // which stands for the quote inside one literal.
-  if (ClosesLiteral(a)) return a == b && a != u']';
+  if (ClosesLiteral(a)) return a == b && (a != u']' || BracketsDouble());
   if (!MayRunTogether(Left, a, b) || !LzJoinCheck) return false;
 
   // The run of word and operator characters at the end of Left and at the start of Right
@@ -142,9 +145,12 @@ bool TextsJoin(std::u16string_view Left, std::u16string_view Right) {
     if (tail.empty()) return false;
     if (b == u'\'' || b == u'"' || b == u'`' || b == u'[') {
       // A string or quoted name after a prefix (N'...', @"x", ~[x]): up to its closing quote,
-      // past the quotes a MySQL backslash escapes.
-      const size_t close = QuoteEnd(Right, 1, b == u'[' ? u']' : b,
-                                    JoinDialect == dbvMysql && (b == u'\'' || b == u'"'));
+      // past the quotes a MySQL backslash escapes and past doubled ones.
+      const char16_t quote = b == u'[' ? u']' : b;
+      const bool escapes = JoinDialect == dbvMysql && (b == u'\'' || b == u'"');
+      size_t close = QuoteEnd(Right, 1, quote, escapes);
+      while (close != std::u16string_view::npos && close + 1 < Right.size() && Right[close + 1] == quote)
+        close = QuoteEnd(Right, close + 2, quote, escapes);
       head = Right.substr(0, close == std::u16string_view::npos ? kMaxPiece : close + 1);
     } else {
       // With the character after it: an operand that opens there ("~(x)", "=~" before

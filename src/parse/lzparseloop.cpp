@@ -38,6 +38,7 @@ TLzLoopConfig TLzLoopConfig::Mssql() {
   c.CaseCode = 291;
   c.EndCode = 312;
   c.TranCodes = {795, 889};  // TRANSACTION, TRAN
+  c.BatchEndCode = 885;       // GO
   return c;
 }
 

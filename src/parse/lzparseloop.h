@@ -53,6 +53,10 @@ struct TLzLoopConfig {
   bool MarkCutExpectedList = false;  // "..." after a list cut at 20 names
   TEndText EndText = etEndOfInputWithBalance;
   int32_t ImmediateErrorCode = -1;  // a lookahead code that is a syntax error at once
+  // A lookahead code that ends every statement still open (Transact-SQL's GO line): a syntax
+  // error there recovers at the outermost state, so that GO is read again as a statement of
+  // its own instead of inside the statement that lacks something.
+  int32_t BatchEndCode = -1;
 
   // Reduce on ';' before CREATE or ALTER of a routine (0 codes: no such rule).
   int32_t CreateCode = 0, AlterCode = 0;
@@ -430,10 +434,16 @@ int32_t TLzLalrParser<V>::Parse() {
         }
         if (LookaheadCode == 0 && ++recoveriesAtEnd > MaxStackDepth) return recoveryFailed();
         int32_t action = 0;
-        while (depth > 0 &&
-               !(LookupAction(states[static_cast<size_t>(depth)], YyErrorSymbol, action) &&
-                 action > 0))
-          --depth;
+        auto shiftsError = [&](int32_t Depth) {
+          return LookupAction(states[static_cast<size_t>(Depth)], YyErrorSymbol, action) && action > 0;
+        };
+        if (cfg.BatchEndCode >= 0 && LookaheadCode == cfg.BatchEndCode) {
+          int32_t outermost = 1;
+          while (outermost <= depth && !shiftsError(outermost)) ++outermost;
+          depth = outermost <= depth ? outermost : 0;
+        } else {
+          while (depth > 0 && !shiftsError(depth)) --depth;
+        }
         if (depth == 0) return recoveryFailed();
         RecoveryStackEnd = ends[static_cast<size_t>(depth)];
         state = action;

@@ -143,8 +143,10 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
   auto* s = OwnerOf<TMssqlGo>(this, u"TMssqlGo", Text);
   if (!s) return;
   const TSourceToken* go = OwnTok(s->GetRootNode(), 0);
+  // The repeat count stays on GO's line: on the next line it would begin the next batch.
+  const TSourceToken* last = s->ArgumentToken ? s->ArgumentToken : go;
   const bool wrapsComments = GlobalFmtOpt->compactmode == cpmugly || GlobalFmtOpt->compactmode == cpmpp;
-  if (!wrapsComments || s->ArgumentToken || !go || !go->OwnerList || go->PosInList < 0) {
+  if (!wrapsComments || !go || !last->OwnerList || last->PosInList < 0) {
     Text = TokenText(go);
     if (s->ArgumentToken) Text += SpaceChar + TokenText(s->ArgumentToken);
     return;
@@ -152,9 +154,10 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
   // The compact modes write the comments as block comments, which the tools that run
   // scripts do not take on a GO line: they follow GO on one line of their own.
   Text = CasedTokenText(go);
+  if (s->ArgumentToken) Text += SpaceChar + CasedTokenText(s->ArgumentToken);
   std::u16string comments;
-  const TSourceTokenList& tokens = *go->OwnerList;
-  for (int32_t i = go->PosInList + 1; i < tokens.Count(); ++i) {
+  const TSourceTokenList& tokens = *last->OwnerList;
+  for (int32_t i = last->PosInList + 1; i < tokens.Count(); ++i) {
     const TSourceToken* t = tokens.Items(i);
     if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
     if (t->TokenType != ttLineComment && t->TokenType != ttBlockComment) break;

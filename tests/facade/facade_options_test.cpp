@@ -269,10 +269,8 @@ TEST(RemovedLineBreaks, LineBoundCommandsKeepTheirLinesWhenFormatted) {
       // puts them on lines of their own, which the next run must not join to the statement.
       {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */ /\r\nselect 1\r\nfrom dual;", {u"/"}},
       {dbvOracle, u"begin\r\n  null;\r\nend;\r\n/* c */\r\n\r\n/* d */\r\n/", {u"/"}},
-      {dbvMssql, u"select 1\r\n/* c */ GO\r\nselect 2", {u"GO"}},
-      // GO with a repeat count: the count is printed on a line of its own after GO, and
-      // stays apart from the next statement when the output is formatted again.
-      {dbvMssql, u"select 1\r\nGO 3\r\nselect 2\r\nfrom t", {u"GO", u"3"}},
+      // GO with a repeat count: the count stays on GO's line.
+      {dbvMssql, u"select 1\r\nGO 3\r\nselect 2\r\nfrom t", {u"GO 3"}},
       {dbvGeneric, u"select 1\ngo 12\nselect 2\n", {u"go 12"}},
       {dbvMysql, u"select a -- note\r\nfrom t\r\nwhere b = 1;", {}},
       {dbvMsaccess, u"select a -- note\r\nfrom t\r\nwhere b = 1", {}},
@@ -342,7 +340,7 @@ TEST(CompactModes, GoStaysAloneAndOutputIsStable) {
       u"CREATE FUNCTION h (@d datetime) RETURNS TABLE WITH EXECUTE AS CALLER AS RETURN (SELECT a FROM t -- c\r\n"
       u"WHERE b = 1);\r\nGO\r\n",
       u"SELECT 1\r\nGO -- after go\r\nSELECT 2\r\ngo\r\n-- own line\r\n/* and a block */\r\nSELECT 3\r\n"
-      u"GO /* block */\r\nSELECT 4\r\n",
+      u"GO -- again\r\nSELECT 4\r\n",
   };
   // Strict: no comment may follow GO on its line.
   auto goLines = [](const std::u16string& Text, bool Strict) {

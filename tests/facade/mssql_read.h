@@ -1,6 +1,6 @@
 // Text read the way SQL Server and its client tools (sqlcmd) read a script, written apart from
 // the product's lexers. The client cuts batches at a line whose first word is GO with nothing
-// after it but a count and a "--" comment, unless the line starts inside a string, quoted name
+// after it but a count and comments, unless the line starts inside a string, quoted name
 // or comment carried over from the line before; anywhere else go is a name. The server nests
 // block comments, doubles the closing quote or bracket inside strings and quoted names ([a]]b]
 // is one name), and reads @variables, @@functions, #temporary names, $money, 0x binaries.
@@ -34,14 +34,25 @@ private:
     return I;
   }
 
-  // At a line's first word: GO, its count and nothing else but a "--" comment.
+  // At a line's first word: GO, its count and nothing else but comments (a "--" comment, block
+// comments that end on the line).
   bool GoLine() {
     if ((At(i_) != u'g' && At(i_) != u'G') || (At(i_ + 1) != u'o' && At(i_ + 1) != u'O') || NameChar(At(i_ + 2)))
       return false;
     const size_t digits = SpacesFrom(i_ + 2);
     size_t e = digits;
     while (Digit(At(e))) ++e;
-    const size_t rest = SpacesFrom(e);
+    size_t rest = SpacesFrom(e);
+    // Block comments that end on the line may stand there too.
+    while (t_.substr(rest, 2) == u"/*") {
+      size_t at = rest + 2;
+      for (int depth = 1; depth > 0; ++at) {
+        if (at >= t_.size() || SqlLineBreak(t_[at])) return false;
+        if (t_.substr(at, 2) == u"/*") ++depth, ++at;
+        else if (t_.substr(at, 2) == u"*/") --depth, ++at;
+      }
+      rest = SpacesFrom(at);
+    }
     if (rest < t_.size() && !SqlLineBreak(t_[rest]) && t_.substr(rest, 2) != u"--") return false;
     constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
     for (size_t d = digits; d < e; ++d)

@@ -19,6 +19,8 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
   const Case cases[] = {
       {dbvMssql, u"set @r=@a%@b+@@ROWCOUNT-:p*@1", {u"@r", u"@a", u"@b", u"@@ROWCOUNT", u":p", u"@1"}},
       {dbvMssql, u"select '@a', [@b], \"@c\", x@y /* @d /* @e */ @f */ -- @g\n, @h", {u"@h"}},
+      // "]]" stands for "]" inside a bracketed name.
+      {dbvMssql, u"select [a]]@b], [c]]]], @d], @e", {u"@e"}},
       // A label takes its colon; "::name" is a name; colons otherwise pair up.
       {dbvMssql, u"lbl: a::b, x=::fn, y:::z, u:: 1", {u":b"}},
       {dbvGeneric, u"#t.a=@v and $x=:y", {u"@v", u":y"}},

@@ -148,6 +148,12 @@ TEST(TextsJoin, PairsThatDependOnTheDialect) {
       {dbvMssql, {u"=~", u"[x]", true}},
       {dbvMssql, {u"~", u"[x]", false}},
       {dbvMysql, {u"=~", u"`x`", true}},
+      // Transact-SQL doubles a closing bracket inside a bracketed name: a "]" after one goes
+      // into it. MS Access has no such escape.
+      {dbvMssql, {u"[a]", u"]", true}},
+      {dbvGeneric, {u"[a]", u"]x]", true}},
+      {dbvMsaccess, {u"[a]", u"]", false}},
+      {dbvMssql, {u"=~", u"[x]]y]", true}},
       // A money constant after a sign stays one token; after "%" or "||" too.
       {dbvMssql, {u"-", u"$45.56", false}},
       {dbvMssql, {u"%", u"$-5", false}},

@@ -261,6 +261,11 @@ private:
     const char16_t n = At(i_ + 1);
     if (d_ == Oracle && (SkipQString() || TakeGluedName())) return false;
     if (c == u'\'' || c == u'"') return SkipTo(i_ + 1, c), false;
+    if (c == u'[' && d_ == Mssql) {
+      // "]]" stands for "]" inside the name.
+      for (SkipTo(i_ + 1, u']'); At(i_) == u']' && !inCommand_;) SkipTo(i_ + 1, u']');
+      return false;
+    }
     if (c == u'[' && d_ != Oracle) return SkipTo(i_ + 1, u']'), false;
     if (c == u'`' && d_ == Mysql) return SkipTo(i_ + 1, u'`'), false;
     if ((c == u'-' && n == u'-' && !MysqlMinusSigns()) || (c == u'#' && d_ == Mysql)) return SkipLine(), true;

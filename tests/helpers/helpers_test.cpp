@@ -333,6 +333,18 @@ TEST(CompactLines, NeverJoinsOntoALineComment) {
             Lines{u"/* start -- inside */ a b"});
 }
 
+TEST_F(WithOptions, CompactLinesReadsDoubledBracketsInTransactSql) {
+  // "]]" stands for "]" inside a bracketed name in Transact-SQL: the dashes stay in the name.
+  const Lines in = {u"select [c]]--d] x", u"from t"};
+  for (uint8_t db : {dbvMssql, dbvGeneric}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(Compact(in, cpmugly, 80), Lines{u"select [c]]--d] x from t"}) << int(db);
+  }
+  // MS Access ends the name at the first "]", and the dashes start a comment.
+  GlobalFmtOpt->Setdatabase(dbvMsaccess);
+  EXPECT_EQ(Compact(in, cpmugly, 80), in);
+}
+
 TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
   // In MySQL a backquoted name hides the dashes; elsewhere the backquote is a lone
   // character and the dashes start a comment.
@@ -419,8 +431,15 @@ TEST_F(WithOptions, CompactLinesKeepsAGoLineAloneInTransactSql) {
         << int(db);
     EXPECT_EQ(Compact({u"select 1", u"GO 3", u"select 2"}, cpmugly, 80),
               (Lines{u"select 1", u"GO 3", u"select 2"}));
-    // GO within a line, or followed by anything but a count, is no batch end.
-    EXPECT_EQ(Compact({u"a", u"go b", u"goto x", u"GO 3x"}, cpmugly, 80), Lines{u"a go b goto x GO 3x"});
+    // A line comment may follow GO and its count.
+    EXPECT_EQ(Compact({u"end", u"go -- next", u"GO 2--x", u"select 1"}, cpmugly, 80),
+              (Lines{u"end", u"go -- next", u"GO 2--x", u"select 1"}));
+    // So may block comments that end on its line.
+    EXPECT_EQ(Compact({u"end", u"go /* a /* b */ */", u"GO 2/* c */--x", u"select 1"}, cpmugly, 80),
+              (Lines{u"end", u"go /* a /* b */ */", u"GO 2/* c */--x", u"select 1"}));
+    // GO within a line, or followed by anything but a count and comments, is no batch end.
+    EXPECT_EQ(Compact({u"a", u"go b", u"goto x", u"GO 3x", u"go /* c */ 1", u"go /* c", u"*/", u"go3"}, cpmugly, 80),
+              Lines{u"a go b goto x GO 3x go /* c */ 1 go /* c */ go3"});
   }
   GlobalFmtOpt->Setdatabase(dbvOracle);
   EXPECT_EQ(Compact({u"select go", u"go", u"from t"}, cpmugly, 80), Lines{u"select go go from t"});

@@ -49,6 +49,8 @@ TEST(LexerMsaccess, BracketedAndQuotedNames) {
       // A line break that opens a line inside a quoted name stays in the name.
       {u"\"a\r\n\r\nb\"", "264 \"a\\r\\n\\r\\nb\""},
       {u"x [abc", "264 x | 264 [abc\\n"},
+      // No doubled closing bracket: the name ends at the first one.
+      {u"[a]]b]", "264 [a] | 93 ] | 264 b | 93 ]"},
   };
   ExpectTokens<TLzLexerMsaccess>(cases);
   TLzLexerMsaccess L;

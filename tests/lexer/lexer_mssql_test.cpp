@@ -134,6 +134,22 @@ TEST(LexerMssql, OpeningDelimitersInsideANameAreContent) {
   ExpectTokens<TLzLexerMssql>(cases);
 }
 
+// A doubled closing bracket stands for one inside a bracketed name, as SQL Server reads it.
+TEST(LexerMssql, BracketedNamesTakeDoubledClosingBrackets) {
+  const Example cases[] = {
+      {u"[a]]b]", "264 [a]]b]"},
+      {u"[col]]x], [y]", "264 [col]]x] | 44 , | 264 [y]"},
+      {u"[a]]]x", "264 [a]]] | 264 x"},
+      {u"[]]]", "264 []]]"},
+      {u"[c]]--d] x", "264 [c]]--d] | 264 x"},
+      {u"[a]] b]", "264 [a]] b]"},
+      {u"[a]]\n]]b]", "264 [a]]\\n]]b]"},
+      // Left open at the end, the name holds the rest of the input.
+      {u"x [a]]", "264 x | 264 [a]]\\n"},
+  };
+  ExpectTokens<TLzLexerMssql>(cases);
+}
+
 TEST(LexerMssql, WordsVariablesAndLabels) {
   const Example cases[] = {
       {u"SELECT select SeLeCt", "467 SELECT | 467 select | 467 SeLeCt"},

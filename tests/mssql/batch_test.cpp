@@ -193,6 +193,71 @@ TEST(MssqlBatch, UnclosedBlockAtTheEndNamesItsBegin) {
   EXPECT_NE(r.Hint.find(u"END "), std::u16string::npos);
 }
 
+// GO ends a batch only as the first word of its line, with nothing after it on that line but
+// a repeat count and comments; anywhere else it is a name. The count of a GO line
+// reaches the grammar with a code of its own: a number on the next line begins the next batch.
+TEST(MssqlBatch, GoIsTheGoStatementOnlyOnAGoLine) {
+  constexpr int32_t kGo = 885, kGoCount = 295;
+  struct Case {
+    const char16_t* Text;
+    int32_t GoCode;
+    const char16_t* Count;  // the token that gets kGoCount, or nullptr
+  } cases[] = {
+      {u"GO", kGo, nullptr},
+      {u"x\n  go  -- next\ny", kGo, nullptr},
+      {u"GO 3", kGo, u"3"},
+      {u"x\r\nGO 12--twelve\r\n", kGo, u"12"},
+      {u"GO--x", kGo, nullptr},
+      {u"GO\n3", kGo, nullptr},
+      {u"select 1 as go", tkIdentifier, nullptr},
+      {u"/* c */ GO", tkIdentifier, nullptr},
+      {u"GO /* c */", kGo, nullptr},
+      {u"GO 2 /* c */ /* d */ -- e", kGo, u"2"},
+      {u"GO /* c\n*/", tkIdentifier, nullptr},
+      {u"GO /* c */ 2", tkIdentifier, nullptr},
+      {u"GO;", tkIdentifier, nullptr},
+      {u"GO 3x", tkIdentifier, nullptr},
+      {u"GO -1", tkIdentifier, nullptr},
+      {u"GO 1.5", tkIdentifier, nullptr},
+      {u"GO 1 2", tkIdentifier, nullptr},
+      {u"'a\ngo\n' go", tkIdentifier, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.Text));
+    auto tokens = Tokenize(c.Text);
+    const TSourceToken* go = nullptr;
+    const TSourceToken* count = nullptr;
+    for (const TSourceToken* t : *tokens) {
+      if (LzCompareText(t->Text.view(), u"go") == 0 && !go) go = t;
+      if (t->TokenCode == kGoCount) count = t;
+    }
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->TokenCode, c.GoCode);
+    EXPECT_EQ(go->TokenType, c.GoCode == kGo ? ttKeyword : ttIdentifier);
+    EXPECT_EQ(count ? count->Text.str() : std::u16string(), c.Count ? c.Count : u"");
+  }
+}
+
+// The repeat count is the GO statement's; a syntax error at a GO line ends the statement that
+// lacks something there (the outermost one open), and GO stands as a statement of its own.
+TEST(MssqlBatch, GoLineEndsTheStatementOpenBeforeIt) {
+  Batch b(u"WHILE @i < 3\nGO 3\nBEGIN\n  SELECT 1\nGO\nEND\nSELECT 2\n");
+  EXPECT_EQ(b.Result, 0);
+  ASSERT_EQ(b.Parser.StatementNodes.Count(), 6);
+  const TLzNodeKind kinds[] = {nkMssqlError, nkMssqlGo, nkMssqlError, nkMssqlGo, nkMssqlError, nkSelectStmt};
+  for (int32_t i = 0; i < 6; ++i) {
+    ASSERT_NE(b.Top(i), nullptr) << i;
+    EXPECT_EQ(b.Top(i)->NodeKind, kinds[i]) << i;
+  }
+  auto* go = b.TopAs<_TMssqlGo>(1);
+  ASSERT_NE(go, nullptr);
+  ASSERT_NE(go->ArgumentToken, nullptr);
+  EXPECT_EQ(go->ArgumentToken->Text, u"3");
+  EXPECT_EQ(go->RepeatCount, 3);
+  EXPECT_EQ(Texts(*b.TopAs<_TMssqlDummyStmt>(0)->RawTokens), "WHILE| |@i| |<| |3|\n");
+  EXPECT_EQ(b.TopAs<_TMssqlGo>(3)->ArgumentToken, nullptr);
+}
+
 TEST(MssqlBatch, SecondParseStartsAfresh) {
   Batch b(u"SELECT 1\nSELECT 2");
   ASSERT_EQ(b.Parser.StatementNodes.Count(), 2);

@@ -26,9 +26,12 @@ using testsupport::Narrow;
 using testsupport::Report;
 using testsupport::Texts;
 
-// Tokens of Text as the facade makes them; the list owns them.
+// Tokens of Text as the facade makes them (GO read as the tools that run scripts read it);
+// the list owns them.
 inline std::unique_ptr<TSourceTokenList> Tokenize(const std::u16string& Text) {
-  return testsupport::TokenizeWith<TLzLexerMssql>(Text);
+  auto tokens = testsupport::TokenizeWith<TLzLexerMssql>(Text);
+  TLzParserMssqlSql::MarkGoLines(*tokens);
+  return tokens;
 }
 
 struct RawEvent {

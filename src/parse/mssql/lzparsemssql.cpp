@@ -129,6 +129,9 @@ TLzParserMssqlSql::TLzParserMssqlSql() : TLzLalrParser(Grammar()) { ParserKind =
 
 namespace {
 
+// GO on a GO line, and its repeat count (see MarkGoLines).
+constexpr int32_t kGo = 885, kGoCount = 295;
+
 bool IsLineBreak(const TSourceToken* Token) {
   return Token->TokenCode == tkNewline || Token->TokenType == ttNewline;
 }
@@ -236,9 +239,18 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
   TempNode1 = d;
   d->NodeKind = nkMssqlError;
   w->StmtNode = d;
-  // Keep the rest of the offending line, its line break included.
-  TempToken = NextToken(false);
-  while (TempToken && !IsLineBreak(TempToken)) TempToken = NextToken(false);
+  const int32_t offending = TokenCursor - 1;
+  if (CurrentToken && CurrentToken->TokenCode == kGo && TokenList && offending >= 0 &&
+      offending < TokenList->Count() && TokenList->Items(offending) == CurrentToken) {
+    // A GO line ends the batch and the statement with it: GO is read again, as a statement
+    // of its own.
+    TokenCursor = offending;
+    TempToken = CurrentToken;
+  } else {
+    // Keep the rest of the offending line, its line break included.
+    TempToken = NextToken(false);
+    while (TempToken && !IsLineBreak(TempToken)) TempToken = NextToken(false);
+  }
   LastShiftedIndex = TokenCursor - 1;
   // A statement nested in an IF, WHILE, ELSE or block keeps only its own tokens: those of
   // the enclosing phrases (IF and its condition, ELSE, BEGIN) are printed by them.
@@ -330,6 +342,29 @@ TLz_Node* TLzParserMssqlSql::KeptStmt(TSourceToken* Keyword) {
   KeepToken(d, Keyword);
   CollectRawTokens(d, Keyword);
   return d;
+}
+
+TLz_Node* TLzParserMssqlSql::NewGo(TSourceToken* Go, TSourceToken* Count) {
+  auto* g = CreateNode<_TMssqlGo>();
+  g->ArgumentToken = Count;
+  g->RepeatCount = Count ? IntegerOf(Count) : 1;
+  KeepToken(g, Go);
+  return g;
+}
+
+void TLzParserMssqlSql::MarkGoLines(TSourceTokenList& Tokens) {
+  for (int32_t i = 0; i < Tokens.Count(); ++i) {
+    TSourceToken* t = Tokens.Items(i);
+    if (t->TokenCode != kGo) continue;
+    int32_t count = -1;
+    if (Tokens.GoLineAt(i, &count)) {
+      if (count >= 0) Tokens.Items(count)->TokenCode = kGoCount;
+    } else {
+      t->TokenCode = tkIdentifier;
+      t->TokenType = ttIdentifier;
+      t->Category = tcIdentifier;
+    }
+  }
 }
 
 TLz_Node* TLzParserMssqlSql::BeginTran(TSourceToken* Begin, TSourceToken* Tran,

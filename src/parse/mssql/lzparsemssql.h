@@ -20,6 +20,7 @@ class TLz_Node;
 class TLz_SelectStmt;
 class TLz_TypeName;
 class TSourceToken;
+class TSourceTokenList;
 enum TLzNodeKind : uint8_t;
 
 // Display names of the expected-token texts, searched in this order.
@@ -47,6 +48,11 @@ public:
   void SemanticAction(int32_t Rule, mssqlYYSType* yyvsp, mssqlYYSType& yyval) override;
   // WITH followed by CHECK OPTION comes with a code of its own (see the grammar).
   int32_t NextTokenCode(bool SkipTrivia) override;
+
+  // Reads GO as the tools that run scripts read it: a GO that is no GO line (see TGoLine)
+  // becomes a name, and the repeat count of one that is gets the code GO_COUNT. Every list of
+  // Transact-SQL tokens goes through this before it is parsed or split.
+  static void MarkGoLines(TSourceTokenList& Tokens);
 
   // Reads the rest of a statement the grammar keeps as tokens (SET options, DROP,
   // TRUNCATE and the other kept statements), starting after FirstToken.
@@ -76,6 +82,7 @@ private:
                        TLz_DummyNode* Module, TLz_List* Args, TSourceToken* With,
                        TSourceToken* Recompile);
   TLz_Node* KeptStmt(TSourceToken* Keyword);
+  TLz_Node* NewGo(TSourceToken* Go, TSourceToken* Count);
   TLz_Node* BeginTran(TSourceToken* Begin, TSourceToken* Tran, TLz_DummyNode* Mark);
   TLz_Node* NewProcedure(TSourceToken* Create, TSourceToken* ProcWord, TLz_Node* Name,
                          TSourceToken* Semicolon, TSourceToken* LParen, TLz_List* Params,

@@ -103,6 +103,9 @@ inline qs::TLzCustomExpression* Ex(qs::TLz_Node* Node) {
    tokens ahead). After a table name, WITH "(" opens table hints while WITH CHECK OPTION ends
    the query of a view; one token of lookahead cannot tell them apart. */
 %token <Token> CHECK_OPTION_WITH 297
+/* The repeat count on a GO line reaches the grammar with this code (MarkGoLines): an integer
+   on the line after GO begins the next batch. */
+%token <Token> GO_COUNT 295
 %token <Token> '%' '(' ')' '*' '+' ',' '-' '.' '/' ';' '<' '=' '>' '[' ']' '^' '{' '}'
 
 /* Operator precedence, loosest first. VALUES after a table name starts the values of an
@@ -526,7 +529,7 @@ opt_transaction_mark
 /* ---------------------------------------------------------------------------------------
    Variables, SET, GO, USE, PRINT
      DECLARE @v [AS] type | name [AS] type | @v [AS] CURSOR [, ...]
-     SET @v = expr | GO | USE [database] | PRINT expr */
+     SET @v = expr | GO [count] | USE [database] | PRINT expr */
 
 declare_var_list
     : declare_var                       { $$ = MakeList($1, true); }
@@ -546,7 +549,8 @@ declare_var
     ;
 
 go_statement
-    : GO              { auto* g = CreateNode<_TMssqlGo>(); g->RepeatCount = 1; Keep(g, $1); $$ = g; }
+    : GO              { $$ = NewGo($1, nullptr); }
+    | GO GO_COUNT     { $$ = NewGo($1, $2); }
     ;
 
 use_statement

@@ -144,7 +144,7 @@ public:
   explicit _TMssqlGo(TComponent* AOwner = nullptr);
   QS_CLASS_NAME(_TMssqlGo)
 
-  TSourceToken* ArgumentToken = nullptr;  // printed after GO; the grammar leaves it none
+  TSourceToken* ArgumentToken = nullptr;  // the repeat count on GO's line, printed after GO
   int32_t RepeatCount = 1;
 };
 
