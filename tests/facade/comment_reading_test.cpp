@@ -33,21 +33,6 @@ std::vector<Options> Layouts() {
   return ReadsAsMssqlDoes(In, Out);
 }
 
-struct Run {
-  int32_t Result;
-  std::u16string Text;
-  bool Kept;
-};
-
-Run Format(TDbVendor Vendor, const Options& Layout, const std::u16string& Sql) {
-  SetOptions(Vendor, Layout);
-  auto f = FacadeOver(Vendor, Sql);
-  const int32_t r = f->PrettyPrint();
-  std::u16string text = Output(*f);
-  const bool kept = KeepsEveryToken(*f);
-  return {r, std::move(text), kept};
-}
-
 struct Case {
   TDbVendor Vendor;
   const char16_t* Sql;
@@ -62,11 +47,11 @@ void CheckReading(const Case& C) {
   for (const Options& layout : Layouts()) {
     SCOPED_TRACE(testing::Message() << "dialect " << int(C.Vendor) << ", " << layout.Name << ": "
                                     << Shown(C.Sql));
-    const Run first = Format(C.Vendor, layout, C.Sql);
+    const Run first = FormatIn(C.Vendor, layout, C.Sql);
     if (C.Valid) EXPECT_EQ(first.Result, 0) << Shown(first.Text);
     EXPECT_TRUE(first.Kept);
     EXPECT_TRUE(ReadsAsTheDatabaseDoes(C.Vendor, C.Sql, first.Text)) << Shown(first.Text);
-    const Run second = Format(C.Vendor, layout, first.Text);
+    const Run second = FormatIn(C.Vendor, layout, first.Text);
     EXPECT_EQ(Shown(second.Text), Shown(first.Text));
     EXPECT_EQ(second.Result, first.Result);
   }
@@ -129,9 +114,9 @@ TEST(CommentReading, BracketsOpenNothingInOracle) {
 TEST(CommentReading, FoldedOutputEndsTheLineAtTheComment) {
   FmtOptGuard guard;
   const Options& folded = LineLayouts()[0];
-  EXPECT_EQ(Shown(Format(dbvOracle, folded, u"update t set a = 1 /* x /* y */ , b = 2 -- /* z\nwhere k = 1;\n").Text),
+  EXPECT_EQ(Shown(FormatIn(dbvOracle, folded, u"update t set a = 1 /* x /* y */ , b = 2 -- /* z\nwhere k = 1;\n").Text),
             Shown(u"UPDATE t SET    a = 1 /* x /* y */, b = 2 -- /* z\r\nWHERE  k = 1\r\n;\r\n\r\n"));
-  EXPECT_EQ(Shown(Format(dbvOracle, folded,
+  EXPECT_EQ(Shown(FormatIn(dbvOracle, folded,
                          u"begin\n  x := a [ -- note /* ]\n  + 1;\n  y := 2;\nend;\n/\n").Text),
             Shown(u"BEGIN x := a [ -- note /* ]\r\n+ 1; y := 2; END;\r\n\r\n/\r\n"));
 }

@@ -212,4 +212,27 @@ inline ::testing::AssertionResult KeepsEveryToken(TVeldaParser& F,
   return ::testing::AssertionSuccess();
 }
 
+// One formatting of Sql in Vendor under Layout: the result, the output, and whether the output
+// keeps every token of the input.
+struct Run {
+  int32_t Result;
+  std::u16string Text;
+  bool Kept;
+};
+
+inline Run FormatIn(TDbVendor Vendor, const Options& Layout, const std::u16string& Sql) {
+  SetOptions(Vendor, Layout);
+  auto f = FacadeOver(Vendor, Sql);
+  const int32_t r = f->PrettyPrint();
+  std::u16string text = Output(*f);
+  const bool kept = KeepsEveryToken(*f);
+  return {r, std::move(text), kept};
+}
+
+// Text with every LF made a CR LF pair.
+inline std::u16string WithCrLf(std::u16string Text) {
+  for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");
+  return Text;
+}
+
 }  // namespace qs::facadetest

@@ -31,25 +31,7 @@ const std::vector<Options>& Layouts() {
   return sets;
 }
 
-struct Run {
-  int32_t Result;
-  std::u16string Text;
-  bool Kept;
-};
-
-Run Format(const Options& L, const std::u16string& Sql) {
-  SetOptions(dbvMysql, L);
-  auto f = FacadeOver(dbvMysql, Sql);
-  const int32_t r = f->PrettyPrint();
-  std::u16string text = Output(*f);
-  const bool kept = KeepsEveryToken(*f);
-  return {r, std::move(text), kept};
-}
-
-std::u16string WithCrLf(std::u16string Text) {
-  for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");
-  return Text;
-}
+Run Format(const Options& L, const std::u16string& Sql) { return FormatIn(dbvMysql, L, Sql); }
 
 // Valid MySQL that formats without error in every layout, and means what it meant.
 void ExpectFormatsAsMysqlReadsIt(const std::u16string& Sql) {

@@ -27,25 +27,7 @@ const std::vector<Options>& Layouts() {
   return sets;
 }
 
-struct Run {
-  int32_t Result;
-  std::u16string Text;
-  bool Kept;
-};
-
-Run Format(const Options& L, const std::u16string& Sql) {
-  SetOptions(dbvOracle, L);
-  auto f = FacadeOver(dbvOracle, Sql);
-  const int32_t r = f->PrettyPrint();
-  std::u16string text = Output(*f);
-  const bool kept = KeepsEveryToken(*f);
-  return {r, std::move(text), kept};
-}
-
-std::u16string WithCrLf(std::u16string Text) {
-  for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");
-  return Text;
-}
+Run Format(const Options& L, const std::u16string& Sql) { return FormatIn(dbvOracle, L, Sql); }
 
 // Sql formats in every layout, with LF and with CR LF line breaks, to text that SQL*Plus and
 // Oracle read as they read Sql, with Errors error entries; the output formats to itself.

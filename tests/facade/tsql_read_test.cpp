@@ -25,21 +25,6 @@ const std::vector<Options>& Layouts() {
   return sets;
 }
 
-struct Run {
-  int32_t Result;
-  std::u16string Text;
-  bool Kept;
-};
-
-Run Format(TDbVendor Dialect, const Options& L, const std::u16string& Sql) {
-  SetOptions(Dialect, L);
-  auto f = FacadeOver(Dialect, Sql);
-  const int32_t r = f->PrettyPrint();
-  std::u16string text = Output(*f);
-  const bool kept = KeepsEveryToken(*f);
-  return {r, std::move(text), kept};
-}
-
 // Valid: Transact-SQL that formats without error (MssqlOnly: Generic refuses its procedure).
 enum class Input { Valid, MssqlOnly, Invalid };
 
@@ -52,13 +37,13 @@ void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Val
     for (const Options& layout : Layouts()) {
       SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + layout.Name);
       SCOPED_TRACE("input: " + Shown(Sql));
-      const Run first = Format(dialect, layout, Sql);
+      const Run first = FormatIn(dialect, layout, Sql);
       if (valid) {
         EXPECT_EQ(first.Result, 0) << Shown(first.Text);
       }
       EXPECT_TRUE(first.Kept);
       EXPECT_TRUE(ReadsAsMssqlDoes(Sql, first.Text)) << Shown(first.Text);
-      const Run second = Format(dialect, layout, first.Text);
+      const Run second = FormatIn(dialect, layout, first.Text);
       EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
       EXPECT_EQ(second.Result, first.Result);
     }
@@ -141,14 +126,14 @@ TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
   const Options& layout = Layouts()[0];
   for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
     SCOPED_TRACE(int(dialect));
-    EXPECT_EQ(Format(dialect, layout, u"select 1 as go").Text, u"SELECT 1 AS go\r\n\r\n");
-    EXPECT_EQ(Format(dialect, layout, u"select [col]]x], [y] from t").Text,
+    EXPECT_EQ(FormatIn(dialect, layout, u"select 1 as go").Text, u"SELECT 1 AS go\r\n\r\n");
+    EXPECT_EQ(FormatIn(dialect, layout, u"select [col]]x], [y] from t").Text,
               u"SELECT [col]]x],\r\n       [y]\r\nFROM   t\r\n\r\n");
   }
-  EXPECT_EQ(Format(dbvMssql, layout, u"select 1\nGO 3\nselect 2").Text,
+  EXPECT_EQ(FormatIn(dbvMssql, layout, u"select 1\nGO 3\nselect 2").Text,
             u"SELECT 1\r\n\r\nGO 3\r\n\r\nSELECT 2\r\n\r\n");
   const Options& ugly = Layouts()[1];
-  EXPECT_EQ(Format(dbvGeneric, ugly, u"create proc p2 as begin update t set a = 1 end\ngo -- next\n").Text,
+  EXPECT_EQ(FormatIn(dbvGeneric, ugly, u"create proc p2 as begin update t set a = 1 end\ngo -- next\n").Text,
             u"create proc p2 as begin update t set a = 1 end\r\ngo -- next\r\n\r\n");
 }
 
