@@ -796,6 +796,10 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   bool inLineComment = false;
   const bool goDialect = ReadsTransactSql(DbVendor);
   TKeptStatementLineEnds keptEnds;
+  // The last token of the line so far that is no blank is ";"; the line such a ";" ends,
+  // while nothing but layout has followed.
+  bool semicolonLast = false;
+  int32_t semicolonEnd = -1;
   while (const TSourceToken* t = tokens.Next()) {
     // A lexer may deliver a line break inside a name that is still open as a token of its
     // own (MySQL backquotes): that break is the name's.
@@ -813,6 +817,13 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
         static_cast<size_t>(line) < sqlplusLine.size())
       sqlplusLine[line] = true;
     if (t->TokenType != ttNewline || !layout) goState = NextGoLine(goState, *t);
+    if (!layout && DbVendor == dbvOracle) {
+      // SQL*Plus runs a statement only where its ";" ends the line: a comment on a later line
+      // is not joined onto it.
+      if (comment && semicolonEnd >= 0) result.erase(semicolonEnd);
+      semicolonEnd = -1;
+      semicolonLast = t->TokenType == ttSemicolon;
+    }
     // The line after a command line that ends in "-" is the command's, one of blanks alone
     // too: joined, the words of the line after it would go on with the command.
     if (tokens.AfterDashedCommandLine() && line >= 0 && static_cast<size_t>(line) + 1 < sqlplusLine.size())
@@ -820,6 +831,8 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
       if (layout && !inLineComment) result.insert(line);
+      if (layout && semicolonLast) semicolonEnd = line;
+      semicolonLast = false;
       if (line >= 0 && static_cast<size_t>(line) < goLine.size()) goLine[line] = EndsGoLine(goState);
       // A line that begins inside a token is no GO line.
       goState = layout ? TGoLine::Start : TGoLine::None;

@@ -465,12 +465,16 @@ void TSourceTokenList::GetRangeText(int32_t First, int32_t Last, std::u16string&
   // that is not wrapped still ends its line.
   const bool folded = GlobalFmtOpt->compactmode == cpmugly;
   const int32_t dialect = PrintedDialect();
+  // SQL*Plus runs a statement only where its ";" ends the line: a comment the input has on a
+  // later line stays off that line.
+  const bool endsRun = dialect == dbvOracle && Items(Last)->TokenType == ttSemicolon;
   bool inLineComment = false;
   std::u16string separator;
   std::u16string comments;
   for (int32_t i = Last + 1; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
-    if (IsBlank(t) || (folded && IsLineBreak(t) && !inLineComment)) {
+    const bool keptBreak = inLineComment || (endsRun && comments.empty());
+    if (IsBlank(t) || (folded && IsLineBreak(t) && !keptBreak)) {
       if (TrailingLineFeedCount(separator) == 0) separator = SpaceChar;
     } else if (IsLineBreak(t)) {
       if (TrailingLineFeedCount(separator) == 0) separator += CrLf;

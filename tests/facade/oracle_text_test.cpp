@@ -110,6 +110,17 @@ TEST(OracleText, KeptTextAfterACommentedKeywordStaysInPlace) {
   for (const char16_t* sql : cases) ExpectFormatsAsOracleReadsIt(sql, 1);
 }
 
+// SQL*Plus runs a statement only where its ";" ends the line: a comment on a later line stays
+// off that line in every layout, or the statement and the next would run as one.
+TEST(OracleText, CommentsAfterAStatementStayOffItsLastLine) {
+  const char16_t* cases[] = {
+      u"select a from t;\n-- note\nselect 1 from dual;\n",
+      u"select a from t;\n\n  /* note */\nprompt it's\nselect 1 from dual;\n",
+      u"update t set a = 1;\n-- next\n-- more\ndelete from t;\n",
+  };
+  for (const char16_t* sql : cases) ExpectFormatsAsOracleReadsIt(sql);
+}
+
 // The issue's inputs, as they are written now.
 TEST(OracleText, TheIssuesTextsAreWrittenAsOracleReadsThem) {
   FmtOptGuard guard;
