@@ -82,21 +82,21 @@ void BM_RunLongLine(benchmark::State& state, TDbVendor Vendor, Shape K, int N, b
       ->Iterations(3)                                                    \
       ->Unit(benchmark::kMillisecond)
 
-QS_RUN(mssql_comments_in_run, dbvMssql, Shape::CommentsInRun, 2000, false);
-QS_RUN(generic_comments_in_run, dbvGeneric, Shape::CommentsInRun, 2000, false);
-QS_RUN(oracle_comments_in_run, dbvOracle, Shape::CommentsInRun, 2000, false);
-QS_RUN(mysql_comments_in_run, dbvMysql, Shape::CommentsInRun, 2000, false);
-QS_RUN(msaccess_comments_in_run, dbvMsaccess, Shape::CommentsInRun, 2000, false);
-QS_RUN(mssql_tildes, dbvMssql, Shape::Tildes, 4000, false);
-QS_RUN(generic_tildes, dbvGeneric, Shape::Tildes, 4000, false);
-QS_RUN(oracle_tildes, dbvOracle, Shape::Tildes, 4000, false);
-QS_RUN(mysql_tildes, dbvMysql, Shape::Tildes, 4000, false);
-QS_RUN(msaccess_tildes, dbvMsaccess, Shape::Tildes, 4000, false);
-QS_RUN(mysql_bangs, dbvMysql, Shape::Bangs, 4000, false);
-QS_RUN(mysql_dash_quotes, dbvMysql, Shape::DashQuotes, 5000, false);
-QS_RUN(mysql_dash_quotes_joined, dbvMysql, Shape::DashQuotes, 5000, true);
-QS_RUN(mysql_dashes, dbvMysql, Shape::Dashes, 4000, false);
-QS_RUN(mysql_dashes_joined, dbvMysql, Shape::Dashes, 4000, true);
+QS_RUN(mssql_comments_in_run, dbvMssql, Shape::CommentsInRun, 16000, false);
+QS_RUN(generic_comments_in_run, dbvGeneric, Shape::CommentsInRun, 16000, false);
+QS_RUN(oracle_comments_in_run, dbvOracle, Shape::CommentsInRun, 16000, false);
+QS_RUN(mysql_comments_in_run, dbvMysql, Shape::CommentsInRun, 16000, false);
+QS_RUN(msaccess_comments_in_run, dbvMsaccess, Shape::CommentsInRun, 16000, false);
+QS_RUN(mssql_tildes, dbvMssql, Shape::Tildes, 16000, false);
+QS_RUN(generic_tildes, dbvGeneric, Shape::Tildes, 16000, false);
+QS_RUN(oracle_tildes, dbvOracle, Shape::Tildes, 16000, false);
+QS_RUN(mysql_tildes, dbvMysql, Shape::Tildes, 16000, false);
+QS_RUN(msaccess_tildes, dbvMsaccess, Shape::Tildes, 16000, false);
+QS_RUN(mysql_bangs, dbvMysql, Shape::Bangs, 16000, false);
+QS_RUN(mysql_dash_quotes, dbvMysql, Shape::DashQuotes, 16000, false);
+QS_RUN(mysql_dash_quotes_joined, dbvMysql, Shape::DashQuotes, 16000, true);
+QS_RUN(mysql_dashes, dbvMysql, Shape::Dashes, 16000, false);
+QS_RUN(mysql_dashes_joined, dbvMysql, Shape::Dashes, 16000, true);
 
 #define QS_RUN_LINE(name, vendor, shape, n, join)                         \
   BENCHMARK_CAPTURE(BM_RunLongLine, name, vendor, shape, n, join)         \
