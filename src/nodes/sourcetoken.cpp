@@ -64,6 +64,9 @@ std::u16string CasedTokenText(const TSourceToken* t) {
   if (!s.empty() && (s[0] == u'`' || s[0] == u'"' || s[0] == u'[') &&
       (t->TokenType == ttIdentifier || t->TokenType == ttQuotedIdent || t->TokenType == ttBracketIdent))
     return s.str();
+  // A type's method or a class's member (hierarchyid::GetRoot, SCHEMA::dbo) too: the methods
+  // of the server's CLR types are case-sensitive.
+  if (t->TokenType == ttIdentifier && s.view().find(u"::") != std::u16string_view::npos) return s.str();
   // The style that applies last wins; the text is copied once, cased or not.
   uint8_t style = csNoChange;
   if (t->TokenType == ttKeyword && opt->keywordcs != csNoChange)

@@ -21,8 +21,8 @@ TEST(VariableScanner, FindsEachDialectsVariablesOutsideQuotesAndComments) {
       {dbvMssql, u"select '@a', [@b], \"@c\", x@y /* @d /* @e */ @f */ -- @g\n, @h", {u"@h"}},
       // "]]" stands for "]" inside a bracketed name.
       {dbvMssql, u"select [a]]@b], [c]]]], @d], @e", {u"@e"}},
-      // A label takes its colon; "::name" is a name; colons otherwise pair up.
-      {dbvMssql, u"lbl: a::b, x=::fn, y:::z, u:: 1", {u":b"}},
+      // A label takes its colon; "name::name" and "::name" are names; colons otherwise pair up.
+      {dbvMssql, u"lbl: a::b, x=::fn, y:::z, u:: 1, c: :d", {u":d"}},
       {dbvGeneric, u"#t.a=@v and $x=:y", {u"@v", u":y"}},
       {dbvOracle, u"v:='a'||:new.name||&&s||&t||&&&u||:p#1 -- :c\n|| x@y ||:=", {u":new", u"&&s", u"&t", u"&&u", u":p#1"}},
       {dbvOracle, u"a:::x, b::y, q'[&v :w]' 'x' \"&z\" [:w]", {u":x", u":w"}},

@@ -281,8 +281,11 @@ private:
     // '#' and '$' alone are operator characters.
     if (Letter(c) || (NameStart(c) && NameChar(n))) {
       while (NameChar(At(i_))) ++i_;
-      // A name directly followed by a colon is a label in MSSQL.
-      if (d_ == Mssql && At(i_) == u':') ++i_;
+      // In MSSQL "name::name" is one name, and a name directly followed by a colon a label.
+      if (d_ == Mssql && At(i_) == u':' && At(i_ + 1) == u':' && NameStart(At(i_ + 2)))
+        for (i_ += 2; NameChar(At(i_));) ++i_;
+      else if (d_ == Mssql && At(i_) == u':')
+        ++i_;
       return false;
     }
     if (Digit(c) || (c == u'.' && Digit(n))) return SkipNumber(), false;

@@ -160,6 +160,10 @@ TEST(LexerMssql, WordsVariablesAndLabels) {
       {u"select#", "264 select#"},
       {u"lbl:", "275 lbl:"},
       {u"b:c", "275 b: | 264 c"},
+      // "::" joins a type and its method, or a class and a name: one name, no label.
+      {u"hierarchyid::GetRoot()", "264 hierarchyid::GetRoot | 40 ( | 41 )"},
+      {u"on schema::dbo", "449 on | 264 schema::dbo"},
+      {u"y:::z", "275 y: | 264 ::z"},
       {u":p1", "266 :p1"},
       {u"?", "264 ?"},
   };
