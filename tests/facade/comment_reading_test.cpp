@@ -47,13 +47,10 @@ void CheckReading(const Case& C) {
   for (const Options& layout : Layouts()) {
     SCOPED_TRACE(testing::Message() << "dialect " << int(C.Vendor) << ", " << layout.Name << ": "
                                     << Shown(C.Sql));
-    const Run first = FormatIn(C.Vendor, layout, C.Sql);
-    if (C.Valid) EXPECT_EQ(first.Result, 0) << Shown(first.Text);
-    EXPECT_TRUE(first.Kept);
-    EXPECT_TRUE(ReadsAsTheDatabaseDoes(C.Vendor, C.Sql, first.Text)) << Shown(first.Text);
-    const Run second = FormatIn(C.Vendor, layout, first.Text);
-    EXPECT_EQ(Shown(second.Text), Shown(first.Text));
-    EXPECT_EQ(second.Result, first.Result);
+    auto reads = [&C](const std::u16string& In, const std::u16string& Out) {
+      return ReadsAsTheDatabaseDoes(C.Vendor, In, Out);
+    };
+    ExpectReadAlikeAndStable(C.Vendor, layout, C.Sql, reads, C.Valid ? 0 : -1);
   }
 }
 

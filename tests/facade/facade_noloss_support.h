@@ -229,6 +229,23 @@ inline Run FormatIn(TDbVendor Vendor, const Options& Layout, const std::u16strin
   return {r, std::move(text), kept};
 }
 
+// Sql formatted in Vendor under Layout keeps every token and, read by ReadsAlike (a database's
+// own rules, apart from our lexer), means what Sql meant; formatted again it gives the same text
+// and result. Errors, unless negative, is the result the first pass must give.
+template <class Reader>
+void ExpectReadAlikeAndStable(TDbVendor Vendor, const Options& Layout, const std::u16string& Sql,
+                              Reader&& ReadsAlike, int32_t Errors = -1) {
+  const Run first = FormatIn(Vendor, Layout, Sql);
+  if (Errors >= 0) {
+    EXPECT_EQ(first.Result, Errors) << Shown(first.Text);
+  }
+  EXPECT_TRUE(first.Kept);
+  EXPECT_TRUE(ReadsAlike(Sql, first.Text)) << Shown(first.Text);
+  const Run second = FormatIn(Vendor, Layout, first.Text);
+  EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
+  EXPECT_EQ(second.Result, first.Result);
+}
+
 // Text with every LF made a CR LF pair.
 inline std::u16string WithCrLf(std::u16string Text) {
   for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");

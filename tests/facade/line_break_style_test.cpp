@@ -93,7 +93,9 @@ TEST(LineBreakStyle, ComesFromTheLineBreaksBetweenTokens) {
         EXPECT_EQ(first.Result, 0) << Shown(W(first.Bytes));
         EXPECT_TRUE(first.Kept);
         EXPECT_TRUE(LayoutBreaksAre(first.Bytes, c.Literal, c.Break));
-        if (d.Vendor == dbvMysql) EXPECT_TRUE(ReadsAsMysqlDoes(W(c.Sql), W(first.Bytes)));
+        if (d.Vendor == dbvMysql) {
+          EXPECT_TRUE(ReadsAsMysqlDoes(W(c.Sql), W(first.Bytes)));
+        }
         const Pass second = FormatFile(dir, name + "b", d.Vendor, layout, first.Bytes);
         EXPECT_EQ(second.Result, 0);
         EXPECT_EQ(Shown(W(second.Bytes)), Shown(W(first.Bytes)));

@@ -40,13 +40,7 @@ void ExpectFormatsAsMysqlReadsIt(const std::u16string& Sql) {
     for (const Options& layout : Layouts()) {
       SCOPED_TRACE(layout.Name);
       SCOPED_TRACE("input: " + Shown(text));
-      const Run first = Format(layout, text);
-      EXPECT_EQ(first.Result, 0);
-      EXPECT_TRUE(first.Kept);
-      EXPECT_TRUE(ReadsAsMysqlDoes(text, first.Text)) << Shown(first.Text);
-      const Run second = Format(layout, first.Text);
-      EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
-      EXPECT_EQ(second.Result, 0);
+      ExpectReadAlikeAndStable(dbvMysql, layout, text, ReadsAsMysqlDoes, 0);
     }
   }
 }

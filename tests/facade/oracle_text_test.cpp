@@ -37,13 +37,7 @@ void ExpectFormatsAsOracleReadsIt(const std::u16string& Sql, int32_t Errors = 0)
     for (const Options& layout : Layouts()) {
       SCOPED_TRACE(layout.Name);
       SCOPED_TRACE("input: " + Shown(text));
-      const Run first = Format(layout, text);
-      EXPECT_EQ(first.Result, Errors);
-      EXPECT_TRUE(first.Kept);
-      EXPECT_TRUE(ReadsAsOracleDoes(text, first.Text)) << Shown(first.Text);
-      const Run second = Format(layout, first.Text);
-      EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
-      EXPECT_EQ(second.Result, Errors);
+      ExpectReadAlikeAndStable(dbvOracle, layout, text, ReadsAsOracleDoes, Errors);
     }
   }
 }

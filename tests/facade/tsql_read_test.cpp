@@ -37,15 +37,7 @@ void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Val
     for (const Options& layout : Layouts()) {
       SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + layout.Name);
       SCOPED_TRACE("input: " + Shown(Sql));
-      const Run first = FormatIn(dialect, layout, Sql);
-      if (valid) {
-        EXPECT_EQ(first.Result, 0) << Shown(first.Text);
-      }
-      EXPECT_TRUE(first.Kept);
-      EXPECT_TRUE(ReadsAsMssqlDoes(Sql, first.Text)) << Shown(first.Text);
-      const Run second = FormatIn(dialect, layout, first.Text);
-      EXPECT_EQ(second.Text, first.Text) << Shown(first.Text) << "\nthen\n" << Shown(second.Text);
-      EXPECT_EQ(second.Result, first.Result);
+      ExpectReadAlikeAndStable(dialect, layout, Sql, ReadsAsMssqlDoes, valid ? 0 : -1);
     }
   }
 }
