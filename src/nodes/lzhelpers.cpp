@@ -113,8 +113,7 @@ public:
             ++i;
           } else if (oracle_ && (c == u'q' || c == u'Q') && next == u'\'' && i + 2 < n &&
                      QStringStart(line, i)) {
-            const char16_t open = line[i + 2];
-            close_ = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open == u'(' ? u')' : open;
+            close_ = QQuoteCloser(line[i + 2]);
             state_ = kQString;
             i += 2;
           } else if (c == u'\'') {

@@ -38,6 +38,11 @@ enum TDbVendor : uint8_t {
   dbvFirebird = 9,
 };
 
+// The delimiter that closes an Oracle q-quoted string opened with Open (q'[...]', q'!...!').
+constexpr char16_t QQuoteCloser(char16_t Open) noexcept {
+  return Open == u'[' ? u']' : Open == u'{' ? u'}' : Open == u'<' ? u'>' : Open == u'(' ? u')' : Open;
+}
+
 // Whether Dialect reads Transact-SQL text (the MSSQL lexer and grammar serve every dialect
 // without a lexer of its own): GO lines cut a script into batches, and a closing bracket is
 // doubled inside a bracketed name.

@@ -1,5 +1,6 @@
 #include "lexer/oracle/lzlexoracle.h"
 
+#include "nodes/lzhelpers.h"
 #include "nodes/sourcetoken.h"
 
 namespace qs {
@@ -50,8 +51,7 @@ void TLzLexerOracle::QStringOpen() {
   SetStartCondition(scQString);
   ClearLiteral();
   AppendMatch();
-  const char16_t open = MatchText.back();
-  QClose_ = open == u'[' ? u']' : open == u'{' ? u'}' : open == u'<' ? u'>' : open == u'(' ? u')' : open;
+  QClose_ = QQuoteCloser(MatchText.back());
   QOpenLength_ = MatchText.size();
 }
 
