@@ -719,18 +719,16 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
   // The lines change while they are read: the lexer gets a copy.
   TRetokenizer tokens(*this, Lines, false);
   int32_t line = 1;
-  // How far the line read so far is a GO line: that line keeps its line comment, which
-  // wrapped would let the next line join it.
-  TGoLine goState = TGoLine::Start;
+  // A GO line keeps its line comment: wrapped, it would let the next line join it.
+  bool lineInCode = true;  // the line starts in code, not inside a literal or comment
   const bool goDialect = ReadsTransactSql(DbVendor);
   while (const TSourceToken* t = tokens.Next()) {
     const bool lineComment = t->TokenCode == tkLineComment || t->TokenType == ttLineComment;
     const bool newline = t->TokenType == ttNewline && !tokens.OpenAfter();
-    if (!newline) goState = NextGoLine(goState, *t);
-    const bool endsGoLine = goDialect && goState == TGoLine::Comment;
     // One the output leaves a line comment keeps its line end, which the joining then keeps.
-    if (lineComment && !endsGoLine && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count() &&
-        WrapsLineComment(DbVendor, t->Text)) {
+    if (lineComment && !t->InSqlplusCmd && line >= 1 && line <= Lines.Count() &&
+        WrapsLineComment(DbVendor, t->Text) &&
+        !(goDialect && lineInCode && ReadGoLine(Lines.LineAt(line - 1)).Go)) {
       std::u16string text = t->Text.str();
       while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
       // A line comment runs to its line end; anything else is left as it stands.
@@ -742,7 +740,7 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
       ++line;
-      goState = newline ? TGoLine::Start : TGoLine::None;
+      lineInCode = newline;
     }
   }
 }
@@ -789,9 +787,8 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     if (Line < 0 || static_cast<size_t>(Line) >= words.size()) return;
     words[Line] += words[Line].empty() ? Word : u" " + Word;
   };
-  // Per line: it is a GO line.
-  std::vector<bool> goLine(words.size(), false);
-  TGoLine goState = TGoLine::Start;
+  // Per line: it starts inside a token that runs over from the line before.
+  std::vector<bool> startsInToken(words.size(), false);
   int32_t line = 1;
   bool inLineComment = false;
   const bool goDialect = ReadsTransactSql(DbVendor);
@@ -816,7 +813,6 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
     if (!layout && (t->TokenCode == tkSqlplusCmd || t->InSqlplusCmd) && line >= 0 &&
         static_cast<size_t>(line) < sqlplusLine.size())
       sqlplusLine[line] = true;
-    if (t->TokenType != ttNewline || !layout) goState = NextGoLine(goState, *t);
     if (!layout && DbVendor == dbvOracle) {
       // SQL*Plus runs a statement only where its ";" ends the line: a comment on a later line
       // is not joined onto it.
@@ -833,15 +829,12 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
       if (layout && !inLineComment) result.insert(line);
       if (layout && semicolonLast) semicolonEnd = line;
       semicolonLast = false;
-      if (line >= 0 && static_cast<size_t>(line) < goLine.size()) goLine[line] = EndsGoLine(goState);
-      // A line that begins inside a token is no GO line.
-      goState = layout ? TGoLine::Start : TGoLine::None;
       inLineComment = false;
       ++line;
       if (!layout) note(line, u"*");
+      if (!layout && line >= 0 && static_cast<size_t>(line) < startsInToken.size()) startsInToken[line] = true;
     }
   }
-  if (line >= 0 && static_cast<size_t>(line) < goLine.size()) goLine[line] = EndsGoLine(goState);
   // The grammar of Transact-SQL ends some statements at a line end (see
   // TKeptStatementLineEnds): that line end stays.
   for (int32_t kept : keptEnds.Lines()) result.erase(kept);
@@ -852,7 +845,8 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   const bool oracle = DbVendor == dbvOracle;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
-    const bool go = goDialect && goLine[i];
+    const bool go = goDialect && !startsInToken[i] && static_cast<int32_t>(i) <= Lines.Count() &&
+                    ReadGoLine(Lines.LineAt(static_cast<int32_t>(i) - 1)).Go;
     const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);

@@ -189,10 +189,10 @@ private:
   // or is a go that would end a batch there.
   bool StaysOnStatementLine(int32_t First) const;
   int32_t LeadingTokenCount() const;
-  // A go the layout put first on a line, with nothing after it but a count or a line comment,
-  // would end a batch there: in Text, the formatted text of S, such a line's line comment
-  // becomes a block comment, or the next line joins it (or it the line before).
-  void KeepNamesOffGoLines(const TCustomSqlStatement* S, std::u16string& Text) const;
+  // The tools that run Transact-SQL scripts take a line whose first word is go for a batch end,
+  // and refuse it unless it is a GO line: in Text, the formatted text of S, a line that the
+  // layout starts with a name go joins the line before it.
+  void KeepGoOffLineStarts(const TCustomSqlStatement* S, std::u16string& Text) const;
   // Room to reserve for the formatted text of the last input read.
   size_t OutputEstimate() const noexcept { return inputUnits_ * 2 + 4096; }
   // Line breaks inside strings, quoted identifiers and block comments are the user's text:

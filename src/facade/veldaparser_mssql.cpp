@@ -113,6 +113,9 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
   // What follows the statement up to the next solid token joins it; a ";" there is its
   // terminator (the last one when several follow). A ";" after a comment that follows the
   // terminator stays out: the comment is written after the terminator, and that ";" after it.
+  // A GO line takes none: its ";" stands on a later line, and written after GO it would make
+  // the line no GO line.
+  const bool takesTerminator = s->SqlStatementType != sstMssqlGo;
   bool commentAfterTerminator = false;
   for (; i < count; ++i) {
     TSourceToken* t = SourceTokens->Items(i);
@@ -121,7 +124,7 @@ void TCustomVeldaParser::DoMssqlStatement(TComponent*, TLz_Node* Node) {
       s->SourceTokens->Add(t);
       if (s->TerminatorToken && (t->TokenType == ttBlockComment || t->TokenType == ttLineComment))
         commentAfterTerminator = true;
-    } else if (t->TokenType == ttSemicolon && !commentAfterTerminator) {
+    } else if (t->TokenType == ttSemicolon && takesTerminator && !commentAfterTerminator) {
       if (s->TerminatorToken) strayTokens_.push_back(s->TerminatorToken);
       s->TerminatorToken = t;
     } else {

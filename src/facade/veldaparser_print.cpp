@@ -120,9 +120,9 @@ bool TCustomVeldaParser::StaysOnStatementLine(int32_t First) const {
   if (word >= SourceTokens->Count()) return false;
   const TSourceToken* w = SourceTokens->Items(word);
   // (The splitter marked the word as an error: its text tells.) A go that is no GO line is a
-  // name, which would read as one first on a line of its own.
+  // name (or a label), which first on a line would read as a GO command.
   const bool command = SqlplusEnabled && (w->Text == u"/" || IsSqlplusCmd(w->Text));
-  const bool goName = goNames && w->TokenCode == tkIdentifier && LzCompareText(w->Text.view(), u"go") == 0;
+  const bool goName = goNames && StartsWithGoWord(w->Text.view()) && !SourceTokens->GoLineAt(word);
   if ((!command && !goName) || First <= LeadingTokenCount()) return false;
   // Only a line break token ends the line: one inside a block comment does not. A go after a
   // comment is not the first word of its line either.
@@ -291,113 +291,74 @@ void TCustomVeldaParser::TrimAfterOpenLiteral(std::u16string& Text) const {
     Text.append(token.substr(core));
 }
 
-void TCustomVeldaParser::KeepNamesOffGoLines(const TCustomSqlStatement* S, std::u16string& Text) const {
-  if (!ReadsTransactSql(DbVendor)) return;
-  // Most texts hold no line that starts with the letters; only those are read again.
-  auto nameChar = [](char16_t C) {
-    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') ||
-           C == u'_' || C == u'#' || C == u'$' || C == u'@' || C >= 0x80;
-  };
+void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::u16string& Text) const {
+  // Line breaks inside literals and comments stand as marks here, so every line of the text
+  // starts in code; without marks a line could start inside a literal, which is left alone.
+  if (!ReadsTransactSql(DbVendor) || breaksUnmarked_) return;
+  // Most texts hold no line whose first word is go: only those are read again.
   bool candidate = false;
   for (size_t at = 0; at < Text.size() && !candidate;) {
-    size_t i = at;
-    while (i < Text.size() && (Text[i] == u' ' || Text[i] == u'\t' || Text[i] == u'\f')) ++i;
-    candidate = i + 1 < Text.size() && (Text[i] | 0x20) == u'g' && (Text[i + 1] | 0x20) == u'o' &&
-                (i + 2 == Text.size() || !nameChar(Text[i + 2]));
-    at = Text.find(u'\n', i);
-    if (at != std::u16string::npos) ++at;
+    const size_t end = std::min(Text.find_first_of(u"\r\n", at), Text.size());
+    candidate = StartsWithGoWord(std::u16string_view(Text).substr(at, end - at));
+    at = end + 1;
   }
   if (!candidate) return;
-  // A statement that holds GO lines of the input (text kept as written) keeps its lines: a
-  // go still read as the keyword stands on one.
-  for (const TSourceToken* t : *S->SourceTokens)
-    if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) return;
+  // A statement that holds GO lines of the input (text kept as written) keeps them: a go still
+  // read as the keyword stands on one. One whose input has a go first on a line that is no GO
+  // line keeps its other lines led by go: the client refuses that line, and so the whole batch,
+  // which is refused in the output too, wherever those lines start; only a go that would stand
+  // alone, and end a batch, joins the line before.
+  auto startsLine = [this](int32_t At) {
+    if (At < 0 || At >= SourceTokens->Count()) return false;
+    for (int32_t i = At - 1; i >= 0; --i) {
+      const TSourceToken* p = SourceTokens->Items(i);
+      if (p->TokenType != ttWhitespace) return p->TokenType == ttNewline;
+    }
+    return true;
+  };
+  bool keptGoLines = false, refused = false;
+  for (const TSourceToken* t : *S->SourceTokens) {
+    if (!t->IsSolid() || !StartsWithGoWord(t->Text.view())) continue;
+    if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) keptGoLines = true;
+    else if (t->OwnerList == SourceTokens.get() && startsLine(t->PosInList)) refused = true;
+  }
 
   TTntStringList lines;
   lines.BreakAtLineSeparator = false;
   lines.SetTextStr(Text);
-  const int32_t count = lines.Count();
-  // Per line: it reads as a GO line; the line comment it ends with, if any.
-  std::vector<bool> goLine(static_cast<size_t>(count) + 1, false);
-  std::vector<std::u16string> endComment(goLine.size());
-  {
-    TRetokenizer tokens(*this, lines, true);
-    TGoLine state = TGoLine::Start;
-    int32_t line = 0;
-    while (const TSourceToken* t = tokens.Next()) {
-      if (line >= count) break;
-      const bool newline = t->TokenType == ttNewline && !tokens.OpenAfter();
-      if (!newline) state = NextGoLine(state, *t);
-      if (t->TokenType == ttLineComment) endComment[line] = t->Text.str();
-      for (char16_t c : t->Text) {
-        if (c != u'\n' || line >= count) continue;
-        goLine[line++] = EndsGoLine(state);
-        state = newline ? TGoLine::Start : TGoLine::None;
-      }
-    }
-    if (line < count) goLine[line] = EndsGoLine(state);
-  }
-  // The lines as they come out, built in one pass: a line joined to another goes into it.
   struct OutLine {
     std::u16string Text;
     TLineEnd End;
-    std::u16string Comment;  // the line comment it ends with
   };
   std::vector<OutLine> out;
-  out.reserve(static_cast<size_t>(count));
+  out.reserve(static_cast<size_t>(lines.Count()));
   auto blank = [](std::u16string_view L) { return L.find_first_not_of(u" \t\f") == std::u16string_view::npos; };
-  auto wrapComment = [](OutLine& L) {
-    if (L.Comment.empty() || !L.Text.ends_with(L.Comment)) return false;
-    L.Text.resize(L.Text.size() - L.Comment.size());
-    L.Text += u"/* " + LineCommentInBlock(L.Comment) + u" */";
-    L.Comment.clear();
-    return true;
-  };
-  // Line Tail joined to the end of Head with one blank between; the joined line ends as Tail.
-  auto join = [&wrapComment](OutLine& Head, OutLine&& Tail) {
-    wrapComment(Head);
-    Head.Text.erase(Head.Text.find_last_not_of(u" \t\f") + 1);
-    Tail.Text.erase(0, Tail.Text.find_first_not_of(u" \t\f"));
-    Head.Text += u' ';
-    Head.Text += Tail.Text;
-    Head.End = Tail.End;
-    Head.Comment = std::move(Tail.Comment);
-  };
-  auto endsInBlockComment = [](const std::u16string& L) {
-    const size_t end = L.find_last_not_of(u" \t\f");
-    return end != std::u16string::npos && end > 0 && L[end] == u'/' && L[end - 1] == u'*';
-  };
-  // Where the go stood after a block comment (that ends the line before, as the layout takes
-  // comments along), it joins that line again; else it joins the line before, or the next
-  // line joins it. The line before is joined first where it ends in no line comment: a line
-  // comment wrapped into a block comment is laid out otherwise, and the output laid out
-  // again would change.
-  if (std::find(goLine.begin(), goLine.end(), true) == goLine.end()) return;
-  for (int32_t i = 0; i < count; ++i) {
-    OutLine line{lines.Get(i), lines.LineEnd(i), std::move(endComment[i])};
-    if (!goLine[i]) {
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    OutLine line{lines.Get(i), lines.LineEnd(i)};
+    if (!StartsWithGoWord(line.Text) || (ReadGoLine(line.Text).Go ? keptGoLines : refused)) {
       out.push_back(std::move(line));
       continue;
     }
+    // The go goes onto the line before, whose line comment becomes a block comment. With no
+    // line before it in the statement, or a GO line there, it stays where it is.
     size_t before = out.size();
     while (before > 0 && blank(out[before - 1].Text)) --before;
-    int32_t after = i + 1;
-    while (after < count && blank(lines.LineAt(after))) ++after;
-    if (before > 0 && (out[before - 1].Comment.empty() || endsInBlockComment(out[before - 1].Text))) {
-      out.resize(before);
-      join(out.back(), std::move(line));
-    } else if (after < count) {
-      // (A line comment after the go is wrapped: a go with block comments alone after it
-      // would stand on a GO line.)
-      join(line, OutLine{lines.Get(after), lines.LineEnd(after), std::move(endComment[after])});
+    if (before == 0 || ReadGoLine(out[before - 1].Text).Go) {
       out.push_back(std::move(line));
-      i = after;
-    } else if (before == 0) {
-      out.push_back(std::move(line));  // with no line to join, the go stands as it is
-    } else {
-      out.resize(before);
-      join(out.back(), std::move(line));
+      continue;
     }
+    out.resize(before);
+    OutLine& head = out.back();
+    const size_t comment = LineCommentStart(DbVendor, head.Text);
+    if (comment != std::u16string::npos) {
+      const std::u16string text = head.Text.substr(comment);
+      head.Text.resize(comment);
+      head.Text += u"/* " + LineCommentInBlock(text) + u" */";
+    }
+    head.Text.erase(head.Text.find_last_not_of(u" \t\f") + 1);
+    head.Text += u' ';
+    head.Text.append(line.Text, line.Text.find_first_not_of(u" \t\f"));
+    head.End = line.End;
   }
   Text.clear();
   for (const OutLine& l : out) {
@@ -458,7 +419,7 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     CompactLines(lines, GlobalFmtOpt->compactmode, GlobalFmtOpt->maxlengthperline);
     text = lines.GetTextStr();
   }
-  if (pretty) KeepNamesOffGoLines(S, text);
+  if (pretty) KeepGoOffLineStarts(S, text);
   Out += text;
   CopyStatementErrors(S);
   if (S->TerminatorToken) {

@@ -103,9 +103,10 @@ public:
       char16_t next = i + 1 < n ? line[i + 1] : 0;
       switch (state_) {
         case kCode:
-          if (c == u'#' && mysql_) return true;
+          if (c == u'#' && mysql_) return commentAt_ = i, true;
           if (c == u'-' && next == u'-') {
-            if (!mysql_ || MysqlDashesComment(line, i)) return true;
+            if (!mysql_ || MysqlDashesComment(line, i)) return commentAt_ = i, true;
+            if (!dashes) commentAt_ = i;
             dashes = true;
           } else if (c == u'/' && next == u'*') {
             state_ = kBlock;
@@ -163,6 +164,8 @@ public:
 
   // Whether the text fed so far ends inside a string or a quoted name.
   bool InQuotes() const { return state_ != kCode && state_ != kBlock; }
+  // Where the line comment that ended the last line fed starts, when Feed said so.
+  size_t CommentAt() const { return commentAt_; }
 
 private:
   // Oracle's q'<delimiter>...<delimiter>' (also nq'...') starts where no name, bind or
@@ -181,6 +184,7 @@ private:
 
   enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack, kQString } state_ = kCode;
   int32_t depth_ = 0;
+  size_t commentAt_ = 0;
   char16_t close_ = 0;  // the closing delimiter of an open q'...' string
   // Backquoted names and '#' comments exist only in MySQL; elsewhere a backquote is a
   // character of its own and '#' a character of names. Oracle has no bracketed names.
@@ -492,32 +496,59 @@ int32_t TrailingLineFeedCount(const std::u16string& Text) {
   return count;
 }
 
-bool IsGoLine(const std::u16string& Line) {
-  if (Line.size() < 2 || FoldAscii(Line[0]) != u'G' || FoldAscii(Line[1]) != u'O') return false;
-  const std::u16string_view line(Line);
-  auto blanks = [&line](size_t I) {
-    while (I < line.size() && (line[I] == u' ' || line[I] == u'\t' || line[I] == u'\f')) ++I;
-    return I;
-  };
-  size_t i = blanks(2);
-  // GO3 is a name; GO--x and GO/*x*/ are GO and a comment.
-  if (i == 2 && i < line.size() && !line.substr(i).starts_with(u"--") && !line.substr(i).starts_with(u"/*"))
-    return false;
-  if (i > 2)
-    while (i < line.size() && line[i] >= u'0' && line[i] <= u'9') ++i;
-  i = blanks(i);
+namespace {
+
+size_t SkipGoLineBlanks(std::u16string_view Line, size_t I) {
+  while (I < Line.size() && (Line[I] == u' ' || Line[I] == u'\t' || Line[I] == u'\f')) ++I;
+  return I;
+}
+
+// A character that goes on a name: after "go" it makes another word of it (go3, go_x).
+bool GoesOnName(char16_t C) {
+  return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'_' ||
+         C == u'#' || C == u'$' || C == u'@' || C >= 0x80;
+}
+
+}  // namespace
+
+size_t LineCommentStart(int32_t Dialect, const std::u16string& Line) {
+  LineCommentTracker tracker(Dialect);
+  return tracker.Feed(Line) ? tracker.CommentAt() : std::u16string::npos;
+}
+
+bool StartsWithGoWord(std::u16string_view Line) {
+  const size_t i = SkipGoLineBlanks(Line, 0);
+  return i + 1 < Line.size() && FoldAscii(Line[i]) == u'G' && FoldAscii(Line[i + 1]) == u'O' &&
+         (i + 2 == Line.size() || !GoesOnName(Line[i + 2]));
+}
+
+TGoLine ReadGoLine(std::u16string_view Line) {
+  TGoLine r;
+  if (!StartsWithGoWord(Line)) return r;
+  const size_t go = SkipGoLineBlanks(Line, 0) + 2;
+  size_t i = SkipGoLineBlanks(Line, go);
+  // A count is a word of its own: GO3 is a name, GO 3 a count.
+  if (i > go) {
+    const size_t digits = i;
+    while (i < Line.size() && Line[i] >= u'0' && Line[i] <= u'9') ++i;
+    r.CountFrom = digits;
+    r.CountLength = i - digits;
+    i = SkipGoLineBlanks(Line, i);
+  }
   // Block comments that end on the line may follow, nested ones too.
-  while (line.substr(i).starts_with(u"/*")) {
+  while (Line.substr(i).starts_with(u"/*")) {
     int32_t depth = 0;
     do {
-      if (i + 1 >= line.size()) return false;
-      if (line[i] == u'/' && line[i + 1] == u'*') ++depth, ++i;
-      else if (line[i] == u'*' && line[i + 1] == u'/') --depth, ++i;
+      if (i + 1 >= Line.size()) return TGoLine{};
+      if (Line[i] == u'/' && Line[i + 1] == u'*') ++depth, ++i;
+      else if (Line[i] == u'*' && Line[i + 1] == u'/') --depth, ++i;
       ++i;
     } while (depth > 0);
-    i = blanks(i);
+    i = SkipGoLineBlanks(Line, i);
   }
-  return i == line.size() || line.substr(i).starts_with(u"--");
+  r.Go = i == Line.size() || Line.substr(i).starts_with(u"--");
+  if (!r.Go) r = TGoLine{};
+  return r;
 }
 
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength) {
@@ -559,7 +590,7 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
       lastKept = lastKept || (keptEnd && !out.empty());
       return;
     }
-    const bool alone = line == u"/" || (goDialect && IsGoLine(line));
+    const bool alone = line == u"/" || (goDialect && ReadGoLine(line).Go);
     if (!out.empty() && !lastInComment && !lastAlone && !lastKept && !alone && !quotedBefore &&
         !quotedAfter &&
         static_cast<int64_t>(out.back().size()) + static_cast<int64_t>(line.size()) <= MaxLength) {

@@ -310,9 +310,22 @@ bool MysqlDashesComment(std::u16string_view Text, size_t At = 0);
 size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes);
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
-// Whether a trimmed line is a batch end: GO, optionally followed by a repeat count, and
-// nothing else but comments (block comments that end on the line, a line comment).
-bool IsGoLine(const std::u16string& Line);
+// How the tools that run Transact-SQL scripts read a line that starts in code (not inside a
+// literal or comment carried over from the line before). Its first word (after blanks) being
+// go, they take it for a batch end: a GO line when nothing else follows on the line but a
+// repeat count and comments (block comments that end on the line, a line comment); any other
+// line whose first word is go they refuse, and the script stops there.
+struct TGoLine {
+  bool Go = false;           // it is a GO line
+  size_t CountFrom = 0;      // where its repeat count starts, when CountLength > 0
+  size_t CountLength = 0;
+};
+TGoLine ReadGoLine(std::u16string_view Line);
+// Where a line comment starts on Line, a line that starts in code, read as Dialect reads it;
+// npos when the line ends outside one.
+size_t LineCommentStart(int32_t Dialect, const std::u16string& Line);
+// Whether the first word of Line (after blanks) is go, read as those tools read it.
+bool StartsWithGoWord(std::u16string_view Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that
 // ends a kept statement (its KeptLineEndMark, which goes) is never joined to the next.
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength);

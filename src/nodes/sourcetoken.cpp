@@ -300,21 +300,6 @@ bool TSourceTokenList::LineBreakPrecedes() const {
   return false;
 }
 
-TGoLine NextGoLine(TGoLine State, const TSourceToken& Token) {
-  if (Token.TokenType == ttWhitespace) return State;
-  const std::u16string_view text = Token.Text.view();
-  if (State == TGoLine::Start && Token.IsSolid() && LzCompareText(text, u"go") == 0) return TGoLine::Go;
-  if (State == TGoLine::Go && Token.TokenType == ttNumber && !text.empty() &&
-      text.find_first_not_of(u"0123456789") == std::u16string_view::npos)
-    return TGoLine::Count;
-  // Comments may close the line: a line comment, or block comments that end on it.
-  const bool comment = Token.TokenType == ttLineComment ||
-                       (Token.TokenType == ttBlockComment && text.find_first_of(u"\r\n") == std::u16string_view::npos);
-  if ((State == TGoLine::Go || State == TGoLine::Count || State == TGoLine::Comment) && comment)
-    return TGoLine::Comment;
-  return TGoLine::None;
-}
-
 bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
   if (CountAt) *CountAt = -1;
   if (Index < 0 || Index >= Count()) return false;
@@ -325,16 +310,23 @@ bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
     if (!IsLineBreak(t)) return false;
     break;
   }
-  TGoLine state = NextGoLine(TGoLine::Start, *Items(Index));
-  int32_t count = -1;
-  for (int32_t i = Index + 1; i < Count() && state != TGoLine::None; ++i) {
+  // The line from the go on, and where each of its tokens starts in it.
+  std::u16string line;
+  std::vector<std::pair<size_t, int32_t>> starts;
+  for (int32_t i = Index; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
     if (IsLineBreak(t) || t->TokenCode == 0) break;
-    state = NextGoLine(state, *t);
-    if (state == TGoLine::Count && count < 0) count = i;
+    const std::u16string_view text = t->Text.view();
+    starts.emplace_back(line.size(), i);
+    const size_t end = text.find_first_of(u"\r\n");
+    line.append(text.substr(0, end));
+    if (end != std::u16string_view::npos) break;  // a token that runs past the line end
   }
-  if (!EndsGoLine(state)) return false;
-  if (CountAt) *CountAt = count;
+  const TGoLine go = ReadGoLine(line);
+  if (!go.Go) return false;
+  if (CountAt && go.CountLength > 0)
+    for (const auto& [at, index] : starts)
+      if (at == go.CountFrom) *CountAt = index;
   return true;
 }
 

@@ -180,21 +180,6 @@ TSourceToken* NewSourceToken(TComponent* AOwner, std::u16string_view AText,
                              TLzTokenType ATokenType, uint8_t ACategory, uint8_t ACommentKind,
                              int32_t ALineNo, int32_t AColumnNo);
 
-// How far the tokens of one line make a GO line, read as the tools that run Transact-SQL
-// scripts read it: GO as the first token of its line, with nothing after it on that line but
-// a repeat count and comments (block comments that end on that line), ends a batch. Anywhere
-// else go is a name.
-enum class TGoLine : uint8_t { Start, Go, Count, Comment, None };
-
-// The state after Token, the next token of the same line. A token that runs over a line end
-// leaves None, and the line it ends on starts in None too.
-TGoLine NextGoLine(TGoLine State, const TSourceToken& Token);
-
-// Whether a line that ends in State is a GO line.
-inline bool EndsGoLine(TGoLine State) noexcept {
-  return State == TGoLine::Go || State == TGoLine::Count || State == TGoLine::Comment;
-}
-
 class TSourceTokenList : public TLzVisitedAbs {
 public:
   explicit TSourceTokenList(bool AOwnsTokens);
@@ -229,8 +214,8 @@ public:
   bool SqlplusCmdFollows() const;
   int32_t FindKeywordAhead(int32_t Index, const std::u16string& Keyword, int32_t MaxSolid,
                            const std::u16string& SkipText) const;
-  // Whether the token at Index is the GO of a GO line (see TGoLine); CountAt then gets the
-  // index of its repeat count, or -1.
+  // Whether the token at Index is the GO of a GO line (see ReadGoLine): the first of its line,
+  // the line read from it to its end. CountAt then gets the index of its repeat count, or -1.
   bool GoLineAt(int32_t Index, int32_t* CountAt = nullptr) const;
   TSourceToken* NthSolidToken(int32_t Index, int32_t N) const;
   TSourceToken* NthSolidTokenFrom(const TSourceToken* Token, int32_t N) const;

@@ -1,7 +1,8 @@
 // Text read the way SQL Server and its client tools (sqlcmd) read a script, written apart from
 // the product's lexers. The client cuts batches at a line whose first word is GO with nothing
 // after it but a count and comments, unless the line starts inside a string, quoted name
-// or comment carried over from the line before; anywhere else go is a name. The server nests
+// or comment carried over from the line before; a line whose first word is go with anything
+// else after it is refused, and the script stops there; anywhere else go is a name. The server nests
 // block comments, doubles the closing quote or bracket inside strings and quoted names ([a]]b]
 // is one name), and reads @variables, @@functions, #temporary names, $money, 0x binaries.
 #pragma once
@@ -63,6 +64,9 @@ private:
 
   MssqlToken::Type Step() override {
     if (lineStart_ && GoLine()) return MssqlToken::Go;
+    if (lineStart_ && (At(i_) == u'g' || At(i_) == u'G') && (At(i_ + 1) == u'o' || At(i_ + 1) == u'O') &&
+        !NameChar(At(i_ + 2)))
+      return i_ += 2, MssqlToken::GoRefused;
     const char16_t c = t_[i_], n = At(i_ + 1);
     if (c == u'-' && n == u'-') return ToLineEnd(), MssqlToken::Comment;
     if (c == u'/' && n == u'*') return NestedComment(), MssqlToken::Comment;

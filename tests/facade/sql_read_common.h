@@ -16,8 +16,10 @@
 namespace qs::facadetest {
 
 struct SqlToken {
-  // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line.
-  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go };
+  // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line;
+  // GoRefused: the word go first on a line that is no batch separator line, which the client
+  // takes for one and refuses, stopping the script.
+  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, GoRefused };
   Type Kind;
   std::u16string Text;
   uint64_t Count = 0;  // a Go's repeat count, 0 when the line gives none
@@ -156,6 +158,7 @@ inline ::testing::AssertionResult ReadsAlike(std::string_view Reader, const std:
     if (A.Kind != B.Kind) return false;
     switch (A.Kind) {
       case SqlToken::Word:
+      case SqlToken::GoRefused:
       case SqlToken::Variable: return LzUpperCase(A.Text) == LzUpperCase(B.Text);
       case SqlToken::Comment: return CommentBody(A.Text) == CommentBody(B.Text);
       case SqlToken::Command: return CommandBody(A.Text) == CommandBody(B.Text);

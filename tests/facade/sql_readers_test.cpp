@@ -17,7 +17,7 @@ std::u16string Kinds(const std::vector<SqlToken>& Tokens) {
   std::u16string r;
   for (const SqlToken& t : Tokens) {
     r += r.empty() ? u"" : u"|";
-    r += u"WLVSCKG"[t.Kind];
+    r += u"WLVSCKGR"[t.Kind];
     r += u':' + t.Text;
     if (t.Kind == SqlToken::Go) r += u'=' + Utf8ToWide(std::to_string(t.Count));
   }
@@ -87,7 +87,8 @@ TEST(SqlReaders, MssqlReadsAsSqlcmdRunsAScript) {
   const Case cases[] = {
       // GO alone on its line, with a count or a "--" comment, cuts a batch.
       {u"select 1 as go\ngo 3\nGo -- x\n  GO  ", u"W:select|L:1|W:as|W:go|G:go 3=3|G:Go=0|C:-- x|G:GO=0"},
-      {u"go 3 x\ngo;\ngo3\ngo 2--y", u"W:go|L:3|W:x|W:go|S:;|W:go3|G:go 2=2|C:--y"},
+      // Any other line that starts with the word go is refused.
+      {u"go 3 x\ngo;\ngo3\ngo 2--y\n  go = 1,\ngo.a", u"R:go|L:3|W:x|R:go|S:;|W:go3|G:go 2=2|C:--y|R:go|S:=|L:1|S:,|R:go|S:.|W:a"},
       // Not when the line starts inside a comment or a string.
       {u"/* a\ngo\n*/ go\nselect 'b\ngo\n'", u"C:/* a\ngo\n*/|W:go|W:select|L:'b\ngo\n'"},
       // Block comments nest.
@@ -107,6 +108,7 @@ TEST(SqlReaders, MssqlChecksTellAMeaningFromALayout) {
       {u"select 1\ngo", u"SELECT 1 GO"},
       {u"select 1\ngo 2", u"SELECT 1\nGO 3"},
       {u"select 1 as go", u"SELECT 1 AS\ngo"},
+      {u"update t set a = 1, go = 2", u"UPDATE t SET a = 1,\n  go = 2"},
       {u"select 1 /* a /* b */ c */", u"SELECT 1 /* a /* b */ c"},
       {u"select [a]]b]", u"SELECT [a] ]b]"},
   };

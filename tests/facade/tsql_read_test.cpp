@@ -6,6 +6,7 @@
 // counts, and its comments; formatting the output again gives the same text.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "facade_noloss_support.h"
@@ -25,16 +26,39 @@ const std::vector<Options>& Layouts() {
   return sets;
 }
 
+// Those and the layouts that start lines elsewhere: other comma places, wrapped lists, tabs,
+// and the case options (a go printed GO reads the same to the client).
+const std::vector<Options>& EveryLayout() {
+  static const std::vector<Options> sets = [] {
+    std::vector<Options> r = Layouts();
+    r.push_back({"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }});
+    r.push_back({"removelinebreakbeforeparse compactmode=1 max=1", [](TLzFmtOpt& O) {
+                   O.removelinebreakbeforeparse = true;
+                   O.compactmode = cpmugly;
+                   O.maxlengthperline = 1;
+                 }});
+    r.push_back({"before comma", [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; }});
+    r.push_back({"wrapped", [](TLzFmtOpt& O) { O.alignstyle = lsWrapped; }});
+    r.push_back({"usetab", [](TLzFmtOpt& O) { O.usetab = true; }});
+    r.push_back({"upper case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csUppercase; }});
+    r.push_back({"lower case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csLowercase; }});
+    r.push_back({"initcap", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csInitCap; }});
+    return r;
+  }();
+  return sets;
+}
+
 // Valid: Transact-SQL that formats without error (MssqlOnly: Generic refuses its procedure).
 enum class Input { Valid, MssqlOnly, Invalid };
 
 // Sql, in MSSQL and Generic and every layout, means to SQL Server what it meant; valid
 // Transact-SQL formats without error, and the output formats to itself.
-void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Valid) {
+void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Valid,
+                              const std::vector<Options>& Sets = Layouts()) {
   FmtOptGuard guard;
   for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
     const bool valid = Kind == Input::Valid || (Kind == Input::MssqlOnly && dialect == dbvMssql);
-    for (const Options& layout : Layouts()) {
+    for (const Options& layout : Sets) {
       SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + layout.Name);
       SCOPED_TRACE("input: " + Shown(Sql));
       ExpectReadAlikeAndStable(dialect, layout, Sql, ReadsAsMssqlDoes, valid ? 0 : -1);
@@ -52,7 +76,7 @@ TEST(TsqlRead, GoIsANameOffItsOwnLine) {
       u"select a -- first\n, go\nfrom t order by b, go\n",
       u"update t set go = 1 where b in (1, go)\n",
       u"select 1\n/* c */ GO\nselect 2\n",
-      u"select 1\nGO /* c\n*/\nselect 2\n",
+      u"select 1 GO /* c\n*/\nselect 2\n",
       u"create table go (go int, b int)\ngo\ninsert into go (b, go) values (1, 2)\n",
   };
   for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql);
@@ -73,6 +97,98 @@ TEST(TsqlRead, GoLinesStayLinesOfTheirOwn) {
   ExpectReadAsMssqlReadsIt(
       u"create procedure p as\nbegin\n  select a -- pick\n  from t\nend\nGO -- done\nexec p\ngo\n",
       Input::MssqlOnly);
+}
+
+// The client takes a line whose first word is go for a GO command and refuses it when more
+// follows: a name go never leads a line of the output, whatever list or layout puts it there.
+TEST(TsqlRead, NoLineStartsWithANameGo) {
+  const char16_t* cases[] = {
+      u"update t set a = 1, go = 2 where b = 1\n",
+      u"create table t (a int, go int)\n",
+      u"select x from a, go g where x = 1\n",
+      u"insert into t (a, go) values (1, 2)\n",
+      u"select a, go.b, c from go join go.t on go.x = t.x order by a, go\n",
+      u"select a from t where b = 1 and go = 2 or go in (1, go)\n",
+      u"select case when go = 1 then go else 2 end as go from t group by a, go\n",
+      u"select a, -- note\n b, go from t\n",
+      u"update t set a = 1 /* x */, go = 2, [go] = 3 where b = 'c\ngo = 1'\n",
+      u"delete from go where go.a = 1\n",
+      u"create table go (go int not null, b varchar(10), go2 int)\n",
+  };
+  for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql, Input::Valid, EveryLayout());
+  ExpectReadAsMssqlReadsIt(u"create procedure p @go int as\nbegin\n  update t set a = 1, go = @go\n"
+                           u"  select a, go from t\nend\n",
+                           Input::MssqlOnly, EveryLayout());
+  // A label go: would lead its line too.
+  ExpectReadAsMssqlReadsIt(u"select 1; go: select 2\n", Input::MssqlOnly, EveryLayout());
+}
+
+// Nothing joins a GO line: a ";" that opens the next batch's first line (as before a WITH)
+// stays on that line.
+TEST(TsqlRead, NothingJoinsAGoLine) {
+  const char16_t* cases[] = {
+      u"select 1\nGO\n;select 2\n",
+      u"select 1\ngo 2 -- twice\n;select 2\n",
+      u"select 1\nGO\n/* c */ ;select 2\n",
+      u"select 1\nGO\n;\n",
+  };
+  for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql, Input::Valid, EveryLayout());
+  // Text the grammar refuses after a GO line stays off it too.
+  for (const char16_t* sql : {u"select 1\nGO\n;with c as (select 1 as a) select a from c\n", u"select 1\nGO\n;;select 2\n",
+                              u"select 1\nGO\n) x\n", u"select 1\nGO\n, a from t\n", u"select 1\nGO 2\n.5 as b\n",
+                              u"if 1 = 1\nGO\nelse select 2\n", u"select 1\nGO\n-- c\n; select 2\n"})
+    ExpectReadAsMssqlReadsIt(sql, Input::Invalid, EveryLayout());
+}
+
+// Random scripts of statements that use go as a name in every list, between GO lines with
+// counts and comments, ";" lines after them, strings and comments holding go: read by the
+// client's rules as the input was, and stable, in every layout.
+std::u16string GeneratedGoScript(uint32_t Seed, int Statements) {
+  std::mt19937 rng(Seed);
+  auto pick = [&rng](std::initializer_list<const char16_t*> From) {
+    return std::u16string(From.begin()[rng() % From.size()]);
+  };
+  auto name = [&] { return pick({u"go", u"a", u"go", u"[go]", u"b", u"GO", u"go.c", u"t.go"}); };
+  // Items joined by Sep; a line the input breaks starts with another word (a go first on a line
+  // of the input would be refused by the client already).
+  auto list = [&](auto Item, std::initializer_list<const char16_t*> Seps) {
+    std::u16string r = Item();
+    for (int n = static_cast<int>(rng() % 4); n > 0; --n) r += pick(Seps) + Item();
+    return r;
+  };
+  auto condition = [&] { return name() + pick({u" = 1", u" in (1, go)", u" = go", u" is null"}); };
+  auto ending = [&] { return pick({u"", u"", u" -- go", u" /* go */"}); };
+  std::u16string r;
+  for (int k = 0; k < Statements; ++k) {
+    switch (rng() % 6) {
+      case 0:
+        r += u"select " + list(name, {u", ", u",", u", /* go */ ", u", -- go\n  b, ", u",\n  b, "}) + u" from " +
+             list([&] { return pick({u"t", u"go", u"go g"}); }, {u", ", u",\n  t, "}) + u" where " + condition();
+        break;
+      case 1:
+        r += u"update t set " + list([&] { return name() + u" = 1"; }, {u", ", u", -- go\n  b = 2, "}) +
+             pick({u" where ", u"\nwhere ", u" -- go\nwhere "}) + condition();
+        break;
+      case 2: r += u"insert into t (" + list(name, {u", ", u",\n  b, "}) + u") values (1, 'x\ngo')"; break;
+      case 3:
+        r += u"create table go" + std::u16string(1, char16_t(u'0' + k)) + u" (" +
+             list([&] { return pick({u"go", u"a", u"[go]"}) + u" int"; }, {u", ", u",\n  b int, ", u", -- go\n  b int, "}) +
+             u")";
+        break;
+      case 4: r += u"delete from go where " + condition(); break;
+      default: r += u"select 1 as go"; break;
+    }
+    r += ending();
+    r += pick({u"\n", u"\nGO\n", u"\ngo 2 -- twice\n", u"\nGO\n;", u";\n", u"\n  GO /* c */\n"});
+  }
+  return r;
+}
+
+TEST(TsqlRead, GeneratedScriptsKeepGoOffLineStarts) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    ExpectReadAsMssqlReadsIt(GeneratedGoScript(seed, 6), Input::Invalid, EveryLayout());
+  }
 }
 
 // GO's repeat count runs the batch that many times: it stays on GO's line. A number on the
@@ -97,9 +213,27 @@ TEST(TsqlRead, InvalidTextKeepsItsGoLinesAndItsNames) {
       u"while @i < 3\nGO 3 -- thrice\nselect 1\n",
       u"begin\n  select 1\nGO\nend\n",
       u"select a,\ngo\nfrom t\n",
-      u"select 1\nGO /* c */ 2\nselect 2\n",
   };
   for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql, Input::Invalid);
+}
+
+// A line whose first word is go and that is no GO line is refused by the client, and the script
+// stops there: no layout can make the output read alike, yet every token stays and a second
+// pass changes nothing.
+TEST(TsqlRead, RefusedGoLinesFormatStably) {
+  const char16_t* cases[] = {
+      u"select 1\nGO /* c */ 2\nselect 2\n",
+      u"update t set a = 1,\ngo = 2 where b = 1\n",
+      u"select a,\n  go.b, go from t\n",
+  };
+  auto anyReading = [](std::u16string_view, std::u16string_view) { return ::testing::AssertionSuccess(); };
+  FmtOptGuard guard;
+  for (const char16_t* sql : cases)
+    for (TDbVendor dialect : {dbvMssql, dbvGeneric})
+      for (const Options& layout : EveryLayout()) {
+        SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + layout.Name + " " + Shown(sql));
+        ExpectReadAlikeAndStable(dialect, layout, sql, anyReading);
+      }
 }
 
 // A doubled "]" stands for one inside a bracketed name.
@@ -149,7 +283,19 @@ TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
     EXPECT_EQ(FormatIn(dialect, layout, u"select 1 as go").Text, u"SELECT 1 AS go\r\n\r\n");
     EXPECT_EQ(FormatIn(dialect, layout, u"select [col]]x], [y] from t").Text,
               u"SELECT [col]]x],\r\n       [y]\r\nFROM   t\r\n\r\n");
+    // A name go stays on the line before, where the layout would start a line with it.
+    EXPECT_EQ(FormatIn(dialect, layout, u"update t set a = 1, go = 2 where b = 1").Text,
+              u"UPDATE t\r\nSET    a = 1, go = 2\r\nWHERE  b = 1\r\n\r\n");
+    EXPECT_EQ(FormatIn(dialect, layout, u"create table t (a int, go int)").Text,
+              u"CREATE TABLE t (\r\n  a  INT, go INT)\r\n\r\n");
+    EXPECT_EQ(FormatIn(dialect, layout, u"select x from a, go g where x = 1").Text,
+              u"SELECT x\r\nFROM   a, go g\r\nWHERE  x = 1\r\n\r\n");
+    EXPECT_EQ(FormatIn(dialect, layout, u"insert into t (a, go) values (1, 2)").Text,
+              u"INSERT INTO t(a, go)\r\nVALUES     (1,\r\n            2)\r\n\r\n");
   }
+  // The ";" after a GO line opens the next line.
+  EXPECT_EQ(FormatIn(dbvMssql, layout, u"select 1\nGO\n;select 2").Text,
+            u"SELECT 1\r\n\r\nGO\r\n\r\n;SELECT 2\r\n\r\n");
   EXPECT_EQ(FormatIn(dbvMssql, layout, u"select 1\nGO 3\nselect 2").Text,
             u"SELECT 1\r\n\r\nGO 3\r\n\r\nSELECT 2\r\n\r\n");
   const Options& ugly = Layouts()[1];
