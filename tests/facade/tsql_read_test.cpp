@@ -278,21 +278,17 @@ TEST(TsqlRead, TypeMethodNamesStayWhole) {
 TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
   FmtOptGuard guard;
   const Options& layout = Layouts()[0];
-  for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
-    SCOPED_TRACE(int(dialect));
-    EXPECT_EQ(FormatIn(dialect, layout, u"select 1 as go").Text, u"SELECT 1 AS go\r\n\r\n");
-    EXPECT_EQ(FormatIn(dialect, layout, u"select [col]]x], [y] from t").Text,
-              u"SELECT [col]]x],\r\n       [y]\r\nFROM   t\r\n\r\n");
-    // A name go stays on the line before, where the layout would start a line with it.
-    EXPECT_EQ(FormatIn(dialect, layout, u"update t set a = 1, go = 2 where b = 1").Text,
-              u"UPDATE t\r\nSET    a = 1, go = 2\r\nWHERE  b = 1\r\n\r\n");
-    EXPECT_EQ(FormatIn(dialect, layout, u"create table t (a int, go int)").Text,
-              u"CREATE TABLE t (\r\n  a  INT, go INT)\r\n\r\n");
-    EXPECT_EQ(FormatIn(dialect, layout, u"select x from a, go g where x = 1").Text,
-              u"SELECT x\r\nFROM   a, go g\r\nWHERE  x = 1\r\n\r\n");
-    EXPECT_EQ(FormatIn(dialect, layout, u"insert into t (a, go) values (1, 2)").Text,
-              u"INSERT INTO t(a, go)\r\nVALUES     (1,\r\n            2)\r\n\r\n");
-  }
+  const std::pair<const char16_t*, const char16_t*> both[] = {
+      {u"select 1 as go", u"SELECT 1 AS go\r\n\r\n"},
+      {u"select [col]]x], [y] from t", u"SELECT [col]]x],\r\n       [y]\r\nFROM   t\r\n\r\n"},
+      // A name go stays on the line before, where the layout would start a line with it.
+      {u"update t set a = 1, go = 2 where b = 1", u"UPDATE t\r\nSET    a = 1, go = 2\r\nWHERE  b = 1\r\n\r\n"},
+      {u"create table t (a int, go int)", u"CREATE TABLE t (\r\n  a  INT, go INT)\r\n\r\n"},
+      {u"select x from a, go g where x = 1", u"SELECT x\r\nFROM   a, go g\r\nWHERE  x = 1\r\n\r\n"},
+      {u"insert into t (a, go) values (1, 2)", u"INSERT INTO t(a, go)\r\nVALUES     (1,\r\n            2)\r\n\r\n"},
+  };
+  for (TDbVendor dialect : {dbvMssql, dbvGeneric})
+    for (const auto& [sql, expected] : both) EXPECT_EQ(FormatIn(dialect, layout, sql).Text, expected) << int(dialect);
   // The ";" after a GO line opens the next line.
   EXPECT_EQ(FormatIn(dbvMssql, layout, u"select 1\nGO\n;select 2").Text,
             u"SELECT 1\r\n\r\nGO\r\n\r\n;SELECT 2\r\n\r\n");
