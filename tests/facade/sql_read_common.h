@@ -16,8 +16,9 @@
 namespace qs::facadetest {
 
 struct SqlToken {
-  // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line.
-  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go };
+  // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line;
+  // Method: a name the server matches by its exact case (a method or property of a value).
+  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, Method };
   Type Kind;
   std::u16string Text;
   uint64_t Count = 0;  // a Go's repeat count, 0 when the line gives none
@@ -141,9 +142,9 @@ inline std::u16string CommandBody(std::u16string_view Text) {
   return r;
 }
 
-// Output read by Reader gives the tokens Reader reads in Input, in order: literals exactly,
-// names, keywords and variables in any letter case, comments by what they say, command lines
-// by their body and batch separators by their count.
+// Output read by Reader gives the tokens Reader reads in Input, in order: literals and method
+// names exactly, other names, keywords and variables in any letter case, comments by what they
+// say, command lines by their body and batch separators by their count.
 inline ::testing::AssertionResult ReadsAlike(std::string_view Reader, const std::vector<SqlToken>& In,
                                              const std::vector<SqlToken>& Out) {
   auto split = [](const std::vector<SqlToken>& All, bool Comments) {
