@@ -56,6 +56,39 @@ bool WrapsLineComment(int32_t Dialect, std::u16string_view Text) {
   return nests || Text.find(u"/*") == std::u16string_view::npos;
 }
 
+namespace {
+
+// The index of the solid token next to the one at Index in List, Step -1 before it and +1
+// after it; -1 when there is none.
+int32_t SolidNeighbour(const TSourceTokenList& List, int32_t Index, int32_t Step) {
+  for (int32_t i = Index + Step; i >= 0 && i < List.Count(); i += Step)
+    if (List.Items(i)->IsSolid()) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool MemberNameOfAValue(const TSourceToken* t) {
+  const TSourceTokenList* list = t->OwnerList;
+  const int32_t at = t->PosInList;
+  if (!list || at < 0 || at >= list->Count() || list->Items(at) != t) return false;
+  const int32_t before = SolidNeighbour(*list, at, -1);
+  if (before < 0) return false;
+  const TSourceToken* b = list->Items(before);
+  // A type's method or a class's member: hierarchyid :: GetRoot, SCHEMA :: dbo.
+  if (b->Text.view().ends_with(u"::")) return true;
+  if (b->TokenType != ttPeriod) return false;
+  // A variable's or a call's member: @h.GetLevel(), @g.Lat, @g.STStartPoint().STX.
+  if (const int32_t owner = SolidNeighbour(*list, before, -1); owner >= 0) {
+    const TSourceToken* o = list->Items(owner);
+    if (o->TokenType == ttRightParen || o->Text.view().starts_with(u'@')) return true;
+  }
+  // A method (x.value(...), g.STDistance(h)), or a schema's function, whose case is harmless;
+  // not a table before its column list (insert into dbo.T (a)), which keeps the options.
+  const int32_t after = SolidNeighbour(*list, at, 1);
+  return after >= 0 && list->Items(after)->TokenType == ttLeftParen && t->DBObjType != dotTable;
+}
+
 std::u16string CasedTokenText(const TSourceToken* t) {
   const TLzFmtOpt* opt = GlobalFmtOpt;
   const TTokenText& s = t->Text;
@@ -75,7 +108,11 @@ std::u16string CasedTokenText(const TSourceToken* t) {
     style = opt->identifiercs;
   if (t->DBObjType == dotFunction && opt->functionnamecs != csNoChange)
     style = opt->functionnamecs;
-  return style != csNoChange ? ChangeCase(s, style) : s.str();
+  if (style == csNoChange) return s.str();
+  // SQL Server matches the methods and properties of xml and CLR values by their exact case.
+  const int32_t dialect = PrintedDialect() >= 0 ? PrintedDialect() : opt->database;
+  if (ReadsTransactSql(dialect) && MemberNameOfAValue(t)) return s.str();
+  return ChangeCase(s, style);
 }
 
 // ---------------------------------------------------------------------------------

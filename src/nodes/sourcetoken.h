@@ -231,8 +231,15 @@ private:
 };
 
 // A token's text in the keyword, identifier and function-name case options, without the
-// comments that follow it.
+// comments that follow it. Where Transact-SQL is printed, a member name of a value keeps its
+// written case (see MemberNameOfAValue).
 std::u16string CasedTokenText(const TSourceToken* Token);
+
+// Whether the token, by its solid neighbours in its owner list, names what SQL Server matches
+// by exact case: a name after "::" (hierarchyid::GetRoot), after a variable's or a call's "."
+// (@h.GetLevel, @g.Lat), or after "." and before "(" (x.value(...); a schema's function too,
+// where keeping the case is harmless; not a table). False for a token outside a list.
+bool MemberNameOfAValue(const TSourceToken* Token);
 
 // A line comment's text as it stands inside the block comment that wraps it in the compact
 // modes: every '*' and '/' that touch get a blank between them, so that the text can neither

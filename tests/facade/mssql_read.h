@@ -4,7 +4,9 @@
 // or comment carried over from the line before; a line whose first word is go with anything
 // else after it is refused, and the script stops there; anywhere else go is a name. The server nests
 // block comments, doubles the closing quote or bracket inside strings and quoted names ([a]]b]
-// is one name), and reads @variables, @@functions, #temporary names, $money, 0x binaries.
+// is one name), and reads @variables, @@functions, #temporary names, $money, 0x binaries. It
+// matches the methods and properties of xml and CLR values by their exact case: a name after
+// "::", after a variable's or a call's ".", or after "." and before "(" is a Method.
 #pragma once
 
 #include <limits>
@@ -19,7 +21,10 @@ using MssqlToken = SqlToken;
 
 class MssqlReader : public SqlScanner {
 public:
-  std::vector<MssqlToken> Read(std::u16string_view Text) { return Scan(Text); }
+  std::vector<MssqlToken> Read(std::u16string_view Text) {
+    before_ = last_ = {MssqlToken::Comment, {}};
+    return Scan(Text);
+  }
 
 private:
   static bool NameStart(char16_t C) { return SqlLetter(C) || C == u'_' || (C >= 0x80 && C != 0x2028); }
@@ -62,7 +67,44 @@ private:
     return true;
   }
 
+  // The last two tokens read other than comments, for the names that follow them.
+  struct Seen {
+    MssqlToken::Type Kind;
+    std::u16string_view Text;
+  };
+  Seen before_{MssqlToken::Comment, {}}, last_{MssqlToken::Comment, {}};
+
   MssqlToken::Type Step() override {
+    const size_t from = i_;
+    const MssqlToken::Type kind = Token();
+    if (kind != MssqlToken::Comment) {
+      before_ = last_;
+      last_ = {kind, t_.substr(from, i_ - from)};
+    }
+    return kind;
+  }
+
+  // Whether the name just read is a member of a value: after "::", after a variable's or a
+  // call's ".", or after "." with a "(" next (blanks and comments between).
+  bool Member() {
+    if (last_.Kind != MssqlToken::Symbol) return false;
+    if (last_.Text == u"::") return true;
+    if (last_.Text != u".") return false;
+    if (before_.Kind == MssqlToken::Variable || (before_.Kind == MssqlToken::Symbol && before_.Text == u")"))
+      return true;
+    const size_t name = i_;
+    for (;;) {
+      while (i_ < t_.size() && SqlBlank(t_[i_])) ++i_;
+      if (t_.substr(i_, 2) == u"--") ToLineEnd();
+      else if (t_.substr(i_, 2) == u"/*") NestedComment();
+      else break;
+    }
+    const bool call = At(i_) == u'(';
+    i_ = name;
+    return call;
+  }
+
+  MssqlToken::Type Token() {
     if (lineStart_ && GoLine()) return MssqlToken::Go;
     if (lineStart_ && (At(i_) == u'g' || At(i_) == u'G') && (At(i_ + 1) == u'o' || At(i_ + 1) == u'O') &&
         !NameChar(At(i_ + 2)))
@@ -88,7 +130,7 @@ private:
       return MssqlToken::Literal;
     }
     if (Digit(c) || (c == u'.' && Digit(n))) return Number(), MssqlToken::Literal;
-    if (NameStart(c)) return Name(), MssqlToken::Word;
+    if (NameStart(c)) return Name(), Member() ? MssqlToken::Method : MssqlToken::Word;
     if (!Operator({u"<>", u"!=", u"!<", u"!>", u"<=", u">=", u"+=", u"-=", u"*=", u"/=", u"%=", u"&=", u"^=",
                    u"|=", u"::"}))
       ++i_;

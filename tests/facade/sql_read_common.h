@@ -18,8 +18,9 @@ namespace qs::facadetest {
 struct SqlToken {
   // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line;
   // GoRefused: the word go first on a line that is no batch separator line, which the client
-  // takes for one and refuses, stopping the script.
-  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, GoRefused };
+  // takes for one and refuses, stopping the script; Method: a name the server matches by its
+  // exact case (a method or property of a value).
+  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, GoRefused, Method };
   Type Kind;
   std::u16string Text;
   uint64_t Count = 0;  // a Go's repeat count, 0 when the line gives none
@@ -143,9 +144,9 @@ inline std::u16string CommandBody(std::u16string_view Text) {
   return r;
 }
 
-// Output read by Reader gives the tokens Reader reads in Input, in order: literals exactly,
-// names, keywords and variables in any letter case, comments by what they say, command lines
-// by their body and batch separators by their count.
+// Output read by Reader gives the tokens Reader reads in Input, in order: literals and method
+// names exactly, other names, keywords and variables in any letter case, comments by what they
+// say, command lines by their body and batch separators by their count.
 inline ::testing::AssertionResult ReadsAlike(std::string_view Reader, const std::vector<SqlToken>& In,
                                              const std::vector<SqlToken>& Out) {
   auto split = [](const std::vector<SqlToken>& All, bool Comments) {

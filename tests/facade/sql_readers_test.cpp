@@ -17,7 +17,7 @@ std::u16string Kinds(const std::vector<SqlToken>& Tokens) {
   std::u16string r;
   for (const SqlToken& t : Tokens) {
     r += r.empty() ? u"" : u"|";
-    r += u"WLVSCKGR"[t.Kind];
+    r += u"WLVSCKGRM"[t.Kind];
     r += u':' + t.Text;
     if (t.Kind == SqlToken::Go) r += u'=' + Utf8ToWide(std::to_string(t.Count));
   }
@@ -97,13 +97,21 @@ TEST(SqlReaders, MssqlReadsAsSqlcmdRunsAScript) {
       {u"select [a]]b], \"c\"\"d\", '\\''x', N'e'", u"W:select|L:[a]]b]|S:,|L:\"c\"\"d\"|S:,|L:'\\''x'|S:,|L:N'e'"},
       {u"@v @@rowcount #t ##t $12.50 $action 0x1F 1e5 .5", u"V:@v|V:@@rowcount|W:#t|W:##t|L:$12.50|W:$action|L:0x1F"
                                                          u"|L:1e5|L:.5"},
-      {u"a<>b!<c::d+=1 -= @", u"W:a|S:<>|W:b|S:!<|W:c|S:::|W:d|S:+=|L:1|S:-=|S:@"},
+      {u"a<>b!<c::d+=1 -= @", u"W:a|S:<>|W:b|S:!<|W:c|S:::|M:d|S:+=|L:1|S:-=|S:@"},
+      // Methods and properties of values are matched by their exact case: after "::", after
+      // a variable's or a call's ".", after "." before "(" (blanks and comments between).
+      {u"select x.value('/a', 'int'), t.c.query ('.'), @h.GetLevel(), @g.Lat, f().STX, t.c",
+       u"W:select|W:x|S:.|M:value|S:(|L:'/a'|S:,|L:'int'|S:)|S:,|W:t|S:.|W:c|S:.|M:query|S:(|L:'.'|S:)|S:,"
+       u"|V:@h|S:.|M:GetLevel|S:(|S:)|S:,|V:@g|S:.|M:Lat|S:,|W:f|S:(|S:)|S:.|M:STX|S:,|W:t|S:.|W:c"},
+      {u"hierarchyid :: Parse schema::[dbo] [a]::b a . /* c */ b -- d\n(",
+       u"W:hierarchyid|S:::|M:Parse|W:schema|S:::|L:[dbo]|L:[a]|S:::|M:b|W:a|S:.|C:/* c */|M:b|C:-- d|S:("},
   };
   for (const Case& c : cases) EXPECT_EQ(Kinds(ReadAsMssql(c.Text)), c.Tokens) << Narrow(c.Text);
 }
 
 TEST(SqlReaders, MssqlChecksTellAMeaningFromALayout) {
   EXPECT_TRUE(ReadsAsMssqlDoes(u"select 1 -- c\ngo\nselect [a]]b]", u"SELECT 1 /* -- c */\r\nGO\r\nSELECT [a]]b]\r\n"));
+  EXPECT_TRUE(ReadsAsMssqlDoes(u"select T.x.value('/a', 'int') from t", u"SELECT t.X\r\n.value\r\n(\r\n'/a','int') FROM T"));
   const Case changed[] = {
       {u"select 1\ngo", u"SELECT 1 GO"},
       {u"select 1\ngo 2", u"SELECT 1\nGO 3"},
@@ -111,6 +119,11 @@ TEST(SqlReaders, MssqlChecksTellAMeaningFromALayout) {
       {u"update t set a = 1, go = 2", u"UPDATE t SET a = 1,\n  go = 2"},
       {u"select 1 /* a /* b */ c */", u"SELECT 1 /* a /* b */ c"},
       {u"select [a]]b]", u"SELECT [a] ]b]"},
+      {u"select x.value('/a', 'int')", u"SELECT x.Value('/a','int')"},
+      {u"select @g.Lat", u"SELECT @g.LAT"},
+      {u"select f().STX", u"SELECT f().Stx"},
+      {u"set @h = hierarchyid :: GetRoot()", u"SET @h = hierarchyid :: Getroot()"},
+      {u"grant select on schema::[dbo] to u", u"GRANT SELECT ON SCHEMA: : [dbo] TO u"},
   };
   for (const Case& c : changed) EXPECT_FALSE(ReadsAsMssqlDoes(c.Text, c.Tokens)) << Narrow(c.Tokens);
 }

@@ -103,8 +103,10 @@ TEST(TextsJoin, PairsThatDependOnTheDialect) {
       {dbvMssql, {u"a", u"@b", true}},
       {dbvMysql, {u"a", u"@b", true}},
       {dbvOracle, {u"a", u"@b", false}},
-      // A name before a colon is a label in MSSQL; "::name" is one token there.
-      {dbvMssql, {u"geography", u"::", true}},
+      // A name before a colon is a label in MSSQL, but not before two; "::name" is one
+      // token there.
+      {dbvMssql, {u"geography", u":", true}},
+      {dbvMssql, {u"geography", u"::", false}},
       {dbvMssql, {u"::", u"Point", true}},
       {dbvOracle, {u"x", u":", false}},
       // The outer-join marker exists in Oracle only.

@@ -247,33 +247,6 @@ TEST(TsqlRead, BracketedNamesTakeDoubledBrackets) {
   for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql);
 }
 
-// "::" joins a type and its method or a class and a name (SCHEMA::dbo): one name, no label,
-// written as it stands (the methods of CLR types are case-sensitive).
-TEST(TsqlRead, TypeMethodNamesStayWhole) {
-  const char16_t* valid[] = {
-      u"select geography::Point(1, 2, 4326) as p, a from t\nwhere b = 1\n",
-      u"select a from t where h = hierarchyid::GetRoot() -- root\nand b = 1\n",
-  };
-  for (const char16_t* sql : valid) ExpectReadAsMssqlReadsIt(sql);
-  ExpectReadAsMssqlReadsIt(u"if 1 = 1 select hierarchyid::GetRoot()\nselect 2\n", Input::MssqlOnly);
-  ExpectReadAsMssqlReadsIt(
-      u"create procedure p as\nbegin\n  declare @h hierarchyid\n  set @h = hierarchyid::GetRoot()\n"
-      u"  select @h\nend\n",
-      Input::MssqlOnly);
-  const char16_t* invalid[] = {
-      u"begin\n  grant select on schema::dbo to u\nend\n",
-      u"lbl: a::b\nselect 1\n",
-  };
-  for (const char16_t* sql : invalid) ExpectReadAsMssqlReadsIt(sql, Input::Invalid);
-  FmtOptGuard guard;
-  Options upper{"upper", [](TLzFmtOpt& O) {
-                  O.identifiercs = csUppercase;
-                  O.functionnamecs = csUppercase;
-                }};
-  EXPECT_EQ(FormatIn(dbvMssql, upper, u"select hierarchyid::GetRoot(), abs(x) from t").Text,
-            u"SELECT hierarchyid::GetRoot(),\r\n       ABS(X)\r\nFROM   T\r\n\r\n");
-}
-
 // The issue's inputs, as they print now (default layout).
 TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
   FmtOptGuard guard;

@@ -164,6 +164,16 @@ TEST(LexerMssql, WordsVariablesAndLabels) {
       {u"hierarchyid::GetRoot()", "264 hierarchyid::GetRoot | 40 ( | 41 )"},
       {u"on schema::dbo", "449 on | 264 schema::dbo"},
       {u"y:::z", "275 y: | 264 ::z"},
+      // Bracketed and quoted names on either side, a doubled "]" inside; not over a line end,
+      // nor inside quotes.
+      {u"on schema::[dbo] to", "449 on | 264 schema::[dbo] | 479 to"},
+      {u"[a]]b]::c \"x\"\"y\"::[z] ::[w] ::\"v\"", "264 [a]]b]::c | 264 \"x\"\"y\"::[z] | 264 ::[w] | 264 ::\"v\""},
+      {u"[a\nb]::c", "264 [a\\nb] | 264 ::c"},
+      {u"'[a]::b' \"[c]::d\"", "262 '[a]::b' | 264 \"[c]::d\""},
+      // Two colons after a name and before no name: the name, then "::".
+      {u"hierarchyid:: GetRoot", "264 hierarchyid | 265 :: | 264 GetRoot"},
+      {u"schema:: [dbo]", "357 schema | 265 :: | 264 [dbo]"},
+      {u"a::", "264 a | 265 ::"},
       {u":p1", "266 :p1"},
       {u"?", "264 ?"},
   };

@@ -44,6 +44,69 @@ TEST(PrintedTokenText, CaseOptionsByKindAndFunctionMark) {
   }
 }
 
+// Where Transact-SQL is printed, the name of a value's member keeps its written case: SQL
+// Server matches the methods and properties of xml and CLR values by their exact case.
+TEST(PrintedTokenText, MemberNamesOfValuesKeepTheirCaseInTransactSql) {
+  OptionsGuard guard;
+  GlobalFmtOpt->keywordcs = csUppercase;
+  GlobalFmtOpt->identifiercs = csUppercase;
+  GlobalFmtOpt->functionnamecs = csInitCap;
+  struct Case {
+    const char* name;
+    std::u16string before, word, after;  // word is printed; the others lexed around it
+    TDbVendor dialect;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"method", u"x.", u"value", u"('a')", dbvMssql, u"value"},
+      {"method, blanks and comments", u"x . /* c */ ", u"GetLevel", u" -- d\n (", dbvGeneric, u"GetLevel"},
+      {"after a call", u"f().", u"STX", u", a", dbvMssql, u"STX"},
+      {"a column", u"t.", u"Col", u", a", dbvMssql, u"COL"},
+      {"a column of a name and a period", u"t.c.", u"Lat", u"", dbvMssql, u"LAT"},
+      {"a function", u"", u"MyFunc", u"(a)", dbvMssql, u"MYFUNC"},
+      {"other dialects", u"x.", u"getValue", u"('a')", dbvOracle, u"GETVALUE"},
+      {"MySQL", u"x.", u"getValue", u"('a')", dbvMysql, u"GETVALUE"},
+  };
+  for (const auto& c : cases) {
+    GlobalFmtOpt->database = c.dialect;
+    TokenFixture f;
+    f.Lex(c.before);
+    TSourceToken* word = f.Add(c.word, ttIdentifier);
+    f.Lex(c.after);
+    EXPECT_EQ(CasedTokenText(word), c.expected) << c.name;
+  }
+  // A variable's property, whichever kind the parser left on the variable; a type's method
+  // after "::" (the fixture's lexer knows neither).
+  GlobalFmtOpt->database = dbvMssql;
+  for (TLzTokenType kind : {ttSqlVar, ttIdentifier}) {
+    TokenFixture f;
+    f.Add(u"@g", kind);
+    f.Add(u".", ttPeriod);
+    EXPECT_EQ(CasedTokenText(f.Add(u"Lat", ttIdentifier)), u"Lat");
+  }
+  {
+    TokenFixture f;
+    f.Add(u"hierarchyid", ttIdentifier);
+    f.Add(u" ", ttWhitespace);
+    f.Add(u"::", ttOperator);
+    f.Lex(u" ");
+    EXPECT_EQ(CasedTokenText(f.Add(u"GetRoot", ttIdentifier)), u"GetRoot");
+  }
+  // A function-name mark does not re-case a method either; without its list a token has no
+  // neighbours, nor with a place in the list that is not its own.
+  TokenFixture f;
+  f.Lex(u"x.");
+  TSourceToken* method = f.Add(u"STDistance", ttIdentifier);
+  method->DBObjType = dotFunction;
+  f.Lex(u"(h)");
+  EXPECT_EQ(CasedTokenText(method), u"STDistance");
+  method->PosInList = 0;
+  EXPECT_EQ(CasedTokenText(method), u"Stdistance");
+  method->PosInList = 2;
+  method->OwnerList = nullptr;
+  EXPECT_EQ(CasedTokenText(method), u"Stdistance");
+}
+
 TEST(PrintedTokenText, NoChangeEverywhereGivesRawText) {
   OptionsGuard guard;
   GlobalFmtOpt->keywordcs = csNoChange;

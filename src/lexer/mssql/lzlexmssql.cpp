@@ -44,6 +44,22 @@ void TLzLexerMssql::MoneyNumber() {
   ReturnToken(tkFloat);
 }
 
+void TLzLexerMssql::LabelOrName() {
+  const char16_t next = GetChar();
+  if (next != u':') {
+    UngetChar(next);
+    return ReturnToken(tkLabel);
+  }
+  const char16_t after = GetChar();
+  UngetChar(after);
+  UngetChar(next);
+  if (after == u':') return ReturnToken(tkLabel);
+  const int32_t n = static_cast<int32_t>(MatchText.size()) - 1;
+  Less(n);
+  MatchText.resize(static_cast<size_t>(n));
+  ReturnToken(FindKeyword(MatchText, KeywordCode) ? KeywordCode : tkIdentifier);
+}
+
 // @name and @@name (digits and @ go on a name), :name, ::name, #name and $name.
 TLzSqlLexer::TRunStart TLzLexerMssql::RunStartAt(std::u16string_view Text, size_t At) const {
   auto identStart = [](char16_t C) { return IsNameLetter(C) || C == u'#' || C == u'$'; };

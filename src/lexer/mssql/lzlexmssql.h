@@ -42,6 +42,9 @@ protected:
   TRunStart RunStartAt(std::u16string_view Text, size_t At) const override;
   // '$', maybe a sign, and a number: a number token; "$1..5" leaves the "..".
   void MoneyNumber();
+  // A name and a colon: a label, unless a second colon follows (and no third), as in
+  // "hierarchyid:: GetRoot()": then the name alone, and "::" is read next.
+  void LabelOrName();
 };
 
 }  // namespace qs
