@@ -7,14 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <exception>
 
-#include "lexer/lzlexlib.h"
+#include "facade/sqltokenreader.h"
 #include "nodes/fmtopt.h"
 #include "nodes/sourcetoken.h"
-#include "parse/parserfactory.h"
-#include "rtl/exceptions.h"
-#include "rtl/memorystream.h"
 #include "text/widestrings.h"
 
 namespace qs {
@@ -59,16 +56,12 @@ size_t BreakLength(std::u16string_view s, size_t pos) {
 
 // The end of Token's text in Text when it stands at Pos, else npos. The lexer reads the
 // lines joined by CR LF, so any line break of the token matches any line break of the text.
-// The lexer also ends the last line with a line break the text may lack: a token left open
-// by the end of the input (OpenAtEnd) carries it, and it matches the end of the text.
-size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos,
-               bool OpenAtEnd = false) {
+size_t MatchAt(std::u16string_view Token, std::u16string_view Text, size_t Pos) {
   size_t i = 0, j = Pos;
   while (i < Token.size()) {
     const size_t tb = BreakLength(Token, i);
     if (tb > 0) {
       const size_t xb = BreakLength(Text, j);
-      if (xb == 0 && OpenAtEnd && j == Text.size() && i + tb == Token.size()) return j;
       if (xb == 0) return std::u16string::npos;
       i += tb;
       j += xb;
@@ -98,37 +91,23 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
     // As the facade reads SQL text: U+2028 is a character of its line.
     lines.BreakAtLineSeparator = false;
     lines.SetTextStr(Text);
-    TMemoryStream in;
-    lines.SaveToStream(in);
-    in.SetPosition(0);
-    std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(Dialect).CreateLexer();
-    if (!lexer) return runs;
-    lexer->InputStream = &in;
-    lexer->Reset();
+    // The tokens as formatting reads them: in Oracle a comment or string opened on a
+    // SQL*Plus command line ends with that line, and the lines after it are code.
+    TSqlTokenReader reader(Dialect, lines, true);
     size_t pos = 0;
-    // Line breaks the lexer delivers on their own while a name is open (MySQL backquotes)
-    // belong to the name, as the facade reads it, and go back into its text before it is
-    // looked for.
-    TLzHeldBreaks heldBreaks;
-    for (;;) {
-      TSourceToken token;
-      lexer->OpenAtEnd = false;
-      if (lexer->GetToken(token) == 0) break;
-      const bool openAtEnd = lexer->OpenAtEnd;
-      if (heldBreaks.Hold(*lexer, token)) continue;
-      std::u16string text = token.Text.str();
-      heldBreaks.PutBack(text);
+    while (const TSourceToken* token = reader.Next()) {
+      const std::u16string_view text = token->Text.view();
       if (text.empty()) continue;
       size_t start = pos;
-      size_t end = MatchAt(text, Text, start, openAtEnd);
+      size_t end = MatchAt(text, Text, start);
       for (size_t k = 1; end == std::u16string::npos && k <= ResyncWindow; ++k) {
         if (pos + k >= Text.size()) break;
         start = pos + k;
-        end = MatchAt(text, Text, start, openAtEnd);
+        end = MatchAt(text, Text, start);
       }
       if (end == std::u16string::npos) continue;
       pos = end;
-      const TSqlStyle style = StyleOfToken(token);
+      const TSqlStyle style = StyleOfToken(*token);
       if (style == ssSymbol) continue;
       if (!runs.empty() && runs.back().Style == style &&
           runs.back().Start + runs.back().Length == static_cast<int32_t>(start)) {

@@ -1,5 +1,5 @@
-// SQL colouring of the editor panes and of exported text, done by the library's own lexer of
-// the dialect in the format options, so that the colours agree with what the parser sees.
+// SQL colouring of the editor panes and of exported text, done from the tokens of the dialect in
+// the format options as the formatter reads them, so that the colours agree with what it sees.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,8 @@ struct TColouredRun {
   TSqlStyle Style = ssSymbol;
 };
 
-// Runs of Text as the lexer of Dialect reads it, in text order. Never raises: a lexer that
-// gives up leaves the rest of the text uncoloured.
+// Runs of Text as the formatter reads it in Dialect (in Oracle with its SQL*Plus command
+// lines), in text order. Never raises: a lexer that gives up leaves the rest uncoloured.
 std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Dialect);
 
 // The pane's lexer: colours the whole document with ColourSqlText for the dialect of

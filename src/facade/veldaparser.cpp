@@ -876,39 +876,43 @@ void TCustomVeldaParser::ParseStrToTokenList(TLzCustomParser* AParser, const std
   }
 }
 
-struct TRetokenizer::State {
+struct TSqlTokenReader::State {
   std::unique_ptr<LexerRun> Run;
   SqlplusLineRules Rules;
   TSourceToken Token;
   bool Oracle = false;
+  bool SqlplusEnabled = false;
   bool Done = false;
   // The last line has no line end of its own: a literal open at the end does not hold the
   // one the stream adds.
   bool LastUnended = false;
   TLzHeldBreaks HeldBreaks;
-  std::function<bool(std::u16string_view)> IsCommand;
 };
 
-TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
+TSqlTokenReader::TSqlTokenReader(TDbVendor DbVendor, const TTntStringList& Lines, bool InPlace,
+                                 bool SqlplusEnabled)
     : state_(std::make_unique<State>()) {
-  state_->Oracle = Facade.DbVendor == dbvOracle;
+  state_->Oracle = DbVendor == dbvOracle;
+  state_->SqlplusEnabled = SqlplusEnabled;
   state_->LastUnended = Lines.Count() > 0 && Lines.LineEnd(Lines.Count() - 1) == leNone;
-  state_->IsCommand = [&Facade](std::u16string_view Text) { return Facade.IsSqlplusCmd(Text); };
   try {
-    state_->Run = std::make_unique<LexerRun>(*Facade.ParserFactory, Lines, InPlace);
+    state_->Run = std::make_unique<LexerRun>(TLzParserFactory(DbVendor), Lines, InPlace);
   } catch (...) {
-    // No tokens at all: the comparison sees an empty text.
+    // No tokens at all: the reader sees an empty text.
     state_->Done = true;
   }
 }
 
-TRetokenizer::~TRetokenizer() = default;
+TSqlTokenReader::~TSqlTokenReader() = default;
 
-bool TRetokenizer::AfterDashedCommandLine() const noexcept {
+bool TSqlTokenReader::AfterDashedCommandLine() const noexcept {
   return state_->Oracle && state_->Rules.DashedLineEnds;
 }
 
-const TSourceToken* TRetokenizer::Next() {
+TRetokenizer::TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace)
+    : TSqlTokenReader(Facade.DbVendor, Lines, InPlace, Facade.SqlplusEnabled) {}
+
+const TSourceToken* TSqlTokenReader::Next() {
   State& s = *state_;
   if (s.Done) return nullptr;
   TSourceToken& t = s.Token;
@@ -938,7 +942,11 @@ const TSourceToken* TRetokenizer::Next() {
         t.Text = t.Text.view().substr(0, t.Text.size() - 2);
       const int32_t condition = s.Run->Lexer->GetStartCondition();
       openAfter_ = condition != 0 && condition != scNormal;
-      if (s.Oracle) s.Rules.Take(&t, *s.Run->Lexer, false, s.IsCommand);
+      if (s.Oracle) {
+        const bool commands = s.SqlplusEnabled;
+        s.Rules.Take(&t, *s.Run->Lexer, false,
+                     [commands](std::u16string_view Text) { return commands && IsSqlplusCommand(Text); });
+      }
       return &t;
     }
   } catch (...) {

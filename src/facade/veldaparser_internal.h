@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "facade/sqltokenreader.h"
 #include "rtl/exceptions.h"
 #include "text/textconv.h"
 
@@ -75,30 +76,11 @@ private:
   int32_t parens_ = 0;
 };
 
-// Re-reads Lines the way the facade read its input (for Oracle with the SQL*Plus line
-// rules), one token at a time into a single scratch token: the check of the output needs
-// the tokens' texts in order, not a second token list. Stops quietly where the lexer fails.
-// InPlace: Lines stay unchanged while it reads, so their storage may be read without a copy.
-class TRetokenizer {
+// Re-reads Lines the way the facade read its input, with the facade's dialect and SQL*Plus
+// setting: the check of the output needs the tokens' texts in order, not a second token list.
+class TRetokenizer : public TSqlTokenReader {
 public:
   TRetokenizer(const TCustomVeldaParser& Facade, const TTntStringList& Lines, bool InPlace);
-  ~TRetokenizer();
-  TRetokenizer(const TRetokenizer&) = delete;
-  TRetokenizer& operator=(const TRetokenizer&) = delete;
-
-  // The next token (valid until the next call), or nullptr at the end of the text or
-  // where the lexer failed.
-  const TSourceToken* Next();
-  // Whether the lexer was still inside a literal after the token Next gave last.
-  bool OpenAfter() const noexcept { return openAfter_; }
-  // Whether the line breaks Next gave last end an Oracle SQL*Plus command line that ends in
-  // "-", so that the line after them belongs to the command.
-  bool AfterDashedCommandLine() const noexcept;
-
-private:
-  struct State;
-  std::unique_ptr<State> state_;
-  bool openAfter_ = false;
 };
 
 }  // namespace qs

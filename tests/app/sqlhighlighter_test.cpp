@@ -1,6 +1,7 @@
 // The colouring of the panes: a literal or comment left open at the end of the text is
 // coloured to the end whether or not a line break follows it, in the whole text and while
-// the user types in a large pane.
+// the user types in a large pane; Oracle text is coloured as formatting reads it, SQL*Plus
+// command lines included.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/sqlhighlighter.h"
+#include "facade/facade_noloss_support.h"
 #include "nodes/fmtopt.h"
 
 namespace qs {
@@ -98,6 +100,133 @@ TEST(ColourOpenAtEnd, CommentOpenedNearTheTopOfALongScriptColoursEverythingAfter
     while (plain < text.size() && styles[plain] == ssComment) ++plain;
     EXPECT_EQ(plain, text.size()) << "end " << end.size() << ": the comment stops at unit "
                                   << plain << " of " << text.size();
+  }
+}
+
+// Text with its line breaks written as Br.
+std::u16string WithBreaks(std::u16string_view Text, std::u16string_view Br) {
+  std::u16string out;
+  for (char16_t c : Text) {
+    if (c == u'\n') out += Br;
+    else out += c;
+  }
+  return out;
+}
+
+// Scripts whose SQL*Plus command lines open a comment or string. In Oracle it ends with the
+// command's line, as formatting reads it; MSSQL has no such lines and reads on past it.
+struct TCommandLineCase {
+  const char* Name;
+  std::u16string Text;
+  // Pieces of the text (their first occurrence), each coloured wholly in the one style.
+  std::vector<std::pair<std::u16string, TSqlStyle>> Oracle, Mssql;
+};
+
+const std::vector<TCommandLineCase>& CommandLineCases() {
+  static const std::vector<TCommandLineCase> cases = {
+      {"comment opened on a PROMPT line",
+       u"PROMPT /* loading\n"
+       u"select 1 from dual;\n"
+       u"select 2 from dual; -- */",
+       {{u"PROMPT", ssKey}, {u"/* loading", ssComment}, {u"select", ssKey}, {u"1", ssNumber},
+        {u"from", ssKey}, {u"dual", ssIdentifier}, {u"2", ssNumber}, {u"-- */", ssComment}},
+       {{u"/* loading\nselect 1 from dual;\nselect 2 from dual; -- */", ssComment}}},
+      {"string opened on a REMARK line",
+       u"REMARK don't run this\n"
+       u"select 'a', x from dual;",
+       {{u"'t run this", ssString}, {u"select", ssKey}, {u"'a'", ssString}, {u"x", ssIdentifier},
+        {u"from", ssKey}},
+       {{u"'t run this\nselect '", ssString}, {u"a", ssIdentifier}, {u"', x from dual;", ssString}}},
+      {"command continued with - onto a line opening a comment",
+       u"SET PAGESIZE 100 -\n"
+       u"LINESIZE 80 /* wide\n"
+       u"select 1 from dual;",
+       {{u"SET", ssKey}, {u"/* wide", ssComment}, {u"select", ssKey}, {u"1", ssNumber}},
+       {{u"/* wide\nselect 1 from dual;", ssComment}}},
+      {"a continued command ends on the next line",
+       u"SET PAGESIZE 100 -\n"
+       u"LINESIZE 80\n"
+       u"/* still open\n"
+       u"select 1 from dual; */ select 2 from dual;",
+       {{u"/* still open\nselect 1 from dual; */", ssComment}, {u"2", ssNumber}},
+       {{u"/* still open\nselect 1 from dual; */", ssComment}, {u"2", ssNumber}}},
+      {"PL/SQL unit whose lines start with command words",
+       u"prompt creating p\n"
+       u"create or replace procedure p is\n"
+       u"  i integer;\n"
+       u"begin\n"
+       u"  i := 0;\n"
+       u"  loop\n"
+       u"    i := i + 1;\n"
+       u"    exit /* after\n"
+       u"      three rounds */ when i > 3;\n"
+       u"  end loop;\n"
+       u"  i := 'a\n"
+       u"b';\n"
+       u"end;\n"
+       u"/\n"
+       u"remark 'done\n"
+       u"select 1 from dual;",
+       {{u"prompt", ssKey}, {u"/* after\n      three rounds */", ssComment}, {u"when", ssKey},
+        {u"'a\nb'", ssString}, {u"'done", ssString}, {u"select", ssKey}, {u"dual", ssIdentifier}},
+       {{u"/* after\n      three rounds */", ssComment}, {u"when", ssKey}, {u"'a\nb'", ssString},
+        {u"'done\nselect 1 from dual;", ssString}}},
+  };
+  return cases;
+}
+
+TEST(ColourSqlplusLines, CommentOrStringOpenedOnACommandLineEndsThere) {
+  for (const TCommandLineCase& c : CommandLineCases()) {
+    for (const std::u16string br : {u"\n", u"\r\n", u"\r"}) {
+      const std::u16string text = WithBreaks(c.Text, br);
+      for (const auto& [dialect, checks] : {std::pair{dbvOracle, &c.Oracle}, std::pair{dbvMssql, &c.Mssql}}) {
+        const std::vector<TSqlStyle> styles = UnitStyles(text, dialect);
+        for (const auto& [piece, style] : *checks) {
+          const std::u16string p = WithBreaks(piece, br);
+          const size_t at = text.find(p);
+          ASSERT_NE(at, std::u16string::npos) << c.Name << ": " << Shown(p);
+          for (size_t i = at; i < at + p.size(); ++i)
+            EXPECT_EQ(styles[i], style) << c.Name << ", dialect " << int(dialect) << ", break "
+                                        << br.size() << ": " << Shown(p) << " at unit " << i - at;
+        }
+      }
+    }
+  }
+}
+
+// The panes and formatting read one token list: every comment and string the formatter's
+// tokenizer reads is coloured so, and nothing else is.
+TEST(ColourSqlplusLines, CommentsAndStringsAreThoseTheFormatterReads) {
+  for (const TCommandLineCase& c : CommandLineCases()) {
+    for (const std::u16string br : {u"\n", u"\r\n"}) {
+      const std::u16string text = WithBreaks(c.Text, br);
+      const std::vector<TSqlStyle> styles = UnitStyles(text, dbvOracle);
+      const TSourceTokenList* tokens = facadetest::ReadAsWritten(dbvOracle, text);
+      ASSERT_NE(tokens, nullptr);
+      size_t at = 0;
+      for (const TSourceToken* t : *tokens) {
+        // The stream's own line end after the last line is no unit of the text.
+        if (at >= text.size()) break;
+        if (t->TokenCode == 0) continue;
+        const std::u16string_view tt = t->Text.view();
+        // The facade's stream ends lines in CR LF, as this text does.
+        if (br == u"\n" && t->TokenType == ttNewline) {
+          at += std::count(tt.begin(), tt.end(), u'\n');
+          continue;
+        }
+        const bool comment = t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+        const bool string = t->TokenType == ttString;
+        for (size_t i = 0; i < tt.size() && at < text.size(); ++i, ++at) {
+          if (br == u"\n" && tt[i] == u'\r') {
+            --at;
+            continue;
+          }
+          EXPECT_EQ(styles[at] == ssComment, comment) << c.Name << ": " << Shown(t->Text.str());
+          EXPECT_EQ(styles[at] == ssString, string) << c.Name << ": " << Shown(t->Text.str());
+        }
+      }
+      EXPECT_EQ(at, text.size()) << c.Name;
+    }
   }
 }
 
