@@ -742,11 +742,21 @@ constexpr int32_t kLongRun = 16;
 // What one read of a run tells, so that every cut of it costs no more than its token: the
 // positions below count from the run's first character; the run's character after its last
 // (U+0000 when none was read) ends Text.
+//
+// A long run's facts are kept while its tokens are taken, and found again by where the run
+// waits: the line it was read in (LineGeneration, which every line read and every Reset
+// changes) and the push-back index of its first character. The index alone is no key: a run
+// on a later line can wait at the same index, or overlap the old one, with other characters.
+// The answers of ReachesPastRun (LastNotIn) are kept per predicate, keyed by its identity (a
+// function's address, or its lambda's type); that assumes the answer depends on each
+// character alone, never on the lexer's state or the position. The run a predicate is asked
+// about is known by the address of the view it is given (RunOffsetOf): a view of Text that
+// ends where Text ends; any other text is read as it stands.
 struct TLzSqlLexer::TRunFacts {
   std::u16string Text;
   int32_t Length = 0;
   // Where a long run waits on the push-back stack: the generation it was read in and the
-  // stack index of its first character.
+  // stack index of its first character (the key above).
   uint32_t Generation = 0;
   int32_t Top = -1;
   std::vector<int32_t> SameBefore;        // characters right before i equal to it (0..Length)

@@ -389,7 +389,8 @@ protected:
   }
   // Whether the characters from From on that Part takes reach past the run, to the character
   // after it: a variable such as "@@" alone is no longer than the run and stays in it. On
-  // the run being cut, the answer for a predicate is found once per run.
+  // the run being cut, the answer for a predicate is found once per run, kept under the
+  // predicate's identity: Part must answer from the character alone.
   template <class IsPart>
   bool ReachesPastRun(std::u16string_view Text, size_t From, IsPart Part) const {
     if (From >= Text.size()) return true;
@@ -445,8 +446,9 @@ private:
   bool CachedLastNotIn(const void* Key, int32_t& Last) const;
   void CacheLastNotIn(const void* Key, int32_t Last) const;
 
-  // The facts of a long run read once (kept while the run is cut), of a short one read now,
-  // and the ones the current cut asks.
+  // The facts of a long run read once (kept while the run is cut, keyed by its line and its
+  // push-back index: see TRunFacts), of a short one read now, and the ones the current cut
+  // asks.
   std::unique_ptr<TRunFacts> longRun_, shortRun_;
   mutable TRunFacts* cutFacts_ = nullptr;
   // Set while TakeLongRun has OperatorRun cut the long run at this offset.
