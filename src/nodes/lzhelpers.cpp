@@ -469,17 +469,6 @@ std::u16string TrimTrailingBlanks(const std::u16string& Text) {
   return Text.substr(0, e);
 }
 
-bool MysqlDashesComment(std::u16string_view Text, size_t At) {
-  const char16_t c = At + 2 < Text.size() ? Text[At + 2] : u'\0';
-  return c <= u' ' || c == 0x7F;
-}
-
-size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes) {
-  size_t i = From;
-  while (i < Text.size() && Text[i] != Quote) i += Escapes && Text[i] == u'\\' ? 2 : 1;
-  return i < Text.size() ? i : std::u16string_view::npos;
-}
-
 int32_t TrailingLineFeedCount(const std::u16string& Text) {
   int32_t count = 0;
   for (size_t e = Text.size(); e > 0; --e) {

@@ -43,18 +43,12 @@ namespace {
 template <class CharAt>
 bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
   auto at = [&](size_t I) { return I < N ? At(I) : u'\0'; };
-  // The end of a quote opened before From: its closing quote, or N.
-  auto quoteEnd = [&](size_t From, char16_t Quote, bool Escapes) {
-    size_t i = From;
-    while (i < N && at(i) != Quote) i += Escapes && at(i) == u'\\' ? 2 : 1;
-    return i < N ? i : N;
-  };
+  constexpr size_t npos = std::u16string_view::npos;
   for (size_t i = 0; i < N; ++i) {
     const char16_t c = at(i);
     if (c == u'#') return false;
     if (c == u'-' && at(i + 1) == u'-') {
-      const char16_t third = at(i + 2);
-      if (i + 2 >= N || third <= u' ' || third == 0x7F) return false;
+      if (MysqlDashesComment(At, N, i)) return false;
       if (Dashes) Dashes->push_back(i);
     }
     if (c == u'/' && at(i + 1) == u'*') {
@@ -65,9 +59,10 @@ bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
       i = e + 1;
     } else if (c == u'\'' || c == u'"' || c == u'`') {
       // A doubled quote goes on; backquoted names have no escapes.
-      size_t j = quoteEnd(i + 1, c, c != u'`');
-      while (j < N && at(j + 1) == c) j = quoteEnd(j + 2, c, c != u'`');
-      if (j >= N) return true;
+      const bool escapes = c != u'`';
+      size_t j = QuoteEnd(At, N, i + 1, c, escapes);
+      while (j != npos && at(j + 1) == c) j = QuoteEnd(At, N, j + 2, c, escapes);
+      if (j == npos) return true;
       i = j;
     }
   }
@@ -78,9 +73,9 @@ bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
 
 void TLzLexerMySQL::DashComment() {
   // The two dashes are taken (MatchText); their line waits on the stack.
-  const char16_t third = PushBackCount() > 0 ? PendingAt(PushBackCount() - 1) : u'\0';
-  const char16_t dashes[3] = {u'-', u'-', third};
-  if (MysqlDashesComment(std::u16string_view(dashes, third != 0 ? 3 : 2)) || !DashesOpenPastLineEnd()) {
+  const int32_t next = PushBackCount() - 1;
+  if (MysqlDashesComment([&](size_t I) { return I < 2 ? u'-' : PendingAt(next); }, next >= 0 ? 3 : 2, 0) ||
+      !DashesOpenPastLineEnd()) {
     TakeRestOfLine();
     return ReturnToken(tkLineComment);
   }
