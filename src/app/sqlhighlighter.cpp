@@ -103,6 +103,9 @@ std::vector<TColouredRun> ColourSqlText(const std::u16string& Text, TDbVendor Di
     in.SetPosition(0);
     std::unique_ptr<TLzCustomLexer> lexer = TLzParserFactory(Dialect).CreateLexer();
     if (!lexer) return runs;
+    // A MySQL line comment goes on past a lone CR, which the stream writes as CR LF.
+    const std::vector<uint8_t> loneCr = lines.LoneCrLines();
+    if (!loneCr.empty()) lexer->LoneCrLineEnds = &loneCr;
     lexer->InputStream = &in;
     lexer->Reset();
     size_t pos = 0;

@@ -76,12 +76,17 @@ void TLzLexerMySQL::DashComment() {
   const int32_t next = PushBackCount() - 1;
   if (MysqlDashesComment([&](size_t I) { return I < 2 ? u'-' : PendingAt(next); }, next >= 0 ? 3 : 2, 0) ||
       !DashesOpenPastLineEnd()) {
-    TakeRestOfLine();
+    TakeToLineFeed();
     return ReturnToken(tkLineComment);
   }
   Less(1);
   MatchText.resize(1);
   ReturnChar(u'-');
+}
+
+void TLzLexerMySQL::HashComment() {
+  TakeToLineFeed();
+  ReturnToken(tkLineComment);
 }
 
 bool TLzLexerMySQL::DashesOpenPastLineEnd() {
@@ -91,14 +96,25 @@ bool TLzLexerMySQL::DashesOpenPastLineEnd() {
   if (static_cast<size_t>(first) < dashGeneration_.size() && dashGeneration_[static_cast<size_t>(first)] == generation)
     return dashOpens_[static_cast<size_t>(first)] != 0;
   auto at = [&](size_t I) { return I < 2 ? u'-' : PendingAt(first - static_cast<int32_t>(I)); };
+  // The comment these dashes would start runs to the line feed that ends the line being read,
+  // unless that line ends in a lone CR of the text: then the lines after it are read too.
   size_t n = 2;
   while (first - static_cast<int32_t>(n) >= 0) {
-    const char16_t c = at(n);
-    if (c == u'\r' || c == u'\n' || c == 0) break;
+    const int32_t index = first - static_cast<int32_t>(n);
+    const char16_t c = PendingAt(index);
+    if (c == u'\n' || c == 0 || AtLoneCrLineEnd(index)) break;
     ++n;
   }
   dashesRead_.clear();
-  const bool opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
+  bool opens;
+  if (first - static_cast<int32_t>(n) >= 0 && AtLoneCrLineEnd(first - static_cast<int32_t>(n))) {
+    const std::u16string text = u"--" + TextToLineFeed(first - 2);
+    opens = ReadsOpenPastLineEnd([&](size_t I) { return text[I]; }, text.size(), &dashesRead_);
+    // Only dashes on the line being read wait on the stack.
+    std::erase_if(dashesRead_, [n](size_t I) { return I >= n; });
+  } else {
+    opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
+  }
   if (dashGeneration_.size() <= static_cast<size_t>(first)) {
     dashGeneration_.resize(static_cast<size_t>(first) + 1, 0);
     dashOpens_.resize(static_cast<size_t>(first) + 1, 0);
