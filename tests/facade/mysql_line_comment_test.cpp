@@ -182,5 +182,18 @@ TEST(MysqlLineComment, TheTextAfterTheCrIsNoStatement) {
   }
 }
 
+// A lone CR still counts as a line end for the lines that errors name.
+TEST(MysqlLineComment, ErrorsCountALoneCrAsALineEnd) {
+  FmtOptGuard guard;
+  for (const char16_t* sql : {u"select a # x\ry\nfrom from t;\n", u"select a -- x\r\ry\r\nfrom from t;\r\n"}) {
+    SCOPED_TRACE(Shown(sql));
+    SetOptions(dbvMysql, Layouts()[0]);
+    auto f = FacadeOver(dbvMysql, sql);
+    ASSERT_EQ(f->PrettyPrint(), 1);
+    EXPECT_EQ(f->SyntaxErrors[1].TokenText, u"from");
+    EXPECT_EQ(f->SyntaxErrors[1].Line, std::u16string_view(sql).starts_with(u"select a #") ? 3 : 4);
+  }
+}
+
 }  // namespace
 }  // namespace qs::facadetest
