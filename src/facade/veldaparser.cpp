@@ -54,6 +54,7 @@ constexpr std::array<std::u16string_view, 77> SqlplusCommandWords = {
 struct LexerRun {
   std::unique_ptr<TLzCustomLexer> Lexer;
   TMemoryStream In, Echo, Aux;
+  std::vector<uint8_t> LoneCr;
 
   // InPlace: Lines stay unchanged while the lexer runs.
   LexerRun(const TLzParserFactory& Factory, const TTntStringList& Lines, bool InPlace)
@@ -64,6 +65,10 @@ struct LexerRun {
     if (!image.empty()) In.ViewBytes(image.data(), image.size() * sizeof(char16_t));
     else const_cast<TTntStringList&>(Lines).SaveToStream(In);
     In.SetPosition(0);
+    // The stream ends every line in CR LF: a comment that only a line feed ends reads on
+    // past the lone CRs of the lines.
+    LoneCr = Lines.LoneCrLines();
+    if (!LoneCr.empty()) Lexer->LoneCrLineEnds = &LoneCr;
     Lexer->InputStream = &In;
     Lexer->EchoStream = &Echo;
     Lexer->AuxStream = &Aux;
@@ -392,6 +397,7 @@ int32_t TCustomVeldaParser::ReadInput() {
   }
   NoteStreamLineEnds();
   InputStream->SetPosition(0);
+  Lexer->LoneCrLineEnds = loneCrLines_.empty() ? nullptr : &loneCrLines_;
   Lexer->InputStream = InputStream.get();
   Lexer->EchoStream = EchoStream.get();
   Lexer->AuxStream = AuxStream.get();
@@ -437,6 +443,7 @@ void TCustomVeldaParser::Tokenize() {
 void TCustomVeldaParser::NoteStreamLineEnds() {
   streamLineEnds_.clear();
   streamBreak_ = 0;
+  loneCrLines_ = SqlText->LoneCrLines();
   if (!SqlText->HasOwnLineEnds()) return;
   // The stream ends every line in CR LF (no line holds a break of its own by now); the table
   // says, for each of its line feeds in turn, what the input had there.
@@ -698,6 +705,34 @@ struct SqlplusLineRules {
   }
 };
 
+// Writes the line comment Text, which stands at the end of line First of Lines, as a block
+// comment in place. A MySQL line comment runs on past lone CRs: its text then holds the CR LF
+// of each (as the lexer read the lines) and takes the next lines whole. False where the lines
+// do not hold it so; they are left as they stand.
+bool WrapLineCommentInLines(TTntStringList& Lines, int32_t First, std::u16string_view Text) {
+  std::vector<std::u16string_view> parts;
+  for (size_t from = 0;;) {
+    const size_t at = Text.find(u"\r\n", from);
+    parts.push_back(Text.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from));
+    if (at == std::u16string_view::npos) break;
+    from = at + 2;
+  }
+  const int32_t last = First + static_cast<int32_t>(parts.size()) - 1;
+  if (Text.empty() || First < 0 || last >= Lines.Count()) return false;
+  const std::u16string head = Lines.Get(First);
+  if (!std::u16string_view(head).ends_with(parts[0])) return false;
+  for (int32_t i = First; i < last; ++i)
+    if (Lines.LineEnd(i) != leCr || (i > First && Lines.LineAt(i) != parts[static_cast<size_t>(i - First)]))
+      return false;
+  if (last > First && Lines.LineAt(last) != parts.back()) return false;
+  const std::u16string close = u" */";
+  Lines.Put(First, head.substr(0, head.size() - parts[0].size()) + u"/* " + LineCommentInBlock(parts[0]) +
+                       (last == First ? close : u""));
+  for (int32_t i = First + 1; i <= last; ++i)
+    Lines.Put(i, LineCommentInBlock(parts[static_cast<size_t>(i - First)]) + (i == last ? close : u""));
+  return true;
+}
+
 }  // namespace
 
 void TCustomVeldaParser::TokenizeOracle() {
@@ -732,10 +767,7 @@ void TCustomVeldaParser::WrapLineComments(TTntStringList& Lines) const {
       std::u16string text = t->Text.str();
       while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.pop_back();
       // A line comment runs to its line end; anything else is left as it stands.
-      const std::u16string l = Lines.Get(line - 1);
-      if (!text.empty() && l.size() >= text.size() &&
-          l.compare(l.size() - text.size(), text.size(), text) == 0)
-        Lines.Put(line - 1, l.substr(0, l.size() - text.size()) + u"/* " + LineCommentInBlock(text) + u" */");
+      WrapLineCommentInLines(Lines, line - 1, text);
     }
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
@@ -829,7 +861,11 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
       if (layout && !inLineComment) result.insert(line);
       if (layout && semicolonLast) semicolonEnd = line;
       semicolonLast = false;
-      inLineComment = false;
+      // A MySQL line comment ends at a line feed alone, and the lone CRs before it stay: joined
+      // there, the words after them would go into the comment.
+      inLineComment = (!layout && (t->TokenCode == tkLineComment || t->TokenType == ttLineComment)) ||
+                      (inLineComment && DbVendor == dbvMysql && line >= 1 && line <= Lines.Count() &&
+                       Lines.LineEnd(line - 1) == leCr);
       ++line;
       if (!layout) note(line, u"*");
       if (!layout && line >= 0 && static_cast<size_t>(line) < startsInToken.size()) startsInToken[line] = true;

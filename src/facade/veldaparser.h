@@ -240,6 +240,9 @@ private:
   // For each line feed of the input stream in turn, the TLineEnd the input had there; empty
   // when every line ended in CR LF.
   std::vector<uint8_t> streamLineEnds_;
+  // Per line of the input stream, 1 where the input ended it in a lone CR; empty when none
+  // did. The lexer reads it (LoneCrLineEnds).
+  std::vector<uint8_t> loneCrLines_;
   // Line feeds of the stream the tokens read so far hold.
   size_t streamBreak_ = 0;
   void NoteStreamLineEnds();

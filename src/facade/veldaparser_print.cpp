@@ -150,10 +150,11 @@ void TCustomVeldaParser::ProtectLineBreaks() {
   crMark_ = lfMark_ = keptEndMark_ = keptCrMark_ = 0;
   breaksUnmarked_ = false;
   std::vector<TSourceToken*> tokens;
-  // Block comments too: re-indenting their inner lines would push them further right each
-  // time a text is formatted again. A line comment never holds a line break.
+  // Comments too: re-indenting a block comment's inner lines would push them further right
+  // each time a text is formatted again, and a MySQL line comment runs on past a lone CR,
+  // which cut as a line end would end it.
   for (TSourceToken* t : *SourceTokens)
-    if (t->TokenCode != 0 && (t->IsSolid() || t->TokenType == ttBlockComment) &&
+    if (t->TokenCode != 0 && (t->IsSolid() || t->TokenType == ttBlockComment || t->TokenType == ttLineComment) &&
         t->Text.view().find_first_of(u"\r\n") != std::u16string::npos)
       tokens.push_back(t);
   // Folded output needs one more unit, for the line ends of kept statements.

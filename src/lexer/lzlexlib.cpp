@@ -295,6 +295,78 @@ void TLzCustomLexer::TakeRestOfLine() {
   if (!MatchText.empty()) LastChar = MatchText.back();
 }
 
+char16_t TLzCustomLexer::UnreadAt(int64_t Index) const noexcept {
+  if (!InputStream || Index < 0) return 0;
+  const int64_t at = std::max<int64_t>(InputStream->Position(), 2) + 2 * Index;
+  if (at + 1 >= InputStream->Size()) return 0;
+  const uint8_t* m = InputStream->Memory();
+  return static_cast<char16_t>(m[at] | (static_cast<unsigned>(m[at + 1]) << 8));
+}
+
+template <class TEach>
+void TLzCustomLexer::EachToLineFeed(int32_t From, TEach&& Each) const {
+  int32_t i = std::min(From, PushBackCount_ - 1);
+  for (; i >= 0; --i) {
+    const char16_t c = PushBackBuffer_[i];
+    if (c == kLf || c == 0) return;
+    if (AtLoneCrLineEnd(i)) break;
+    if (!Each(c)) return;
+  }
+  if (i < 0 || !Each(kCr)) return;
+  // The lines not yet read, for as long as each ends in a lone CR; the stream ends each in
+  // CR LF.
+  int32_t line = LineNo + 1;
+  for (int64_t k = 0;; ++k) {
+    const char16_t c = UnreadAt(k);
+    if (c == kLf || c == 0) return;
+    if (c == kCr && UnreadAt(k + 1) == kLf) {
+      if (!LoneCrLine(line)) return;
+      ++line;
+      ++k;
+    }
+    if (!Each(c)) return;
+  }
+}
+
+std::u16string TLzCustomLexer::TextToLineFeed(int32_t From) const {
+  std::u16string text;
+  EachToLineFeed(From, [&text](char16_t C) {
+    text.push_back(C);
+    return true;
+  });
+  return text;
+}
+
+void TLzCustomLexer::TakeToLineFeed() {
+  auto trailing = [](char16_t C) { return C == kCr || C == u' ' || C == u'\t'; };
+  // Set while the CRs and blanks being taken are known to have more of the comment after them.
+  bool more = false;
+  while (PushBackCount_ > 0) {
+    const int32_t top = PushBackCount_ - 1;
+    const char16_t c = PushBackBuffer_[top];
+    if (c == kLf || c == 0) break;
+    if (c == kCr && !more) {
+      EachToLineFeed(top, [&](char16_t U) { return !(more = !trailing(U)); });
+      if (!more) break;
+    }
+    if (AtLoneCrLineEnd(top)) {
+      // The comment goes on in the next line: what follows the CR was found there.
+      MatchText += u"\r\n";
+      PushBackCount_ = 0;
+      if (EndOfStream(InputStream)) break;
+      PushLine();
+      ++LineNo;
+      ColumnNo = 1;
+      continue;
+    }
+    --PushBackCount_;
+    ++ColumnNo;
+    MatchText.push_back(c);
+    if (!trailing(c)) more = false;
+  }
+  if (!MatchText.empty()) LastChar = MatchText.back();
+}
+
 bool TLzCustomLexer::TakeLongRun(const TLzDenseTransitions&) { return false; }
 
 void TLzCustomLexer::NewToken() {
@@ -742,11 +814,21 @@ constexpr int32_t kLongRun = 16;
 // What one read of a run tells, so that every cut of it costs no more than its token: the
 // positions below count from the run's first character; the run's character after its last
 // (U+0000 when none was read) ends Text.
+//
+// A long run's facts are kept while its tokens are taken, and found again by where the run
+// waits: the line it was read in (LineGeneration, which every line read and every Reset
+// changes) and the push-back index of its first character. The index alone is no key: a run
+// on a later line can wait at the same index, or overlap the old one, with other characters.
+// The answers of ReachesPastRun (LastNotIn) are kept per predicate, keyed by its identity (a
+// function's address, or its lambda's type); that assumes the answer depends on each
+// character alone, never on the lexer's state or the position. The run a predicate is asked
+// about is known by the address of the view it is given (RunOffsetOf): a view of Text that
+// ends where Text ends; any other text is read as it stands.
 struct TLzSqlLexer::TRunFacts {
   std::u16string Text;
   int32_t Length = 0;
   // Where a long run waits on the push-back stack: the generation it was read in and the
-  // stack index of its first character.
+  // stack index of its first character (the key above).
   uint32_t Generation = 0;
   int32_t Top = -1;
   std::vector<int32_t> SameBefore;        // characters right before i equal to it (0..Length)

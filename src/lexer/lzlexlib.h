@@ -176,6 +176,11 @@ public:
   TMemoryStream* EchoStream = nullptr;
   // Kept for the facade; the lexer does not use it. Not owned.
   TMemoryStream* AuxStream = nullptr;
+  // Per line of the input stream (the first at 0): nonzero where the CR LF that ends it stands
+  // for a lone CR of the text the stream was written from, as the facade writes every line
+  // end as CR LF. Only a comment that a line feed alone ends reads it. Null: none does. Not
+  // owned.
+  const std::vector<uint8_t>* LoneCrLineEnds = nullptr;
 
   // --- state ---
   std::u16string MatchText;     // text of the current match, as delivered
@@ -227,6 +232,15 @@ protected:
   void TakePending(int32_t N);
   // Appends the characters waiting up to the line's end (CR or LF) to MatchText, taking them.
   void TakeRestOfLine();
+  // The same for a line comment that only a line feed ends: a CR is its text where more of it
+  // follows before the line feed, a lone CR of the text (LoneCrLineEnds) too, with the lines
+  // after it. CRs and blanks with nothing after them before the line feed or the end are the
+  // line's end, not the comment's: the layout writes its own there.
+  void TakeToLineFeed();
+  // The text from push-back index From (the next character is at PushBackCount() - 1) up to the
+  // line feed that ends a line comment there, with a lone CR of the text as CR alone. A caller
+  // reads the stack itself and asks this only where the line ends in such a CR (AtLoneCrLineEnd).
+  std::u16string TextToLineFeed(int32_t From) const;
   // Changes with every line read and every Reset: while it stays, a character waiting at a
   // push-back index is the same character of the text.
   uint32_t LineGeneration() const noexcept { return LineGeneration_; }
@@ -243,6 +257,21 @@ protected:
   // Puts the next line of the input on the push-back stack: its line feed first, then its
   // characters from the last to the first.
   void PushLine();
+  // Whether input line Line (counted from 1, as LineNo) ends in a CR LF that stands for a lone CR.
+  bool LoneCrLine(int32_t Line) const noexcept {
+    return LoneCrLineEnds && Line >= 1 && static_cast<size_t>(Line) <= LoneCrLineEnds->size() &&
+           (*LoneCrLineEnds)[static_cast<size_t>(Line) - 1] != 0;
+  }
+  // Whether the stack's last two entries are the CR LF of a line ending in a lone CR.
+  bool AtLoneCrLineEnd(int32_t Index) const noexcept {
+    return Index == 1 && PushBackBuffer_[1] == u'\r' && PushBackBuffer_[0] == u'\n' && LoneCrLine(LineNo);
+  }
+  // Unit Index of the input past the lines read so far; U+0000 beyond its end.
+  char16_t UnreadAt(int64_t Index) const noexcept;
+  // Calls Each with every unit from push-back index From to the line feed that ends a line
+  // comment there, a lone CR of the text (its CR LF) as CR alone; Each returns false to stop.
+  template <class TEach>
+  void EachToLineFeed(int32_t From, TEach&& Each) const;
   // GetChar with an empty buffer: reads the next line into it first.
   char16_t GetCharFromLine();
   bool EndOfStream(TMemoryStream* Stream) const;
@@ -389,7 +418,8 @@ protected:
   }
   // Whether the characters from From on that Part takes reach past the run, to the character
   // after it: a variable such as "@@" alone is no longer than the run and stays in it. On
-  // the run being cut, the answer for a predicate is found once per run.
+  // the run being cut, the answer for a predicate is found once per run, kept under the
+  // predicate's identity: Part must answer from the character alone.
   template <class IsPart>
   bool ReachesPastRun(std::u16string_view Text, size_t From, IsPart Part) const {
     if (From >= Text.size()) return true;
@@ -445,8 +475,9 @@ private:
   bool CachedLastNotIn(const void* Key, int32_t& Last) const;
   void CacheLastNotIn(const void* Key, int32_t Last) const;
 
-  // The facts of a long run read once (kept while the run is cut), of a short one read now,
-  // and the ones the current cut asks.
+  // The facts of a long run read once (kept while the run is cut, keyed by its line and its
+  // push-back index: see TRunFacts), of a short one read now, and the ones the current cut
+  // asks.
   std::unique_ptr<TRunFacts> longRun_, shortRun_;
   mutable TRunFacts* cutFacts_ = nullptr;
   // Set while TakeLongRun has OperatorRun cut the long run at this offset.

@@ -81,7 +81,8 @@ int32_t NonBlankCount(std::u16string_view s, size_t At) {
 
 // Tracks, line by line, whether the text so far ends inside a "--" comment, so that
 // folding never pulls the next line into a comment. Quotes and block comments carry
-// over line ends, read as the dialect's lexer reads them; a line comment ends with its line.
+// over line ends, read as the dialect's lexer reads them; a line comment ends with its line,
+// but in MySQL only a line feed ends one: past a lone CR the next line is comment text too.
 class LineCommentTracker {
 public:
   explicit LineCommentTracker(int32_t dialect)
@@ -91,8 +92,10 @@ public:
         bracketsDouble_(ReadsTransactSql(dialect)),
         nests_(dialect != dbvOracle && dialect != dbvMysql) {}
 
-  // Feeds one line; returns true when it ends inside a line comment.
-  bool Feed(const std::u16string& line) {
+  // Feeds one line, which ends in a lone CR when LoneCr; returns true when it ends inside a
+  // line comment.
+  bool Feed(const std::u16string& line, bool LoneCr = false) {
+    if (state_ == kLine) return LineComment(LoneCr);
     // A MySQL "--" with no blank or control character after it: the lexer reads it as two
     // minus signs only when the rest of the line, read on as code, opens a quote or a
     // comment past the line end, and as a comment otherwise.
@@ -103,9 +106,9 @@ public:
       char16_t next = i + 1 < n ? line[i + 1] : 0;
       switch (state_) {
         case kCode:
-          if (c == u'#' && mysql_) return commentAt_ = i, true;
+          if (c == u'#' && mysql_) return commentAt_ = i, LineComment(LoneCr);
           if (c == u'-' && next == u'-') {
-            if (!mysql_ || MysqlDashesComment(line, i)) return commentAt_ = i, true;
+            if (!mysql_ || MysqlDashesComment(line, i)) return commentAt_ = i, LineComment(LoneCr);
             if (!dashes) commentAt_ = i;
             dashes = true;
           } else if (c == u'/' && next == u'*') {
@@ -157,17 +160,27 @@ public:
             ++i;
           }
           break;
+        case kLine:
+          break;
       }
     }
-    return dashes && state_ == kCode;
+    return dashes && state_ == kCode && LineComment(LoneCr);
   }
 
   // Whether the text fed so far ends inside a string or a quoted name.
-  bool InQuotes() const { return state_ != kCode && state_ != kBlock; }
+  bool InQuotes() const { return state_ != kCode && state_ != kBlock && state_ != kLine; }
+  // Whether the text fed so far ends inside a MySQL line comment that goes on past a lone CR.
+  bool InLineComment() const { return state_ == kLine; }
   // Where the line comment that ended the last line fed starts, when Feed said so.
   size_t CommentAt() const { return commentAt_; }
 
 private:
+  // A line comment up to the line's end: in MySQL it goes on past a lone CR.
+  bool LineComment(bool LoneCr) {
+    state_ = mysql_ && LoneCr ? kLine : kCode;
+    return true;
+  }
+
   // Oracle's q'<delimiter>...<delimiter>' (also nq'...') starts where no name, bind or
   // substitution variable goes on before the q, and its delimiter is no blank.
   static bool QStringStart(const std::u16string& Line, size_t Q) {
@@ -182,7 +195,7 @@ private:
              before == u'&' || before == u':' || before >= 0x80);
   }
 
-  enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack, kQString } state_ = kCode;
+  enum State { kCode, kBlock, kSingle, kDouble, kBracket, kBack, kQString, kLine } state_ = kCode;
   int32_t depth_ = 0;
   size_t commentAt_ = 0;
   char16_t close_ = 0;  // the closing delimiter of an open q'...' string
@@ -473,17 +486,6 @@ std::u16string TrimTrailingBlanks(const std::u16string& Text) {
   return Text.substr(0, e);
 }
 
-bool MysqlDashesComment(std::u16string_view Text, size_t At) {
-  const char16_t c = At + 2 < Text.size() ? Text[At + 2] : u'\0';
-  return c <= u' ' || c == 0x7F;
-}
-
-size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes) {
-  size_t i = From;
-  while (i < Text.size() && Text[i] != Quote) i += Escapes && Text[i] == u'\\' ? 2 : 1;
-  return i < Text.size() ? i : std::u16string_view::npos;
-}
-
 int32_t TrailingLineFeedCount(const std::u16string& Text) {
   int32_t count = 0;
   for (size_t e = Text.size(); e > 0; --e) {
@@ -569,21 +571,33 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   // Whether the last output line ends a statement kept to the end of its line.
   bool lastKept = false;
   const bool goDialect = ReadsTransactSql(dialect);
-  auto take = [&](const std::u16string& raw, bool keptEnd) {
+  auto take = [&](const std::u16string& raw, bool keptEnd, bool loneCr) {
     // Line breaks inside a token come here as marks, so a line that ends inside quotes
     // holds text that runs to its line end (a SQL*Plus command's): its blanks are the
     // quoted text's, and a line joined onto it would become part of it. Such lines are
     // kept as they stand, and so is every line after them that the quotes seem to cover.
     const bool quotedBefore = comments.InQuotes();
-    const bool inComment = comments.Feed(raw);
+    // A MySQL line comment goes on past a lone CR: the line after it is the comment's text
+    // and goes onto its line after that CR, which a line break of the list would end.
+    const bool commentBefore = comments.InLineComment();
+    const bool inComment = comments.Feed(raw, loneCr);
     const bool quotedAfter = comments.InQuotes();
-    // Units up to the blank go from both ends, outside quotes.
+    const bool commentAfter = comments.InLineComment();
+    // Units up to the blank go from both ends, outside quotes and comments.
     size_t b = 0, e = raw.size();
-    if (!quotedBefore)
+    if (!quotedBefore && !commentBefore)
       while (b < e && raw[b] <= u' ') ++b;
-    if (!quotedAfter)
+    if (!quotedAfter && !commentAfter)
       while (e > b && raw[e - 1] <= u' ') --e;
     const std::u16string line = raw.substr(b, e - b);
+    if (commentBefore && !out.empty()) {
+      out.back() += u'\r';
+      out.back() += line;
+      lastInComment = inComment;
+      lastAlone = false;
+      lastKept = keptEnd;
+      return;
+    }
     // An empty line adds nothing: joined as a blank it would leave a second blank (or a
     // trailing one) that the next run trims away, so the output would not be stable.
     if (line.empty() && !quotedBefore) {
@@ -608,10 +622,10 @@ void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength)
   for (int32_t i = 0; i < count; ++i) {
     std::u16string raw = Lines.Get(i);
     for (size_t at; mark && (at = raw.find(mark)) != std::u16string::npos;) {
-      take(raw.substr(0, at), true);
+      take(raw.substr(0, at), true, false);
       raw.erase(0, at + 1);
     }
-    take(raw, false);
+    take(raw, false, Lines.LineEnd(i) == leCr);
   }
   TTntStringList folded;
   for (const std::u16string& s : out) folded.Add(s);

@@ -302,12 +302,32 @@ std::u16string TrimQuotedChar(const std::u16string& Text, char16_t Ch);
 std::u16string PadToWidth(int32_t Width, const std::u16string& Text, bool PadRight);
 // Text without trailing blanks and units below 10 (CR and LF stay).
 std::u16string TrimTrailingBlanks(const std::u16string& Text);
-// Whether the "--" at At of Text starts a comment in MySQL: a blank, a control character or
-// the end of the text follows the dashes. Otherwise MySQL reads two minus signs.
-bool MysqlDashesComment(std::u16string_view Text, size_t At = 0);
-// The first Quote in Text from From on that no backslash before it escapes (when Escapes),
-// or npos.
-size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes);
+// Whether the "--" at At of a text of Size units starts a comment in MySQL: a blank, a control
+// character or the end of the text follows the dashes. Otherwise MySQL reads two minus signs.
+// Unit(I) gives unit I of the text, I < Size: the lexer reads its push-back stack so.
+template <class TUnit>
+constexpr bool MysqlDashesComment(TUnit Unit, size_t Size, size_t At) {
+  const char16_t c = At + 2 < Size ? Unit(At + 2) : u'\0';
+  return c <= u' ' || c == 0x7F;
+}
+inline bool MysqlDashesComment(std::u16string_view Text, size_t At = 0) {
+  return MysqlDashesComment([Text](size_t I) { return Text[I]; }, Text.size(), At);
+}
+// The first Quote of a text of Size units (Unit as above) from From on that no backslash
+// before it escapes (when Escapes), or npos.
+template <class TUnit>
+constexpr size_t QuoteEnd(TUnit Unit, size_t Size, size_t From, char16_t Quote, bool Escapes) {
+  size_t i = From;
+  while (i < Size) {
+    const char16_t c = Unit(i);
+    if (c == Quote) return i;
+    i += Escapes && c == u'\\' ? 2 : 1;
+  }
+  return std::u16string_view::npos;
+}
+inline size_t QuoteEnd(std::u16string_view Text, size_t From, char16_t Quote, bool Escapes) {
+  return QuoteEnd([Text](size_t I) { return Text[I]; }, Text.size(), From, Quote, Escapes);
+}
 // LF units in the trailing run of LF, CR and blank units.
 int32_t TrailingLineFeedCount(const std::u16string& Text);
 // How the tools that run Transact-SQL scripts read a line that starts in code (not inside a

@@ -663,6 +663,14 @@ TLineEnd TTntStringList::LineEnd(int32_t Index) const {
   return LineEnds.empty() ? leCrLf : static_cast<TLineEnd>(LineEnds[static_cast<size_t>(Index)]);
 }
 
+std::vector<uint8_t> TTntStringList::LoneCrLines() const {
+  std::vector<uint8_t> lone;
+  if (std::find(LineEnds.begin(), LineEnds.end(), uint8_t{leCr}) == LineEnds.end()) return lone;
+  lone.reserve(LineEnds.size());
+  for (uint8_t end : LineEnds) lone.push_back(end == leCr ? 1 : 0);
+  return lone;
+}
+
 std::u16string TTntStringList::TextWithLineEnds() const {
   if (LineEnds.empty()) return GetTextStr();
   std::u16string text;

@@ -199,6 +199,8 @@ public:
   TLineEnd LineEnd(int32_t Index) const;
   // Whether some line ended otherwise than in CR LF.
   bool HasOwnLineEnds() const noexcept { return !LineEnds.empty(); }
+  // Per line, 1 where it ended in a lone CR, else 0; empty when no line did.
+  std::vector<uint8_t> LoneCrLines() const;
   // The lines, each followed by its own line end: the text as it was cut, for lines that
   // hold no line break themselves.
   std::u16string TextWithLineEnds() const;

@@ -71,25 +71,36 @@ struct CommentCase {
 
 // Place with "<c>" replaced by the comment, in each line-end style and layout: the request
 // succeeds and the output keeps every token, holds the comment as written and, left a line
-// comment, ends its line there; read again, the output gives itself back.
+// comment, ends its line there; read again, the output gives itself back. MySQL ends a line
+// comment at a line feed alone: in a CR-only text it takes the rest of the text, what is left
+// need not parse, and the output must read to MySQL as the input does.
 void CheckCommentIn(const CommentCase& C, const std::u16string& Place) {
   for (const char16_t* end : {u"\n", u"\r\n", u"\r"}) {
     std::u16string sql = Place;
     sql.replace(sql.find(u"<c>"), 3, C.Comment);
     sql = WithLineEnds(sql, end);
+    const bool restIsComment = C.Vendor == dbvMysql && std::u16string_view(end) == u"\r";
     for (const Layout& layout : Layouts) {
       SCOPED_TRACE(testing::Message() << "dialect " << int(C.Vendor) << ", " << layout.Name
                                       << ": " << Shown(sql));
       int32_t result = -1;
       bool kept = false;
       const std::u16string out = FormatOnce(C.Vendor, layout, sql, &result, &kept);
-      EXPECT_EQ(result, 0) << Shown(out);
+      if (restIsComment) {
+        EXPECT_TRUE(ReadsAsMysqlDoes(sql, out)) << Shown(out);
+      } else {
+        EXPECT_EQ(result, 0) << Shown(out);
+      }
       EXPECT_TRUE(kept);
-      const std::u16string written = C.Written;
-      const size_t at = out.find(written);
+      std::u16string written = C.Written;
+      // (There the comment, wrapped or not, goes on past what is written here; a statement left
+      // unparsed keeps it as it stands.)
+      if (restIsComment && written.ends_with(u" */")) written.resize(written.size() - 3);
+      size_t at = out.find(written);
+      if (restIsComment && at == std::u16string::npos) at = out.find(written = C.Comment);
       ASSERT_NE(at, std::u16string::npos) << Shown(out);
       const std::u16string_view after = std::u16string_view(out).substr(at + written.size());
-      if (!written.starts_with(u"/*") && !after.empty()) {
+      if (!written.starts_with(u"/*") && !after.empty() && !restIsComment) {
         EXPECT_TRUE(after.starts_with(u"\r\n") || after.starts_with(u"\n")) << Shown(out);
       }
       bool keptAgain = false;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "facade_support.h"
+#include "mysql_read.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/sqlstatement_progtext.h"
 
@@ -292,6 +293,22 @@ TEST(ProgramTextEndToEnd, NothingIsLostOrLeftUnescapedInAnyDialect) {
       const bool code = kind == ptkProc || kind == ptkProcobol;
       EXPECT_EQ(Words(vendor, built, code), Words(vendor, CleanScript, code)) << Narrow(built);
     }
+  }
+}
+
+// A MySQL line comment runs to the LF: the text after a lone CR in it is comment text in the
+// SQL string a program builds as well. (Pro*C and Pro*COBOL embed the SQL as code lines.)
+TEST(ProgramTextEndToEnd, AMysqlCommentKeepsItsLoneCr) {
+  InitFacade();
+  const std::u16string sql = u"select a # x\ry\nfrom t\n";
+  for (uint8_t kind = ptkPhp; kind < ptkProc; ++kind) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(kind));
+    const ProgramRun r = RunProgramText(dbvMysql, sql, kind);
+    ASSERT_TRUE(r.Ok);
+    ASSERT_EQ(r.Texts.size(), 1u);
+    std::u16string built;
+    ASSERT_TRUE(BuiltSql(kind, r.Texts[0], built)) << Narrow(r.Texts[0]);
+    EXPECT_TRUE(ReadsAsMysqlDoes(sql, built)) << Narrow(built);
   }
 }
 

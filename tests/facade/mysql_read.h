@@ -1,6 +1,7 @@
 // Text read the way MySQL's own parser reads it (the default sql_mode), written apart from the
 // product's lexers: in a string a backslash escapes the next character, "--" starts a comment
-// only before a blank or a control character, block comments do not nest, a name may start
+// only before a blank or a control character, a line comment runs to the next LF (a lone CR
+// is its text), block comments do not nest, a name may start
 // with digits, and N'..', X'..', B'..', 0x.. and 0b.. are single literals. The check holds the
 // output's reading against the input's, so formatted MySQL must mean what the input meant in
 // every layout, however the product's own lexer reads either.
@@ -32,7 +33,7 @@ private:
   MysqlToken::Type Step() override {
     const char16_t c = t_[i_], n = At(i_ + 1);
     if (c == u'#' || (c == u'-' && n == u'-' && (i_ + 2 >= t_.size() || SqlBlank(At(i_ + 2)) || Control(At(i_ + 2))))) {
-      ToLineEnd();
+      ToLineFeed();
       return MysqlToken::Comment;
     }
     if (c == u'/' && n == u'*') {

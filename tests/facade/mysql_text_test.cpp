@@ -113,6 +113,9 @@ TEST(MysqlText, ReaderFollowsMysqlsRules) {
   EXPECT_EQ(texts(u"'O\\'Brien #1' x"), u"'O\\'Brien #1'|x");
   EXPECT_EQ(texts(u"a--1 -- c\nb"), u"a|-|-|1|-- c|b");
   EXPECT_EQ(texts(u"a--\tc\nb #x\n/* a /* b */ */"), u"a|--\tc|b|#x|/* a /* b */|*|/");
+  // A line comment runs to the LF: a lone CR is its text.
+  EXPECT_EQ(texts(u"a # x\ry\nb -- z\rw\r\nc --\rd\ne"), u"a|# x\ry|b|-- z\rw\r|c|--\rd|e");
+  EXPECT_FALSE(ReadsAsMysqlDoes(u"a # x\ry\nb", u"a # x\ny\nb"));
   EXPECT_EQ(texts(u"n'x' X'0F' 0b01 0x1g 1abc 1e5 @'v' @@s.x `a\\`"),
             u"n'x'|X'0F'|0b01|0x1g|1abc|1e5|@'v'|@@s|.|x|`a\\`");
   EXPECT_FALSE(ReadsAsMysqlDoes(u"select a--1", u"SELECT a /* --1 */"));

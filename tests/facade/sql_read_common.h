@@ -68,6 +68,10 @@ protected:
   void ToLineEnd() {
     while (i_ < t_.size() && !SqlLineBreak(t_[i_])) ++i_;
   }
+  // For a reader that ends a line comment at a line feed alone.
+  void ToLineFeed() {
+    while (i_ < t_.size() && t_[i_] != u'\n') ++i_;
+  }
   // Only blanks follow From on its line.
   bool RestOfLineBlank(size_t From) const {
     for (; From < t_.size() && !SqlLineBreak(t_[From]); ++From)

@@ -361,6 +361,27 @@ TEST_F(WithOptions, CompactLinesReadsBackquotesOnlyInMysql) {
   }
 }
 
+// Lines that a lone CR ends (a text cut into lines): in MySQL a line comment goes on past
+// such a CR, so the next line is comment text (a quote in it opens nothing), goes back after
+// the CR as it stands, and nothing is joined onto it. Elsewhere the CR ends the comment.
+TEST_F(WithOptions, CompactLinesKeepAMysqlCommentPastALoneCr) {
+  auto compact = [](const std::u16string& Text) {
+    TTntStringList lines;
+    lines.SetTextStr(Text);
+    CompactLines(lines, cpmugly, 80);
+    return lines.TextWithLineEnds();
+  };
+  GlobalFmtOpt->Setdatabase(dbvMysql);
+  EXPECT_EQ(compact(u"select a # x\r'y\r\nfrom t\r\nwhere b\r\n"), u"select a # x\r'y\r\nfrom t where b\r\n");
+  EXPECT_EQ(compact(u"select a -- x\r  y \r\rz  \r\nfrom t\r\nwhere b\r\n"),
+            u"select a -- x\r  y \r\rz\r\nfrom t where b\r\n");
+  EXPECT_EQ(compact(u"select a\r\nfrom t # x\r/* y\r\nwhere b\r\n"), u"select a from t # x\r/* y\r\nwhere b\r\n");
+  for (uint8_t db : {dbvMssql, dbvOracle, dbvMsaccess}) {
+    GlobalFmtOpt->Setdatabase(db);
+    EXPECT_EQ(compact(u"select a -- x\ry\r\nfrom t\r\n"), u"select a -- x\r\ny from t\r\n") << int(db);
+  }
+}
+
 TEST_F(WithOptions, CompactLinesReadsNumberSignCommentsOnlyInMysql) {
   // In MySQL '#' outside quotes starts a line comment, also right after a word; in a
   // string, a quoted or backquoted name or a block comment it is text.

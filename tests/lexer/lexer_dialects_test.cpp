@@ -324,5 +324,20 @@ TEST(LexerDialects, KeywordList) {
   }
 }
 
+// Only MySQL reads a line comment on past a lone CR: elsewhere a CR ends it, as written or
+// as the facade's line list writes it.
+TEST(LexerDialects, ALoneCrEndsALineCommentOutsideMysql) {
+  const std::pair<const char*, MakeLexer> dialects[] = {
+      {"mssql", Make<TLzLexerMssql>()}, {"oracle", Make<TLzLexerOracle>()}, {"msaccess", Make<TLzLexerMsaccess>()}};
+  for (const auto& [name, make] : dialects) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<TLzCustomLexer> L = make();
+    for (const char16_t* in : {u"a -- x\ry", u"a -- x\r\ry\n"}) {
+      EXPECT_EQ(Dump(LexAll(*L, in)), "264 a | 258 -- x | 264 y");
+      EXPECT_EQ(Dump(test::LexAsLines(*L, in)), "264 a | 258 -- x | 264 y");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qs

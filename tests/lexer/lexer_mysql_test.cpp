@@ -174,9 +174,10 @@ TEST(LexerMySQL, NumberSignStartsALineComment) {
       {u"@v#c\nx=#d\n1#e\n`n`#f\n$x#g",
        "274 @v | 258 #c | 264 x | 61 = | 258 #d | 263 1 | 258 #e | 264 `n` | 258 #f | 264 $x | 258 #g"},
       {u"x<>#a\ny||#b", "264 x | 265 <> | 258 #a | 264 y | 265 || | 258 #b"},
-      // It runs to CR or LF alone; the other comment openers inside are text.
+      // It runs to the LF (a CR right before it is the line end); the other comment openers
+      // inside are text, and so is a lone CR.
       {u"# a -- b /* c\r\nd", "258 # a -- b /* c | 264 d"},
-      {u"# a\rb", "258 # a | 264 b"},
+      {u"# a\rb", "258 # a\\rb"},
       {u"-- a # b\nc", "258 -- a # b | 264 c"},
       {u"/* # */ x /*#*/", "257 /* # */ | 264 x | 257 /*#*/"},
       {u"'#a' '#' \"#b\" `#c` [#d] '#\n#'",
@@ -192,6 +193,58 @@ TEST(LexerMySQL, NumberSignStartsALineComment) {
   EXPECT_EQ(toks[0].Type, ttLineComment);
   EXPECT_EQ(toks[0].Category, tcLiteral);
   EXPECT_EQ(toks[0].CommentKind, ckLineComment);
+}
+
+// MySQL ends a line comment at the LF alone: a lone CR is comment text, whether the stream
+// holds it as it is or, as the facade writes its lines, as a CR LF the lexer is told stood for
+// a lone CR. CRs and blanks with nothing after them before the LF are the line's end, as a CR
+// LF is. Dashes that MySQL reads as minus signs read their code to the LF too. Through the
+// line list every CR still counts as a line end for the line numbers.
+TEST(LexerMySQL, LineCommentsRunToTheLineFeed) {
+  struct Case {
+    const char16_t* in;
+    const char* stream;  // the tokens from the text as it stands
+    const char* lines;   // the tokens from the facade's line list
+  };
+  const Case cases[] = {
+      {u"select 1 from t; -- old:\rdelete from t;\nx",
+       "465 select | 263 1 | 414 from | 264 t | 59 ; | 258 -- old:\\rdelete from t; | 264 x",
+       "465 select | 263 1 | 414 from | 264 t | 59 ; | 258 -- old:\\r\\ndelete from t; | 264 x"},
+      {u"select a --\rx\r\nfrom t", "465 select | 264 a | 258 --\\rx | 414 from | 264 t",
+       "465 select | 264 a | 258 --\\r\\nx | 414 from | 264 t"},
+      {u"update t set a = 1; # was:\rdrop table t;\nb",
+       "482 update | 264 t | 467 set | 264 a | 61 = | 263 1 | 59 ; | 258 # was:\\rdrop table t; | 264 b",
+       "482 update | 264 t | 467 set | 264 a | 61 = | 263 1 | 59 ; | 258 # was:\\r\\ndrop table t; | 264 b"},
+      {u"a # x \r y\r\r z\nb", "264 a | 258 # x \\r y\\r\\r z | 264 b",
+       "264 a | 258 # x \\r\\n y\\r\\n\\r\\n z | 264 b"},
+      // Nothing after the CRs: the comment ends before them.
+      {u"a # x \r \t\r\nb", "264 a | 258 # x  | 264 b", "264 a | 258 # x  | 264 b"},
+      {u"a -- x\r\r", "264 a | 258 -- x", "264 a | 258 -- x"},
+      {u"a -- x\r\r\ny", "264 a | 258 -- x | 264 y", "264 a | 258 -- x | 264 y"},
+      // In a run of operator characters.
+      {u"b<>-- x\ry\nc", "264 b | 265 <> | 258 -- x\\ry | 264 c", "264 b | 265 <> | 258 -- x\\r\\ny | 264 c"},
+      // Minus signs to MySQL: a quote or comment opened after a lone CR runs past the LF.
+      {u"a--x\r'\n'", "264 a | 45 - | 45 - | 264 x | 262 '\\n'", "264 a | 45 - | 45 - | 264 x | 262 '\\r\\n'"},
+      {u"a--b--x\r/*\n*/", "264 a | 45 - | 45 - | 264 b | 45 - | 45 - | 264 x | 257 /*\\n*/",
+       "264 a | 45 - | 45 - | 264 b | 45 - | 45 - | 264 x | 257 /*\\r\\n*/"},
+      // Closed before the LF: the comment stands, as written.
+      {u"a--x\r'b'\nc", "264 a | 258 --x\\r'b' | 264 c", "264 a | 258 --x\\r\\n'b' | 264 c"},
+  };
+  TLzLexerMySQL L;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(test::Narrow(c.in));
+    EXPECT_EQ(Dump(LexAll(L, c.in)), c.stream);
+    const std::vector<test::Tok> lines = test::LexAsLines(L, c.in);
+    EXPECT_EQ(Dump(lines), c.lines);
+    const std::u16string_view in(c.in);
+    const size_t lastBreak = in.find_last_of(u"\r\n");
+    int32_t breaks = 0;
+    for (size_t i = 0; i < in.size() && i < lastBreak; ++i)
+      if (in[i] == u'\n' || (in[i] == u'\r' && (i + 1 == in.size() || in[i + 1] != u'\n'))) ++breaks;
+    if (lastBreak != std::u16string_view::npos && lastBreak + 1 < in.size()) {
+      EXPECT_EQ(lines.back().LineNo, breaks + 2);
+    }
+  }
 }
 
 TEST(LexerMySQL, KeywordsInText) {

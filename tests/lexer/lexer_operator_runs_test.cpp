@@ -321,5 +321,45 @@ TEST(LexerOperatorRuns, LongRunsCutAsShortOnes) {
   }
 }
 
+// What is kept of a long run holds for that run only: a long run on a later line, at the same
+// place from its line's end or overlapping it, is read anew. Each text's tokens are those of
+// its lines read apart.
+TEST(LexerOperatorRuns, LongRunsOnLaterLinesAreReadAnew) {
+  auto rep = [](const std::u16string& S, int N) {
+    std::u16string r;
+    for (int i = 0; i < N; ++i) r += S;
+    return r;
+  };
+  // Line pairs: the same length with different runs in the same place, and runs that overlap.
+  const std::pair<std::u16string, std::u16string> pairs[] = {
+      {u"a " + rep(u"=", 30) + u" b", u"a " + rep(u"<>", 15) + u" b"},
+      {u"a " + rep(u"<>", 15) + u" b", u"a " + rep(u"=", 30) + u" b"},
+      {u"a " + rep(u"~", 30) + u"b", u"a " + rep(u"=", 30) + u"b"},
+      {u"a " + rep(u"=", 30) + u"b", u"a " + rep(u"+-", 15) + u"1"},
+      {u"a " + rep(u"=", 40) + u" b", u"a b " + rep(u"=~", 18) + u"-c"},
+      {u"x" + rep(u"*", 20) + u"/**/" + rep(u"=", 20) + u"y", u"x" + rep(u"=", 44) + u"y"},
+  };
+  struct Dialect {
+    const char* name;
+    std::function<std::unique_ptr<TLzCustomLexer>()> make;
+  };
+  const Dialect dialects[] = {
+      {"mssql", [] { return std::make_unique<TLzLexerMssql>(); }},
+      {"oracle", [] { return std::make_unique<TLzLexerOracle>(); }},
+      {"mysql", [] { return std::make_unique<TLzLexerMySQL>(); }},
+      {"msaccess", [] { return std::make_unique<TLzLexerMsaccess>(); }},
+  };
+  for (const Dialect& d : dialects) {
+    const std::unique_ptr<TLzCustomLexer> L = d.make();
+    for (const auto& [first, second] : pairs) {
+      for (const char16_t* brk : {u"\n", u"\r\n"}) {
+        SCOPED_TRACE(std::string(d.name) + ": " + Narrow(first + brk + second));
+        const std::string apart = Dump(LexAll(*L, first + brk)) + " | " + Dump(LexAll(*L, second));
+        EXPECT_EQ(Dump(LexAll(*L, first + brk + second)), apart);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qs

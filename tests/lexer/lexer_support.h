@@ -55,6 +55,28 @@ inline std::vector<Tok> LexAll(TLzCustomLexer& L, const std::u16string& Text,
   return out;
 }
 
+// All tokens of Text written as the facade writes its line list: Text cut at CR LF, CR and LF,
+// every line ended in CR LF, and the lexer told which of them stood for a lone CR.
+inline std::vector<Tok> LexAsLines(TLzCustomLexer& L, const std::u16string& Text) {
+  std::u16string stream;
+  std::vector<uint8_t> loneCr;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c != u'\r' && c != u'\n') {
+      stream += c;
+      continue;
+    }
+    const bool pair = c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n';
+    loneCr.push_back(c == u'\r' && !pair ? 1 : 0);
+    stream += u"\r\n";
+    if (pair) ++i;
+  }
+  L.LoneCrLineEnds = &loneCr;
+  std::vector<Tok> out = LexAll(L, stream);
+  L.LoneCrLineEnds = nullptr;
+  return out;
+}
+
 inline std::string Narrow(std::u16string_view s) {
   std::string r;
   for (char16_t c : s) {

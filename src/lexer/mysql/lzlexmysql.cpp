@@ -43,18 +43,12 @@ namespace {
 template <class CharAt>
 bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
   auto at = [&](size_t I) { return I < N ? At(I) : u'\0'; };
-  // The end of a quote opened before From: its closing quote, or N.
-  auto quoteEnd = [&](size_t From, char16_t Quote, bool Escapes) {
-    size_t i = From;
-    while (i < N && at(i) != Quote) i += Escapes && at(i) == u'\\' ? 2 : 1;
-    return i < N ? i : N;
-  };
+  constexpr size_t npos = std::u16string_view::npos;
   for (size_t i = 0; i < N; ++i) {
     const char16_t c = at(i);
     if (c == u'#') return false;
     if (c == u'-' && at(i + 1) == u'-') {
-      const char16_t third = at(i + 2);
-      if (i + 2 >= N || third <= u' ' || third == 0x7F) return false;
+      if (MysqlDashesComment(At, N, i)) return false;
       if (Dashes) Dashes->push_back(i);
     }
     if (c == u'/' && at(i + 1) == u'*') {
@@ -65,9 +59,10 @@ bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
       i = e + 1;
     } else if (c == u'\'' || c == u'"' || c == u'`') {
       // A doubled quote goes on; backquoted names have no escapes.
-      size_t j = quoteEnd(i + 1, c, c != u'`');
-      while (j < N && at(j + 1) == c) j = quoteEnd(j + 2, c, c != u'`');
-      if (j >= N) return true;
+      const bool escapes = c != u'`';
+      size_t j = QuoteEnd(At, N, i + 1, c, escapes);
+      while (j != npos && at(j + 1) == c) j = QuoteEnd(At, N, j + 2, c, escapes);
+      if (j == npos) return true;
       i = j;
     }
   }
@@ -78,15 +73,20 @@ bool ReadsOpenPastLineEnd(CharAt At, size_t N, std::vector<size_t>* Dashes) {
 
 void TLzLexerMySQL::DashComment() {
   // The two dashes are taken (MatchText); their line waits on the stack.
-  const char16_t third = PushBackCount() > 0 ? PendingAt(PushBackCount() - 1) : u'\0';
-  const char16_t dashes[3] = {u'-', u'-', third};
-  if (MysqlDashesComment(std::u16string_view(dashes, third != 0 ? 3 : 2)) || !DashesOpenPastLineEnd()) {
-    TakeRestOfLine();
+  const int32_t next = PushBackCount() - 1;
+  if (MysqlDashesComment([&](size_t I) { return I < 2 ? u'-' : PendingAt(next); }, next >= 0 ? 3 : 2, 0) ||
+      !DashesOpenPastLineEnd()) {
+    TakeToLineFeed();
     return ReturnToken(tkLineComment);
   }
   Less(1);
   MatchText.resize(1);
   ReturnChar(u'-');
+}
+
+void TLzLexerMySQL::HashComment() {
+  TakeToLineFeed();
+  ReturnToken(tkLineComment);
 }
 
 bool TLzLexerMySQL::DashesOpenPastLineEnd() {
@@ -96,14 +96,25 @@ bool TLzLexerMySQL::DashesOpenPastLineEnd() {
   if (static_cast<size_t>(first) < dashGeneration_.size() && dashGeneration_[static_cast<size_t>(first)] == generation)
     return dashOpens_[static_cast<size_t>(first)] != 0;
   auto at = [&](size_t I) { return I < 2 ? u'-' : PendingAt(first - static_cast<int32_t>(I)); };
+  // The comment these dashes would start runs to the line feed that ends the line being read,
+  // unless that line ends in a lone CR of the text: then the lines after it are read too.
   size_t n = 2;
   while (first - static_cast<int32_t>(n) >= 0) {
-    const char16_t c = at(n);
-    if (c == u'\r' || c == u'\n' || c == 0) break;
+    const int32_t index = first - static_cast<int32_t>(n);
+    const char16_t c = PendingAt(index);
+    if (c == u'\n' || c == 0 || AtLoneCrLineEnd(index)) break;
     ++n;
   }
   dashesRead_.clear();
-  const bool opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
+  bool opens;
+  if (first - static_cast<int32_t>(n) >= 0 && AtLoneCrLineEnd(first - static_cast<int32_t>(n))) {
+    const std::u16string text = u"--" + TextToLineFeed(first - 2);
+    opens = ReadsOpenPastLineEnd([&](size_t I) { return text[I]; }, text.size(), &dashesRead_);
+    // Only dashes on the line being read wait on the stack.
+    std::erase_if(dashesRead_, [n](size_t I) { return I >= n; });
+  } else {
+    opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
+  }
   if (dashGeneration_.size() <= static_cast<size_t>(first)) {
     dashGeneration_.resize(static_cast<size_t>(first) + 1, 0);
     dashOpens_.resize(static_cast<size_t>(first) + 1, 0);

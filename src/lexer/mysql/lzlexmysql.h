@@ -37,12 +37,15 @@ public:
 protected:
   void RuleAction(int32_t Rule) override;
   bool InLiteralCondition() const noexcept override;
-  // "--" and the rest of its line: a line comment. MySQL reads "--" as a comment only before
-  // a blank or a control character; otherwise as two minus signs and code. Such a comment
+  // "--" and the rest of its line: a line comment. A line comment runs to the next line feed
+  // here (TakeToLineFeed), as MySQL reads it. MySQL reads "--" as a comment only before a
+  // blank or a control character; otherwise as two minus signs and code. Such a comment
   // still stands here (kept at its line end, the code reads the same), unless that code
   // opens a quote or a block comment that runs past the line end: then the text after it
   // would mean something else, and the dashes are read as MySQL reads them.
   void DashComment();
+  // '#' and the rest of its line: a line comment.
+  void HashComment();
   void DashesInRun() override { DashComment(); }
   // Block comments end at the first "*/" here.
   bool NestedComments() const noexcept override { return false; }

@@ -1,0 +1,199 @@
+// MySQL ends a "#" or "-- " comment at the LF alone: a lone CR inside it is comment text, and
+// the text after that CR is no code. In every layout (the compact modes, the joining of lines
+// before parsing) the comment stays whole with its CR as written, in LF, CR LF and CR-only
+// files, so that MySQL reads the output as it reads the input (and a CR-only file is one line
+// to it, the rest of which a comment takes); formatted again, the output stays the same.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "facade_noloss_support.h"
+#include "mysql_read.h"
+#include "qs_format_run.h"
+
+namespace qs::facadetest {
+namespace {
+
+const std::vector<Options>& Layouts() {
+  static const std::vector<Options> sets = [] {
+    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
+    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
+    r.push_back({"compactmode=1 max=1", [](TLzFmtOpt& O) {
+                   O.compactmode = cpmugly;
+                   O.maxlengthperline = 1;
+                 }});
+    r.push_back({"removelinebreakbeforeparse compactmode=1 max=1", [](TLzFmtOpt& O) {
+                   O.removelinebreakbeforeparse = true;
+                   O.compactmode = cpmugly;
+                   O.maxlengthperline = 1;
+                 }});
+    return r;
+  }();
+  return sets;
+}
+
+// Valid MySQL written with LF line ends, where a CR is a lone CR inside a line comment.
+const char16_t* const Cases[] = {
+    u"select 1 from t; -- old:\rdelete from t;\n",
+    u"select a --\rx\nfrom t;\n",
+    u"update t set a = 1; # was:\rdrop table t;\nselect b from u;\n",
+    u"select a, b # one\rtwo\n, c from t where d = 1;\n",
+    u"select a -- x \r y\r\r z\nfrom t;\n",
+    u"select a /* c */ # x\r/* d */ 'e\nfrom t;\n",
+    u"insert into t values (1, '#\r'); # a\rb\ninsert into t values (2, 'c');\n",
+    u"select a from t where b <>-- x\ry\n 1;\n",
+    // MySQL reads these dashes as minus signs; read as a comment, they stay as written.
+    u"select a--x\r'b'\nfrom t;\n",
+    // CRs with nothing after them before the LF end the line, not the comment.
+    u"select a from t where b = 1 -- x\r\r\n  and c = 2;\n",
+    u"select a from t; # x\ry",
+};
+
+// Text with every LF written as End.
+std::u16string WithLineEnds(const std::u16string& Text, std::u16string_view End) {
+  std::u16string r;
+  for (char16_t c : Text) {
+    if (c == u'\n') r += End;
+    else r += c;
+  }
+  return r;
+}
+
+struct Style {
+  const char* Name;
+  std::u16string_view End;
+};
+const Style Styles[] = {{"LF", u"\n"}, {"CR LF", u"\r\n"}, {"CR", u"\r"}};
+
+TEST(MysqlLineComment, ALoneCrStaysCommentTextInEveryLayout) {
+  FmtOptGuard guard;
+  for (const char16_t* sql : Cases) {
+    for (const Style& style : Styles) {
+      const std::u16string text = WithLineEnds(sql, style.End);
+      // A CR-only file is one line to MySQL: a comment in it runs to the end, and what is
+      // left may not parse. It is kept as written then.
+      const int32_t errors = style.End == u"\r" ? -1 : 0;
+      for (const Options& layout : Layouts()) {
+        SCOPED_TRACE(std::string(style.Name) + ", " + layout.Name + ", input: " + Shown(text));
+        ExpectReadAlikeAndStable(dbvMysql, layout, text, ReadsAsMysqlDoes, errors);
+      }
+    }
+  }
+}
+
+// The options of each layout, as an options file gives them.
+const std::pair<const char*, const char*> FileLayouts[] = {
+    {"default", ""},
+    {"compactmode=1", "compactmode=cpmugly\n"},
+    {"compactmode=1 max=1", "compactmode=cpmugly\nmaxlengthperline=1\n"},
+    {"compactmode=2", "compactmode=cpmpp\n"},
+    {"removelinebreakbeforeparse", "removelinebreakbeforeparse=true\n"},
+    {"removelinebreakbeforeparse compactmode=1", "removelinebreakbeforeparse=true\ncompactmode=cpmugly\n"},
+    {"removelinebreakbeforeparse compactmode=1 max=1",
+     "removelinebreakbeforeparse=true\ncompactmode=cpmugly\nmaxlengthperline=1\n"},
+    {"removelinebreakbeforeparse compactmode=2", "removelinebreakbeforeparse=true\ncompactmode=cpmpp\n"},
+};
+
+struct Pass {
+  int Code;
+  std::string Out, Err;
+};
+
+std::string Drain(std::FILE* F) {
+  std::rewind(F);
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, F)) > 0;) text.append(buffer, n);
+  std::fclose(F);
+  return text;
+}
+
+// qs-format run on the file holding Bytes: the file's lone CRs reach the lexer as the line
+// list writes them, and the output is checked against the input's tokens before it is printed.
+Pass FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes) {
+  FmtOptGuard guard;
+  std::vector<std::string> args = {"qs-format", "--dialect", "mysql"};
+  if (!Ini.empty()) {
+    args.push_back("--options");
+    args.push_back(Dir.File(Name + ".ini", "[main]\n" + Ini).string());
+  }
+  args.push_back(Dir.File(Name + ".sql", Bytes).string());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  Pass r;
+  r.Code = RunQsFormat(static_cast<int>(argv.size()), argv.data(), out, err);
+  r.Out = Drain(out);
+  r.Err = Drain(err);
+  return r;
+}
+
+TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
+  TempDir dir;
+  int n = 0;
+  for (const char16_t* sql : Cases) {
+    for (const Style& style : Styles) {
+      const std::string bytes = Narrow(WithLineEnds(sql, style.End));
+      for (const auto& [name, ini] : FileLayouts) {
+        SCOPED_TRACE(std::string(style.Name) + ", " + name + ", input: " + Shown(W(bytes)));
+        const std::string file = "f" + std::to_string(n++);
+        const Pass first = FormatFile(dir, file + "a", ini, bytes);
+        // Formatted and checked, or (a CR-only file, whose rest a comment may take) kept as it
+        // stands with its errors.
+        if (style.End != u"\r") {
+          EXPECT_EQ(first.Code, 0) << first.Err;
+        }
+        EXPECT_EQ(first.Err.find("not the same as input"), std::string::npos) << first.Err;
+        EXPECT_TRUE(ReadsAsMysqlDoes(W(bytes), W(first.Out))) << Shown(W(first.Out));
+        const Pass second = FormatFile(dir, file + "b", ini, first.Out);
+        EXPECT_EQ(second.Code, first.Code);
+        EXPECT_EQ(Shown(W(second.Out)), Shown(W(first.Out)));
+      }
+    }
+  }
+}
+
+// MySQL reads one statement where the lone CR stands inside a comment: so does the facade,
+// and the comment comes back as written.
+TEST(MysqlLineComment, TheTextAfterTheCrIsNoStatement) {
+  FmtOptGuard guard;
+  struct Case {
+    const char16_t* In;
+    int32_t Statements;
+    const char16_t* Comment;
+  };
+  const Case cases[] = {
+      {u"select 1 from t; -- old:\rdelete from t;\n", 1, u"-- old:\rdelete from t;"},
+      {u"update t set a = 1; # was:\rdrop table t;\nselect b from u;\n", 2, u"# was:\rdrop table t;"},
+      {u"select a --\rx\r\nfrom t;\r\n", 1, u"--\rx"},
+  };
+  for (const Case& c : cases) {
+    for (const Options& layout : Layouts()) {
+      SCOPED_TRACE(std::string(layout.Name) + ", input: " + Shown(c.In));
+      SetOptions(dbvMysql, layout);
+      auto f = FacadeOver(dbvMysql, c.In);
+      EXPECT_EQ(f->PrettyPrint(), 0);
+      EXPECT_EQ(f->SqlStatements->Count(), c.Statements);
+      EXPECT_NE(Output(*f).find(c.Comment), std::u16string::npos) << Shown(Output(*f));
+    }
+  }
+}
+
+// A lone CR still counts as a line end for the lines that errors name.
+TEST(MysqlLineComment, ErrorsCountALoneCrAsALineEnd) {
+  FmtOptGuard guard;
+  for (const char16_t* sql : {u"select a # x\ry\nfrom from t;\n", u"select a -- x\r\ry\r\nfrom from t;\r\n"}) {
+    SCOPED_TRACE(Shown(sql));
+    SetOptions(dbvMysql, Layouts()[0]);
+    auto f = FacadeOver(dbvMysql, sql);
+    ASSERT_EQ(f->PrettyPrint(), 1);
+    EXPECT_EQ(f->SyntaxErrors[1].TokenText, u"from");
+    EXPECT_EQ(f->SyntaxErrors[1].Line, std::u16string_view(sql).starts_with(u"select a #") ? 3 : 4);
+  }
+}
+
+}  // namespace
+}  // namespace qs::facadetest
