@@ -14,6 +14,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "lexer/lzlexlib.h"
@@ -271,6 +272,10 @@ int32_t TCustomVeldaParser::ReadInput() {
   SqlStatements->Clear();
   SourceLineBreak = lbsCrLf;
   ownBreaks_.clear();
+  joinedEnds_.clear();
+  joinedText_.clear();
+  notedLineFrom_ = notedLineStart_ = 0;
+  notedLine_ = 0;
   inputIsFile_ = !Sqlfilename.empty();
   if (!Sqlfilename.empty()) {
     std::error_code ec;
@@ -357,9 +362,11 @@ int32_t TCustomVeldaParser::ReadInput() {
         // A line of blanks alone that a joined line break starts or ends is layout through
         // and through (no literal can start or end on it). Joined, its blanks would move the
         // next line's words right, or stand before a line break that stays.
+        std::u16string dropped;
         if ((joinable.count(i) || joinable.count(i + 1)) &&
             line.find_first_not_of(u" \t") == std::u16string::npos)
-          line.clear();
+          dropped = std::exchange(line, std::u16string());
+        const size_t at = joined.size();
         // An empty line, or one after a kept break, needs no blank: it would only stand at
         // the end or the start of a line, and the next run would format it differently. Nor
         // do words that a blank already keeps apart: text kept as written would keep both,
@@ -369,6 +376,11 @@ int32_t TCustomVeldaParser::ReadInput() {
         else if (i > 0 && !line.empty() && !joined.empty() && !layout(joined.back()) &&
                  !layout(line.front()))
           joined += u' ';
+        // Text kept as written gets back what the joining left out here.
+        if (i > 0 && joinable.count(i))
+          NoteJoinedEnd(joined, at, true, std::u16string(LineEndText(SqlText->LineEnd(i - 1))) + dropped);
+        else if (!dropped.empty())
+          NoteJoinedEnd(joined, joined.size(), false, dropped);
         joined += line;
       }
       // The input's own last line end stays too: a literal open at the end holds it.
@@ -415,6 +427,9 @@ int32_t TCustomVeldaParser::ReadInput() {
   strayTokens_.clear();
   openAtEnd_ = nullptr;
   heldBreaks_.Clear();
+  readLine_ = readColumn_ = 0;
+  readCr_ = false;
+  nextJoinedEnd_ = 0;
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -487,6 +502,88 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   Token.Text = fixed;
 }
 
+void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted,
+                                       std::u16string_view Original) {
+  // The joined text holds the line ends that stay: the line and unit of At count them.
+  for (; notedLineFrom_ < At; ++notedLineFrom_) {
+    const char16_t c = Joined[notedLineFrom_];
+    if (c == u'\n' || (c == u'\r' && (notedLineFrom_ + 1 >= Joined.size() || Joined[notedLineFrom_ + 1] != u'\n'))) {
+      ++notedLine_;
+      notedLineStart_ = notedLineFrom_ + 1;
+    }
+  }
+  const auto column = static_cast<int32_t>(At - notedLineStart_);
+  const auto inserted = static_cast<int32_t>(Inserted ? Joined.size() - At : 0);
+  // Line ends joined one after another, with nothing between them, are one place.
+  if (!joinedEnds_.empty() && joinedEnds_.back().Line == notedLine_ &&
+      joinedEnds_.back().Column + joinedEnds_.back().Inserted == column) {
+    joinedEnds_.back().Original += Original;
+    joinedEnds_.back().Inserted += inserted;
+    return;
+  }
+  joinedEnds_.push_back({notedLine_, column, inserted, std::u16string(Original)});
+}
+
+void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
+  const std::u16string_view text = Token.Text.view();
+  const int32_t startLine = readLine_, startColumn = readColumn_;
+  // A line feed first in the token may end the pair a CR began in the token before.
+  const size_t first = readCr_ && !text.empty() && text[0] == u'\n' ? 1 : 0;
+  // Every line of the stream ends in CR LF; a literal's line break may be a lone CR or LF
+  // again by now. Each ends one line.
+  for (char16_t c : text) {
+    if (c == u'\n' && readCr_) {
+      readCr_ = false;
+    } else if (c == u'\n' || c == u'\r') {
+      ++readLine_;
+      readColumn_ = 0;
+      readCr_ = c == u'\r';
+    } else {
+      readCr_ = false;
+      ++readColumn_;
+    }
+  }
+  auto before = [](int32_t LineA, int32_t ColumnA, int32_t LineB, int32_t ColumnB) {
+    return LineA < LineB || (LineA == LineB && ColumnA < ColumnB);
+  };
+  const bool layout = Token.TokenType == ttWhitespace || Token.TokenType == ttNewline;
+  // The unit of Text where the place at Line, Column is.
+  auto offset = [&](int32_t Line, int32_t Column) {
+    size_t at = first;
+    for (int32_t line = startLine; line < Line && at < text.size(); ++at) {
+      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+      if (text[at] == u'\r' || text[at] == u'\n') ++line;
+    }
+    return std::min(at + static_cast<size_t>(Column - (Line == startLine ? startColumn : 0)), text.size());
+  };
+  std::u16string asWritten;
+  size_t from = 0;
+  for (; nextJoinedEnd_ < joinedEnds_.size(); ++nextJoinedEnd_) {
+    const TJoinedEnd& e = joinedEnds_[nextJoinedEnd_];
+    if (before(readLine_, readColumn_, e.Line, e.Column + e.Inserted)) break;  // further on
+    if (before(e.Line, e.Column, startLine, startColumn)) continue;  // passed: no blank held it
+    if (!layout) {
+      // A place where a word ends may be where the blanks after it begin.
+      if (e.Inserted == 0 && e.Line == readLine_ && e.Column == readColumn_) break;
+      continue;
+    }
+    const size_t at = offset(e.Line, e.Column);
+    asWritten.append(text.substr(from, at - from));
+    // The input's line ends are layout, which the output writes as CR LF.
+    for (size_t k = 0; k < e.Original.size(); ++k) {
+      const char16_t c = e.Original[k];
+      if (c == u'\r' && k + 1 < e.Original.size() && e.Original[k + 1] == u'\n') continue;
+      if (c == u'\r' || c == u'\n') asWritten += CrLf;
+      else asWritten += c;
+    }
+    from = std::min(at + static_cast<size_t>(e.Inserted), text.size());
+    if (e.Original.find_first_of(u"\r\n") != std::u16string::npos) Token.JoinedLineEnd = 1;
+  }
+  if (from == 0 && asWritten.empty()) return;
+  asWritten.append(text.substr(from));
+  joinedText_[&Token] = std::move(asWritten);
+}
+
 TSourceToken* TCustomVeldaParser::NextToken() {
   std::unique_ptr<TSourceToken> token;
   for (;;) {
@@ -508,6 +605,7 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   }
   // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
   if (!streamLineEnds_.empty()) RestoreLineEnds(*token);
+  if (nextJoinedEnd_ < joinedEnds_.size()) PlaceJoinedEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -635,6 +733,10 @@ struct SqlplusLineRules {
     if (T->TokenType != ttWhitespace) PrevUnblankType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
+      // Blanks that stand for a line end the joining of lines left out end a line passed
+      // over, as the splitter reads them.
+      if (T->JoinedLineEnd && At == Place::SkipLine) At = Place::Idle;
+      if (T->JoinedLineEnd && At == Place::AfterParen) ParenLineEnded = true;
       if (InCommand) {
         T->InSqlplusCmd = 1;
         // A line comment, or a comment the line end cut, may end the line in "-" too.

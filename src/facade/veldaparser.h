@@ -250,6 +250,28 @@ private:
   // written gets these back, so that a kept statement keeps its bytes.
   std::unordered_map<const TSourceToken*, std::u16string> ownBreaks_;
   bool inputIsFile_ = false;
+  // Under removelinebreakbeforeparse, each place of the joined text where it left out a line
+  // end of the input: the line of the joined text and the unit in it, how many units the
+  // joining put there (a blank, or none) and the text the input had there.
+  struct TJoinedEnd {
+    int32_t Line, Column, Inserted;
+    std::u16string Original;
+  };
+  std::vector<TJoinedEnd> joinedEnds_;
+  // Notes that Joined, the text being joined, left out Original at At; Inserted: the units
+  // from At to its end stand for it.
+  void NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted, std::u16string_view Original);
+  // Where the tokens read so far end in the joined text, and the next of joinedEnds_ to place.
+  int32_t readLine_ = 0, readColumn_ = 0;
+  bool readCr_ = false;
+  size_t nextJoinedEnd_ = 0;
+  size_t notedLineFrom_ = 0, notedLineStart_ = 0;
+  int32_t notedLine_ = 0;
+  // Marks the next token read when it holds joined line ends (JoinedLineEnd).
+  void PlaceJoinedEnds(TSourceToken& Token);
+  // The blanks that hold a joined line end, with their text as the input had it, which text
+  // kept as written gets back: a statement that fails stands over its own lines.
+  std::unordered_map<const TSourceToken*, std::u16string> joinedText_;
   // For one printing run, the line-break tokens of the text about to be kept as written (the
   // tokens First..Last of SourceTokens, or a statement's) hold marks for the breaks the
   // output's style would change.

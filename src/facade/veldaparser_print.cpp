@@ -226,6 +226,16 @@ void TCustomVeldaParser::RestoreProtectedTokens() {
 }
 
 void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
+  if (!joinedText_.empty()) {
+    const auto joined = joinedText_.find(Token);
+    if (joined != joinedText_.end()) {
+      protectedTokens_.emplace_back(Token, Token->Text);
+      Token->Text = joined->second;
+      joinedText_.erase(joined);
+      return;
+    }
+  }
+  if (ownBreaks_.empty() || !lfMark_) return;
   const auto found = ownBreaks_.find(Token);
   if (found == ownBreaks_.end()) return;
   // Breaks of the file's style stay line breaks of the output, which writes them that way.
@@ -256,13 +266,13 @@ void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
 }
 
 void TCustomVeldaParser::KeepBreaksAsWritten(int32_t First, int32_t Last) {
-  if (ownBreaks_.empty() || !lfMark_) return;
+  if ((ownBreaks_.empty() || !lfMark_) && joinedText_.empty()) return;
   const int32_t last = std::min(Last, SourceTokens->Count() - 1);
   for (int32_t i = std::max(First, 0); i <= last; ++i) KeepBreaksOf(SourceTokens->Items(i));
 }
 
 void TCustomVeldaParser::KeepBreaksAsWritten(const TCustomSqlStatement* Statement) {
-  if (ownBreaks_.empty() || !lfMark_) return;
+  if ((ownBreaks_.empty() || !lfMark_) && joinedText_.empty()) return;
   for (TSourceToken* t : *Statement->SourceTokens) KeepBreaksOf(t);
 }
 
