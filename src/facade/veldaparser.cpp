@@ -273,7 +273,7 @@ int32_t TCustomVeldaParser::ReadInput() {
   SourceLineBreak = lbsCrLf;
   ownBreaks_.clear();
   joinedEnds_.clear();
-  joinedText_.clear();
+  joinedTokens_.clear();
   notedLineFrom_ = notedLineStart_ = 0;
   notedLine_ = 0;
   inputIsFile_ = !Sqlfilename.empty();
@@ -526,9 +526,7 @@ void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, 
 
 void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
   const std::u16string_view text = Token.Text.view();
-  const int32_t startLine = readLine_, startColumn = readColumn_;
-  // A line feed first in the token may end the pair a CR began in the token before.
-  const size_t first = readCr_ && !text.empty() && text[0] == u'\n' ? 1 : 0;
+  const TJoinedToken at{&Token, SourceTokens->CurPos + 1, readLine_, readColumn_, 0, 0, readCr_};
   // Every line of the stream ends in CR LF; a literal's line break may be a lone CR or LF
   // again by now. Each ends one line.
   for (char16_t c : text) {
@@ -547,41 +545,51 @@ void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
     return LineA < LineB || (LineA == LineB && ColumnA < ColumnB);
   };
   const bool layout = Token.TokenType == ttWhitespace || Token.TokenType == ttNewline;
-  // The unit of Text where the place at Line, Column is.
-  auto offset = [&](int32_t Line, int32_t Column) {
-    size_t at = first;
-    for (int32_t line = startLine; line < Line && at < text.size(); ++at) {
-      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
-      if (text[at] == u'\r' || text[at] == u'\n') ++line;
-    }
-    return std::min(at + static_cast<size_t>(Column - (Line == startLine ? startColumn : 0)), text.size());
-  };
-  std::u16string asWritten;
-  size_t from = 0;
+  TJoinedToken held = at;
   for (; nextJoinedEnd_ < joinedEnds_.size(); ++nextJoinedEnd_) {
     const TJoinedEnd& e = joinedEnds_[nextJoinedEnd_];
     if (before(readLine_, readColumn_, e.Line, e.Column + e.Inserted)) break;  // further on
-    if (before(e.Line, e.Column, startLine, startColumn)) continue;  // passed: no blank held it
+    if (before(e.Line, e.Column, at.Line, at.Column)) continue;  // passed: no blank held it
     if (!layout) {
       // A place where a word ends may be where the blanks after it begin.
       if (e.Inserted == 0 && e.Line == readLine_ && e.Column == readColumn_) break;
       continue;
     }
-    const size_t at = offset(e.Line, e.Column);
+    if (held.Count++ == 0) held.First = static_cast<uint32_t>(nextJoinedEnd_);
+    if (e.Original.find_first_of(u"\r\n") != std::u16string::npos) Token.JoinedLineEnd = 1;
+  }
+  if (held.Count > 0) joinedTokens_.push_back(held);
+}
+
+std::u16string TCustomVeldaParser::JoinedTextOf(const TJoinedToken& Held) const {
+  const std::u16string_view text = Held.Token->Text.view();
+  // The unit of the token's text where the place at Line, Column is.
+  auto offset = [&](int32_t Line, int32_t Column) {
+    // A line feed first in the token may end the pair a CR began in the token before.
+    size_t at = Held.Cr && !text.empty() && text[0] == u'\n' ? 1 : 0;
+    for (int32_t line = Held.Line; line < Line && at < text.size(); ++at) {
+      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+      if (text[at] == u'\r' || text[at] == u'\n') ++line;
+    }
+    return std::min(at + static_cast<size_t>(Column - (Line == Held.Line ? Held.Column : 0)), text.size());
+  };
+  std::u16string asWritten;
+  size_t from = 0;
+  for (uint32_t k = Held.First; k < Held.First + Held.Count && k < joinedEnds_.size(); ++k) {
+    const TJoinedEnd& e = joinedEnds_[k];
+    const size_t at = std::max(offset(e.Line, e.Column), from);
     asWritten.append(text.substr(from, at - from));
     // The input's line ends are layout, which the output writes as CR LF.
-    for (size_t k = 0; k < e.Original.size(); ++k) {
-      const char16_t c = e.Original[k];
-      if (c == u'\r' && k + 1 < e.Original.size() && e.Original[k + 1] == u'\n') continue;
+    for (size_t i = 0; i < e.Original.size(); ++i) {
+      const char16_t c = e.Original[i];
+      if (c == u'\r' && i + 1 < e.Original.size() && e.Original[i + 1] == u'\n') continue;
       if (c == u'\r' || c == u'\n') asWritten += CrLf;
       else asWritten += c;
     }
     from = std::min(at + static_cast<size_t>(e.Inserted), text.size());
-    if (e.Original.find_first_of(u"\r\n") != std::u16string::npos) Token.JoinedLineEnd = 1;
   }
-  if (from == 0 && asWritten.empty()) return;
   asWritten.append(text.substr(from));
-  joinedText_[&Token] = std::move(asWritten);
+  return asWritten;
 }
 
 TSourceToken* TCustomVeldaParser::NextToken() {
@@ -760,7 +768,8 @@ struct SqlplusLineRules {
       }
       // The next line goes on only when it ends in "-" itself.
       DashSeen = false;
-      if (SemicolonSeen) StatementStart = true;
+      // A "." alone on its line ends a unit as a "/" does: a command may follow it.
+      if (SemicolonSeen || PeriodPending) StatementStart = true;
       if (SlashPending) {
         StatementStart = true;
         if (RecodeSlash && SlashToken) SlashToken->TokenCode = tkSqlplusCmd;
@@ -950,12 +959,12 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // A line-bound command ends at its line end, so the breaks on both sides of its line stay:
   // joined to the next line it would swallow it, joined to the one before it would not be
   // read as a command at all. Such are GO lines, which end a batch, and in Oracle a SQL*Plus
-  // command or a lone "/" that ends a PL/SQL unit.
+  // command or a lone "/" or "." that ends a PL/SQL unit.
   const bool oracle = DbVendor == dbvOracle;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
     const bool go = goDialect && goLine[i];
-    const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
+    const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/" || w == u".");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);
     result.erase(static_cast<int32_t>(i));

@@ -267,11 +267,21 @@ private:
   size_t nextJoinedEnd_ = 0;
   size_t notedLineFrom_ = 0, notedLineStart_ = 0;
   int32_t notedLine_ = 0;
-  // Marks the next token read when it holds joined line ends (JoinedLineEnd).
+  // The blanks that hold joined line ends, in the order read: their place in SourceTokens and
+  // in the joined text, and the places of joinedEnds_ they hold. Text kept as written gets the
+  // input's text back there, so that a statement that fails stands over its own lines.
+  struct TJoinedToken {
+    const TSourceToken* Token;
+    int32_t Pos, Line, Column;
+    uint32_t First, Count;
+    bool Cr;  // the token before ended in a CR
+  };
+  std::vector<TJoinedToken> joinedTokens_;
+  // Notes where the token just read stands, and marks it when it holds joined line ends
+  // (JoinedLineEnd).
   void PlaceJoinedEnds(TSourceToken& Token);
-  // The blanks that hold a joined line end, with their text as the input had it, which text
-  // kept as written gets back: a statement that fails stands over its own lines.
-  std::unordered_map<const TSourceToken*, std::u16string> joinedText_;
+  // The text of the blanks Held as the input had it.
+  std::u16string JoinedTextOf(const TJoinedToken& Held) const;
   // For one printing run, the line-break tokens of the text about to be kept as written (the
   // tokens First..Last of SourceTokens, or a statement's) hold marks for the breaks the
   // output's style would change.

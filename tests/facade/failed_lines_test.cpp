@@ -89,6 +89,10 @@ TEST(FailedLines, OracleReadsOnAfterAFailedStatement) {
       // A failed PL/SQL unit ends at its "/" line.
       u"begin\n  x := ;\nend;\n/\nselect 1 from dual;\nupdate t set a = 2;\n",
       u"set serveroutput on\nfoo;\nbegin\n  null;\nend;\n/\nbar baz\nselect 1 from dual;\n",
+      // A "." alone on its line ends a unit unrun; joined into the unit it would make it fail.
+      u"begin\n  null;\nend;\n.\nselect 1 from dual;\nupdate t set a = 1;\n",
+      u"declare\n  x int;\nbegin\n  x := ;\nend;\n  .  \nfoo;\ndelete from t;\n",
+      u"begin\n  null;\nend;\n.\nprompt x -\nupdate t\n   set a = 3\n where b = 2;\nfoo bar;\n",
   };
   for (const char16_t* sql : cases) ExpectFailuresKeepTheirLines(dbvOracle, sql, ReadsAsOracleDoes);
 }
@@ -106,8 +110,8 @@ TEST(FailedLines, OracleFailedTextIsWrittenAsItStood) {
             u"prompt ---------\r\ncreate table t1 (\r\na number\r\n);\r\nINSERT INTO t1\r\nVALUES     (1);\r\n\r\n");
 }
 
-// SQL Server reads a failed statement up to its line end, as the grammar keeps it; the joining of
-// lines must not make that line longer on one pass than on the next.
+// The grammar keeps a failed Transact-SQL statement up to its line end; the joining of lines must
+// not make that line longer on one pass than on the next.
 TEST(FailedLines, MssqlAndGenericFailedTextIsStable) {
   const char16_t* cases[] = {
       u"drop table t;select a from t where\ninsert into u values (1)\n",
@@ -119,13 +123,7 @@ TEST(FailedLines, MssqlAndGenericFailedTextIsStable) {
   for (const char16_t* sql : cases)
     for (TDbVendor vendor : {dbvMssql, dbvGeneric}) {
       SCOPED_TRACE(vendor == dbvMssql ? "mssql" : "generic");
-      FmtOptGuard guard;
-      for (const std::u16string& text : {std::u16string(sql), WithCrLf(sql)})
-        for (const Options& layout : JoinedLayouts()) {
-          SCOPED_TRACE(layout.Name);
-          SCOPED_TRACE("input: " + Shown(text));
-          ExpectReadAlikeAndStable(vendor, layout, text, ReadsAsMssqlDoes);
-        }
+      ExpectFailuresKeepTheirLines(vendor, sql, ReadsAsMssqlDoes);
     }
 }
 
@@ -145,6 +143,7 @@ std::u16string GeneratedScript(uint32_t Seed) {
       u"begin\n  x := N;\nend;\n/",
       u"declare\n  n number;\nbegin\n  null;\nend;\n/",
       u"create or replace procedure pN is\nbegin\n  null;\nend;\n/",
+      u"begin\n  null;\nend;\n.",
   };
   const std::vector<std::u16string> failing = {
       u"x := N;",
@@ -166,6 +165,10 @@ std::u16string GeneratedScript(uint32_t Seed) {
     std::u16string s = kind < 5 ? pick(valid) : kind < 8 ? pick(failing) : pick(commands);
     const std::u16string n = W(std::to_string(k));
     for (size_t at = 0; (at = s.find(u'N', at)) != std::u16string::npos; at += n.size()) s.replace(at, 1, n);
+    // A unit that a continued command line takes its first line from leaves its "." line
+    // outside any unit, after which SQL*Plus reads a command where the splitter reads none:
+    // not what these scripts check.
+    if (s.ends_with(u"\n.") && r.ends_with(u"-\n")) r += u"\n";
     r += s + u"\n";
     if (rng() % 4 == 0) r += u"\n";
   }
