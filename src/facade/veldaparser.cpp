@@ -273,6 +273,7 @@ int32_t TCustomVeldaParser::ReadInput() {
   SourceLineBreak = lbsCrLf;
   ownBreaks_.clear();
   joinedEnds_.clear();
+  joinedOriginal_.clear();
   joinedTokens_.clear();
   notedLineFrom_ = notedLineStart_ = 0;
   notedLine_ = 0;
@@ -378,9 +379,9 @@ int32_t TCustomVeldaParser::ReadInput() {
           joined += u' ';
         // Text kept as written gets back what the joining left out here.
         if (i > 0 && joinable.count(i))
-          NoteJoinedEnd(joined, at, true, std::u16string(LineEndText(SqlText->LineEnd(i - 1))) + dropped);
+          NoteJoinedEnd(joined, at, true, LineEndText(SqlText->LineEnd(i - 1)), dropped);
         else if (!dropped.empty())
-          NoteJoinedEnd(joined, joined.size(), false, dropped);
+          NoteJoinedEnd(joined, joined.size(), false, u"", dropped);
         joined += line;
       }
       // The input's own last line end stays too: a literal open at the end holds it.
@@ -503,7 +504,7 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
 }
 
 void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted,
-                                       std::u16string_view Original) {
+                                       std::u16string_view End, std::u16string_view Dropped) {
   // The joined text holds the line ends that stay: the line and unit of At count them.
   for (; notedLineFrom_ < At; ++notedLineFrom_) {
     const char16_t c = Joined[notedLineFrom_];
@@ -514,32 +515,43 @@ void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, 
   }
   const auto column = static_cast<int32_t>(At - notedLineStart_);
   const auto inserted = static_cast<int32_t>(Inserted ? Joined.size() - At : 0);
+  const auto from = static_cast<uint32_t>(joinedOriginal_.size());
+  for (std::u16string_view part : {End, Dropped})
+    for (char16_t c : part) joinedOriginal_.push_back(c);
+  const auto length = static_cast<uint32_t>(joinedOriginal_.size() - from);
   // Line ends joined one after another, with nothing between them, are one place.
   if (!joinedEnds_.empty() && joinedEnds_.back().Line == notedLine_ &&
       joinedEnds_.back().Column + joinedEnds_.back().Inserted == column) {
-    joinedEnds_.back().Original += Original;
+    joinedEnds_.back().Length += length;
     joinedEnds_.back().Inserted += inserted;
     return;
   }
-  joinedEnds_.push_back({notedLine_, column, inserted, std::u16string(Original)});
+  joinedEnds_.push_back({notedLine_, column, inserted, from, length});
 }
 
 void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
   const std::u16string_view text = Token.Text.view();
   const TJoinedToken at{&Token, SourceTokens->CurPos + 1, readLine_, readColumn_, 0, 0, readCr_};
   // Every line of the stream ends in CR LF; a literal's line break may be a lone CR or LF
-  // again by now. Each ends one line.
-  for (char16_t c : text) {
-    if (c == u'\n' && readCr_) {
-      readCr_ = false;
-    } else if (c == u'\n' || c == u'\r') {
-      ++readLine_;
-      readColumn_ = 0;
-      readCr_ = c == u'\r';
-    } else {
-      readCr_ = false;
-      ++readColumn_;
+  // again by now. Each ends one line. Most tokens hold none: only units up to CR are looked at.
+  const char16_t* units = text.data();
+  size_t lineFrom = 0;
+  bool broken = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = units[i];
+    if (c > u'\r' || (c != u'\n' && c != u'\r')) continue;
+    if (c == u'\n' && (i > 0 ? units[i - 1] == u'\r' : readCr_ && !broken)) {
+      lineFrom = i + 1;  // the LF of a CR LF pair
+      broken = true;
+      continue;
     }
+    ++readLine_;
+    lineFrom = i + 1;
+    broken = true;
+  }
+  if (!text.empty()) {
+    readColumn_ = static_cast<int32_t>(text.size() - lineFrom) + (broken ? 0 : readColumn_);
+    readCr_ = text.back() == u'\r';
   }
   auto before = [](int32_t LineA, int32_t ColumnA, int32_t LineB, int32_t ColumnB) {
     return LineA < LineB || (LineA == LineB && ColumnA < ColumnB);
@@ -556,7 +568,8 @@ void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
       continue;
     }
     if (held.Count++ == 0) held.First = static_cast<uint32_t>(nextJoinedEnd_);
-    if (e.Original.find_first_of(u"\r\n") != std::u16string::npos) Token.JoinedLineEnd = 1;
+    const std::u16string_view original = std::u16string_view(joinedOriginal_).substr(e.From, e.Length);
+    if (original.find_first_of(u"\r\n") != std::u16string_view::npos) Token.JoinedLineEnd = 1;
   }
   if (held.Count > 0) joinedTokens_.push_back(held);
 }
@@ -580,9 +593,10 @@ std::u16string TCustomVeldaParser::JoinedTextOf(const TJoinedToken& Held) const 
     const size_t at = std::max(offset(e.Line, e.Column), from);
     asWritten.append(text.substr(from, at - from));
     // The input's line ends are layout, which the output writes as CR LF.
-    for (size_t i = 0; i < e.Original.size(); ++i) {
-      const char16_t c = e.Original[i];
-      if (c == u'\r' && i + 1 < e.Original.size() && e.Original[i + 1] == u'\n') continue;
+    const std::u16string_view original = std::u16string_view(joinedOriginal_).substr(e.From, e.Length);
+    for (size_t i = 0; i < original.size(); ++i) {
+      const char16_t c = original[i];
+      if (c == u'\r' && i + 1 < original.size() && original[i + 1] == u'\n') continue;
       if (c == u'\r' || c == u'\n') asWritten += CrLf;
       else asWritten += c;
     }

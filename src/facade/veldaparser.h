@@ -252,15 +252,18 @@ private:
   bool inputIsFile_ = false;
   // Under removelinebreakbeforeparse, each place of the joined text where it left out a line
   // end of the input: the line of the joined text and the unit in it, how many units the
-  // joining put there (a blank, or none) and the text the input had there.
+  // joining put there (a blank, or none) and where joinedOriginal_ holds the text the input
+  // had there.
   struct TJoinedEnd {
     int32_t Line, Column, Inserted;
-    std::u16string Original;
+    uint32_t From, Length;
   };
   std::vector<TJoinedEnd> joinedEnds_;
-  // Notes that Joined, the text being joined, left out Original at At; Inserted: the units
-  // from At to its end stand for it.
-  void NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted, std::u16string_view Original);
+  std::u16string joinedOriginal_;
+  // Notes that Joined, the text being joined, left out the line end End and the blanks
+  // Dropped after it at At; Inserted: the units from At to its end stand for them.
+  void NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted, std::u16string_view End,
+                     std::u16string_view Dropped);
   // Where the tokens read so far end in the joined text, and the next of joinedEnds_ to place.
   int32_t readLine_ = 0, readColumn_ = 0;
   bool readCr_ = false;
