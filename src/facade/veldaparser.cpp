@@ -14,6 +14,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "lexer/lzlexlib.h"
@@ -276,6 +277,11 @@ int32_t TCustomVeldaParser::ReadInput() {
   SqlStatements->Clear();
   SourceLineBreak = lbsCrLf;
   ownBreaks_.clear();
+  joinedEnds_.clear();
+  joinedOriginal_.clear();
+  joinedTokens_.clear();
+  notedLineFrom_ = notedLineStart_ = 0;
+  notedLine_ = 0;
   inputIsFile_ = !Sqlfilename.empty();
   if (!Sqlfilename.empty()) {
     std::error_code ec;
@@ -362,9 +368,11 @@ int32_t TCustomVeldaParser::ReadInput() {
         // A line of blanks alone that a joined line break starts or ends is layout through
         // and through (no literal can start or end on it). Joined, its blanks would move the
         // next line's words right, or stand before a line break that stays.
+        std::u16string dropped;
         if ((joinable.count(i) || joinable.count(i + 1)) &&
             line.find_first_not_of(u" \t") == std::u16string::npos)
-          line.clear();
+          dropped = std::exchange(line, std::u16string());
+        const size_t at = joined.size();
         // An empty line, or one after a kept break, needs no blank: it would only stand at
         // the end or the start of a line, and the next run would format it differently. Nor
         // do words that a blank already keeps apart: text kept as written would keep both,
@@ -374,6 +382,11 @@ int32_t TCustomVeldaParser::ReadInput() {
         else if (i > 0 && !line.empty() && !joined.empty() && !layout(joined.back()) &&
                  !layout(line.front()))
           joined += u' ';
+        // Text kept as written gets back what the joining left out here.
+        if (i > 0 && joinable.count(i))
+          NoteJoinedEnd(joined, at, true, LineEndText(SqlText->LineEnd(i - 1)), dropped);
+        else if (!dropped.empty())
+          NoteJoinedEnd(joined, joined.size(), false, u"", dropped);
         joined += line;
       }
       // The input's own last line end stays too: a literal open at the end holds it.
@@ -421,6 +434,9 @@ int32_t TCustomVeldaParser::ReadInput() {
   strayTokens_.clear();
   openAtEnd_ = nullptr;
   heldBreaks_.Clear();
+  readLine_ = readColumn_ = 0;
+  readCr_ = false;
+  nextJoinedEnd_ = 0;
 
   if (Parser) {
     Parser->TokenList = SourceTokens.get();
@@ -494,6 +510,109 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   Token.Text = fixed;
 }
 
+void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted,
+                                       std::u16string_view End, std::u16string_view Dropped) {
+  // The joined text holds the line ends that stay: the line and unit of At count them.
+  for (; notedLineFrom_ < At; ++notedLineFrom_) {
+    const char16_t c = Joined[notedLineFrom_];
+    if (c == u'\n' || (c == u'\r' && (notedLineFrom_ + 1 >= Joined.size() || Joined[notedLineFrom_ + 1] != u'\n'))) {
+      ++notedLine_;
+      notedLineStart_ = notedLineFrom_ + 1;
+    }
+  }
+  const auto column = static_cast<int32_t>(At - notedLineStart_);
+  const auto inserted = static_cast<int32_t>(Inserted ? Joined.size() - At : 0);
+  const auto from = static_cast<uint32_t>(joinedOriginal_.size());
+  for (std::u16string_view part : {End, Dropped})
+    for (char16_t c : part) joinedOriginal_.push_back(c);
+  const auto length = static_cast<uint32_t>(joinedOriginal_.size() - from);
+  // Line ends joined one after another, with nothing between them, are one place.
+  if (!joinedEnds_.empty() && joinedEnds_.back().Line == notedLine_ &&
+      joinedEnds_.back().Column + joinedEnds_.back().Inserted == column) {
+    joinedEnds_.back().Length += length;
+    joinedEnds_.back().Inserted += inserted;
+    return;
+  }
+  joinedEnds_.push_back({notedLine_, column, inserted, from, length});
+}
+
+void TCustomVeldaParser::PlaceJoinedEnds(TSourceToken& Token) {
+  const std::u16string_view text = Token.Text.view();
+  const TJoinedToken at{&Token, SourceTokens->CurPos + 1, readLine_, readColumn_, 0, 0, readCr_};
+  // Every line of the stream ends in CR LF; a literal's line break may be a lone CR or LF
+  // again by now. Each ends one line. Most tokens hold none: only units up to CR are looked at.
+  const char16_t* units = text.data();
+  size_t lineFrom = 0;
+  bool broken = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = units[i];
+    if (c > u'\r' || (c != u'\n' && c != u'\r')) continue;
+    if (c == u'\n' && (i > 0 ? units[i - 1] == u'\r' : readCr_ && !broken)) {
+      lineFrom = i + 1;  // the LF of a CR LF pair
+      broken = true;
+      continue;
+    }
+    ++readLine_;
+    lineFrom = i + 1;
+    broken = true;
+  }
+  if (!text.empty()) {
+    readColumn_ = static_cast<int32_t>(text.size() - lineFrom) + (broken ? 0 : readColumn_);
+    readCr_ = text.back() == u'\r';
+  }
+  auto before = [](int32_t LineA, int32_t ColumnA, int32_t LineB, int32_t ColumnB) {
+    return LineA < LineB || (LineA == LineB && ColumnA < ColumnB);
+  };
+  const bool layout = Token.TokenType == ttWhitespace || Token.TokenType == ttNewline;
+  TJoinedToken held = at;
+  for (; nextJoinedEnd_ < joinedEnds_.size(); ++nextJoinedEnd_) {
+    const TJoinedEnd& e = joinedEnds_[nextJoinedEnd_];
+    if (before(readLine_, readColumn_, e.Line, e.Column + e.Inserted)) break;  // further on
+    if (before(e.Line, e.Column, at.Line, at.Column)) continue;  // passed: no blank held it
+    if (!layout) {
+      // A place where a word ends may be where the blanks after it begin.
+      if (e.Inserted == 0 && e.Line == readLine_ && e.Column == readColumn_) break;
+      continue;
+    }
+    if (held.Count++ == 0) held.First = static_cast<uint32_t>(nextJoinedEnd_);
+    const std::u16string_view original = std::u16string_view(joinedOriginal_).substr(e.From, e.Length);
+    if (original.find_first_of(u"\r\n") != std::u16string_view::npos) Token.JoinedLineEnd = 1;
+  }
+  if (held.Count > 0) joinedTokens_.push_back(held);
+}
+
+std::u16string TCustomVeldaParser::JoinedTextOf(const TJoinedToken& Held) const {
+  const std::u16string_view text = Held.Token->Text.view();
+  // The unit of the token's text where the place at Line, Column is.
+  auto offset = [&](int32_t Line, int32_t Column) {
+    // A line feed first in the token may end the pair a CR began in the token before.
+    size_t at = Held.Cr && !text.empty() && text[0] == u'\n' ? 1 : 0;
+    for (int32_t line = Held.Line; line < Line && at < text.size(); ++at) {
+      if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+      if (text[at] == u'\r' || text[at] == u'\n') ++line;
+    }
+    return std::min(at + static_cast<size_t>(Column - (Line == Held.Line ? Held.Column : 0)), text.size());
+  };
+  std::u16string asWritten;
+  size_t from = 0;
+  for (uint32_t k = Held.First; k < Held.First + Held.Count && k < joinedEnds_.size(); ++k) {
+    const TJoinedEnd& e = joinedEnds_[k];
+    const size_t at = std::max(offset(e.Line, e.Column), from);
+    asWritten.append(text.substr(from, at - from));
+    // The input's line ends are layout, which the output writes as CR LF.
+    const std::u16string_view original = std::u16string_view(joinedOriginal_).substr(e.From, e.Length);
+    for (size_t i = 0; i < original.size(); ++i) {
+      const char16_t c = original[i];
+      if (c == u'\r' && i + 1 < original.size() && original[i + 1] == u'\n') continue;
+      if (c == u'\r' || c == u'\n') asWritten += CrLf;
+      else asWritten += c;
+    }
+    from = std::min(at + static_cast<size_t>(e.Inserted), text.size());
+  }
+  asWritten.append(text.substr(from));
+  return asWritten;
+}
+
 TSourceToken* TCustomVeldaParser::NextToken() {
   std::unique_ptr<TSourceToken> token;
   for (;;) {
@@ -515,6 +634,7 @@ TSourceToken* TCustomVeldaParser::NextToken() {
   }
   // Literals and comments keep the line breaks the input had, which the stream wrote as CR LF.
   if (!streamLineEnds_.empty()) RestoreLineEnds(*token);
+  if (nextJoinedEnd_ < joinedEnds_.size()) PlaceJoinedEnds(*token);
   if (OnTokenlizerToken) OnTokenlizerToken(this, token.get());
   token->OwnerList = SourceTokens.get();
   ++SourceTokens->CurPos;
@@ -642,6 +762,10 @@ struct SqlplusLineRules {
     if (T->TokenType != ttWhitespace) PrevUnblankType = T->TokenType;
     const int32_t code = T->TokenCode;
     if (code == tkBlockComment || code == tkLineComment || code == tkWhitespace) {
+      // Blanks that stand for a line end the joining of lines left out end a line passed
+      // over, as the splitter reads them.
+      if (T->JoinedLineEnd && At == Place::SkipLine) At = Place::Idle;
+      if (T->JoinedLineEnd && At == Place::AfterParen) ParenLineEnded = true;
       if (InCommand) {
         T->InSqlplusCmd = 1;
         // A line comment, or a comment the line end cut, may end the line in "-" too.
@@ -665,7 +789,8 @@ struct SqlplusLineRules {
       }
       // The next line goes on only when it ends in "-" itself.
       DashSeen = false;
-      if (SemicolonSeen) StatementStart = true;
+      // A "." alone on its line ends a unit as a "/" does: a command may follow it.
+      if (SemicolonSeen || PeriodPending) StatementStart = true;
       if (SlashPending) {
         StatementStart = true;
         if (RecodeSlash && SlashToken) SlashToken->TokenCode = tkSqlplusCmd;
@@ -877,13 +1002,13 @@ std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lin
   // A line-bound command ends at its line end, so the breaks on both sides of its line stay:
   // joined to the next line it would swallow it, joined to the one before it would not be
   // read as a command at all. Such are GO lines, which end a batch, and in Oracle a SQL*Plus
-  // command or a lone "/" that ends a PL/SQL unit.
+  // command or a lone "/" or "." that ends a PL/SQL unit.
   const bool oracle = DbVendor == dbvOracle;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::u16string& w = words[i];
     const bool go = goDialect && !startsInToken[i] && static_cast<int32_t>(i) <= Lines.Count() &&
                     ReadGoLine(Lines.LineAt(static_cast<int32_t>(i) - 1)).Go;
-    const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/");
+    const bool sqlplus = oracle && (sqlplusLine[i] || w == u"/" || w == u".");
     if (!go && !sqlplus) continue;
     result.erase(static_cast<int32_t>(i) - 1);
     result.erase(static_cast<int32_t>(i));

@@ -253,6 +253,41 @@ private:
   // written gets these back, so that a kept statement keeps its bytes.
   std::unordered_map<const TSourceToken*, std::u16string> ownBreaks_;
   bool inputIsFile_ = false;
+  // Under removelinebreakbeforeparse, each place of the joined text where it left out a line
+  // end of the input: the line of the joined text and the unit in it, how many units the
+  // joining put there (a blank, or none) and where joinedOriginal_ holds the text the input
+  // had there.
+  struct TJoinedEnd {
+    int32_t Line, Column, Inserted;
+    uint32_t From, Length;
+  };
+  std::vector<TJoinedEnd> joinedEnds_;
+  std::u16string joinedOriginal_;
+  // Notes that Joined, the text being joined, left out the line end End and the blanks
+  // Dropped after it at At; Inserted: the units from At to its end stand for them.
+  void NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted, std::u16string_view End,
+                     std::u16string_view Dropped);
+  // Where the tokens read so far end in the joined text, and the next of joinedEnds_ to place.
+  int32_t readLine_ = 0, readColumn_ = 0;
+  bool readCr_ = false;
+  size_t nextJoinedEnd_ = 0;
+  size_t notedLineFrom_ = 0, notedLineStart_ = 0;
+  int32_t notedLine_ = 0;
+  // The blanks that hold joined line ends, in the order read: their place in SourceTokens and
+  // in the joined text, and the places of joinedEnds_ they hold. Text kept as written gets the
+  // input's text back there, so that a statement that fails stands over its own lines.
+  struct TJoinedToken {
+    const TSourceToken* Token;
+    int32_t Pos, Line, Column;
+    uint32_t First, Count;
+    bool Cr;  // the token before ended in a CR
+  };
+  std::vector<TJoinedToken> joinedTokens_;
+  // Notes where the token just read stands, and marks it when it holds joined line ends
+  // (JoinedLineEnd).
+  void PlaceJoinedEnds(TSourceToken& Token);
+  // The text of the blanks Held as the input had it.
+  std::u16string JoinedTextOf(const TJoinedToken& Held) const;
   // For one printing run, the line-break tokens of the text about to be kept as written (the
   // tokens First..Last of SourceTokens, or a statement's) hold marks for the breaks the
   // output's style would change.

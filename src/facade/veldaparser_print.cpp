@@ -227,6 +227,18 @@ void TCustomVeldaParser::RestoreProtectedTokens() {
 }
 
 void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
+  if (!joinedTokens_.empty()) {
+    const auto held = std::lower_bound(joinedTokens_.begin(), joinedTokens_.end(), Token->PosInList,
+                                       [](const TJoinedToken& H, int32_t Pos) { return H.Pos < Pos; });
+    if (held != joinedTokens_.end() && held->Token == Token && held->Count > 0) {
+      std::u16string text = JoinedTextOf(*held);
+      held->Count = 0;  // once: the token holds that text until the run ends
+      protectedTokens_.emplace_back(Token, Token->Text);
+      Token->Text = std::move(text);
+      return;
+    }
+  }
+  if (ownBreaks_.empty() || !lfMark_) return;
   const auto found = ownBreaks_.find(Token);
   if (found == ownBreaks_.end()) return;
   // Breaks of the file's style stay line breaks of the output, which writes them that way.
@@ -257,13 +269,13 @@ void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
 }
 
 void TCustomVeldaParser::KeepBreaksAsWritten(int32_t First, int32_t Last) {
-  if (ownBreaks_.empty() || !lfMark_) return;
+  if ((ownBreaks_.empty() || !lfMark_) && joinedTokens_.empty()) return;
   const int32_t last = std::min(Last, SourceTokens->Count() - 1);
   for (int32_t i = std::max(First, 0); i <= last; ++i) KeepBreaksOf(SourceTokens->Items(i));
 }
 
 void TCustomVeldaParser::KeepBreaksAsWritten(const TCustomSqlStatement* Statement) {
-  if (ownBreaks_.empty() || !lfMark_) return;
+  if ((ownBreaks_.empty() || !lfMark_) && joinedTokens_.empty()) return;
   for (TSourceToken* t : *Statement->SourceTokens) KeepBreaksOf(t);
 }
 

@@ -245,7 +245,8 @@ int32_t TCustomVeldaParser::SplitRawStatements() {
       switch (state) {
         case SplitState::Idle: {
           if (skipLine) {
-            if (t->TokenCode == tkNewline) skipLine = false;
+            // A line end the joining of lines left out ends the line passed over too.
+            if (t->TokenCode == tkNewline || t->JoinedLineEnd) skipLine = false;
             continue;
           }
           if (isLayout(t)) {

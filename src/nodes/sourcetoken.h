@@ -139,6 +139,9 @@ public:
   uint8_t CommentKind : 3 = 0;  // 0, ckBlockComment or ckLineComment
   uint8_t NoParserEvent : 1 = 0;
   uint8_t InSqlplusCmd : 1 = 0;
+  // Blanks that stand for a line end of the input which removelinebreakbeforeparse joined:
+  // what reads to the end of a line stops here as it would at that line end.
+  uint8_t JoinedLineEnd : 1 = 0;
   // Solid tokens that AsText renders from this one: the words of a multi-word operator.
   TTokenCount SolidCount = 1;
   // A keyword code (a grammar's token number, far below 2^15) set aside while the token

@@ -5,7 +5,8 @@
 // statements a line whose first word is one of its commands (as it accepts them abbreviated)
 // is that command to the line end, continued by a "-" at the line end, and opens nothing past
 // it; a line holding only "/" or "." ends what is open. A statement ends at a ";" last on its
-// line; a PL/SQL unit (DECLARE, BEGIN, a <<label>>, CREATE .. PROCEDURE and the like) only at
+// line, which is read as the end that runs it (a ";" with anything after it on its line, a
+// comment too, is a symbol in the statement, which goes on); a PL/SQL unit (DECLARE, BEGIN, a <<label>>, CREATE .. PROCEDURE and the like) only at
 // such a "/" or "." line, and no line inside either is a command. Oracle then reads the text:
 // "--" always starts a comment, block comments do not nest, strings double their quotes and
 // have no escapes, q'[..]' strings close at their delimiter before a quote.
@@ -117,12 +118,13 @@ private:
     if (at_ == Place::Idle && CommandLine()) return OracleToken::Command;
     const size_t from = i_;
     const OracleToken::Type kind = Token();
-    if (kind != OracleToken::Comment) Follow(kind, LzUpperCase(t_.substr(from, i_ - from)));
+    if (kind != OracleToken::Comment && Follow(kind, LzUpperCase(t_.substr(from, i_ - from))))
+      return OracleToken::End;
     return kind;
   }
 
-  // Where a statement stands after its solid token Upper.
-  void Follow(OracleToken::Type Kind, const std::u16string& Upper) {
+  // Where a statement stands after its solid token Upper; true when that token ends it.
+  bool Follow(OracleToken::Type Kind, const std::u16string& Upper) {
     const bool word = Kind == OracleToken::Word;
     if (at_ == Place::Idle) {
       // A block may start with its label.
@@ -137,7 +139,9 @@ private:
         at_ = Place::Statement;
     }
     // SQL*Plus sees a ";" only last on its line: with a comment after it, the statement goes on.
-    if (at_ != Place::Unit && Upper == u";" && RestOfLineBlank(i_)) at_ = Place::Idle;
+    if (at_ == Place::Unit || Upper != u";" || !RestOfLineBlank(i_)) return false;
+    at_ = Place::Idle;
+    return true;
   }
 
   OracleToken::Type Token() {

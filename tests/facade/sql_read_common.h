@@ -19,8 +19,9 @@ struct SqlToken {
   // Command: a SQL*Plus command line, "/" or "." alone on a line; Go: a batch separator line;
   // GoRefused: the word go first on a line that is no batch separator line, which the client
   // takes for one and refuses, stopping the script; Method: a name the server matches by its
-  // exact case (a method or property of a value).
-  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, GoRefused, Method };
+  // exact case (a method or property of a value); End: a ";" that runs the statement it ends
+  // (SQL*Plus: one last on its line).
+  enum Type { Word, Literal, Variable, Symbol, Comment, Command, Go, GoRefused, Method, End };
   Type Kind;
   std::u16string Text;
   uint64_t Count = 0;  // a Go's repeat count, 0 when the line gives none
@@ -177,16 +178,19 @@ inline ::testing::AssertionResult ReadsAlike(std::string_view Reader, const std:
                               : std::string(1, c < 0x80 ? static_cast<char>(c) : '?');
     return r;
   };
+  // The token with its kind: a ";" may end a statement in one text and not in the other.
+  auto described = [&shown](const std::vector<SqlToken>& Tokens, size_t I) {
+    static const char* const kinds[] = {"word",    "literal", "variable",   "symbol", "comment",
+                                        "command", "go",      "refused go", "method", "end"};
+    return I < Tokens.size() ? "[" + shown(Tokens[I].Text) + "] (" + kinds[Tokens[I].Kind] + ")" : std::string("(none)");
+  };
   for (bool comments : {false, true}) {
     const std::vector<SqlToken> a = split(In, comments), b = split(Out, comments);
     for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
       if (i < a.size() && i < b.size() && same(a[i], b[i])) continue;
       return ::testing::AssertionFailure()
-             << Reader << " reads " << (comments ? "comment " : "token ") << i << " as "
-             << (i < a.size() ? "[" + shown(a[i].Text) + "]" : std::string("(none)"))
-             << " in the input and as "
-             << (i < b.size() ? "[" + shown(b[i].Text) + "]" : std::string("(none)"))
-             << " in the output";
+             << Reader << " reads " << (comments ? "comment " : "token ") << i << " as " << described(a, i)
+             << " in the input and as " << described(b, i) << " in the output";
     }
   }
   return ::testing::AssertionSuccess();

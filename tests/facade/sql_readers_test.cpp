@@ -17,7 +17,7 @@ std::u16string Kinds(const std::vector<SqlToken>& Tokens) {
   std::u16string r;
   for (const SqlToken& t : Tokens) {
     r += r.empty() ? u"" : u"|";
-    r += u"WLVSCKGRM"[t.Kind];
+    r += u"WLVSCKGRME"[t.Kind];
     r += u':' + t.Text;
     if (t.Kind == SqlToken::Go) r += u'=' + Utf8ToWide(std::to_string(t.Count));
   }
@@ -46,16 +46,16 @@ TEST(SqlReaders, OracleReadsAsSqlplusRunsAScript) {
        u"|S:<>|S:#|W:x|S:;|S:<<|W:l|S:>>"},
       // Comments: "--" always, block comments do not nest.
       {u"select 1 /* a /* b */ c */ from dual", u"W:select|L:1|C:/* a /* b */|W:c|S:*|S:/|W:from|W:dual"},
-      {u"select a--1\nfrom t;", u"W:select|W:a|C:--1|W:from|W:t|S:;"},
+      {u"select a--1\nfrom t;", u"W:select|W:a|C:--1|W:from|W:t|E:;"},
       // Command lines open nothing past their line, abbreviated or not, continued by "-".
       {u"prompt /* it's\nselect 1 from dual;\npro x\nrem 'y\n@@sub.sql\nset pagesize -\n 100 \nsho errors",
-       u"K:prompt /* it's|W:select|L:1|W:from|W:dual|S:;|K:pro x|K:rem 'y|K:@@sub.sql|K:set pagesize -\n 100 "
+       u"K:prompt /* it's|W:select|L:1|W:from|W:dual|E:;|K:pro x|K:rem 'y|K:@@sub.sql|K:set pagesize -\n 100 "
        u"|K:sho errors"},
       {u"-- c\n/* d */ exit", u"C:-- c|C:/* d */|K:exit"},
       // Only between statements: not in a statement, nor after a ";" a comment follows.
-      {u"select a\nset echo on;\nset echo on", u"W:select|W:a|W:set|W:echo|W:on|S:;|K:set echo on"},
-      {u"select 1 from dual; -- c\nprint x;", u"W:select|L:1|W:from|W:dual|S:;|C:-- c|W:print|W:x|S:;"},
-      {u"set transaction read only;\nsettle", u"W:set|W:transaction|W:read|W:only|S:;|W:settle"},
+      {u"select a\nset echo on;\nset echo on", u"W:select|W:a|W:set|W:echo|W:on|E:;|K:set echo on"},
+      {u"select 1 from dual; -- c\nprint x;", u"W:select|L:1|W:from|W:dual|S:;|C:-- c|W:print|W:x|E:;"},
+      {u"set transaction read only;\nsettle", u"W:set|W:transaction|W:read|W:only|E:;|W:settle"},
       // A PL/SQL unit ends only at a "/" or "." line; "/" elsewhere is division.
       {u"create or replace\npackage p is\nx int;\nend;\nexit\n  /  \nexit",
        u"W:create|W:or|W:replace|W:package|W:p|W:is|W:x|W:int|S:;|W:end|S:;|W:exit|K:/|K:exit"},
@@ -63,7 +63,12 @@ TEST(SqlReaders, OracleReadsAsSqlplusRunsAScript) {
       {u"<<b>>\ndeclare\nx int;\nbegin\nexit;\nend;\n/", u"S:<<|W:b|S:>>|W:declare|W:x|W:int|S:;|W:begin|W:exit|S:;"
                                                        u"|W:end|S:;|K:/"},
       {u"select 4\n/ 2 from dual\n/\nexit", u"W:select|L:4|S:/|L:2|W:from|W:dual|K:/|K:exit"},
-      {u"create table t (a int);\nset echo off", u"W:create|W:table|W:t|S:(|W:a|W:int|S:)|S:;|K:set echo off"},
+      {u"create table t (a int);\nset echo off", u"W:create|W:table|W:t|S:(|W:a|W:int|S:)|E:;|K:set echo off"},
+      // A ";" runs its statement only last on its line, blanks after it aside; in a unit it runs
+      // nothing.
+      {u"select 1 from dual; -- c\nselect 2 from dual;  \nbegin x; end;\n/",
+       u"W:select|L:1|W:from|W:dual|S:;|C:-- c|W:select|L:2|W:from|W:dual|E:;|W:begin|W:x|S:;|W:end|S:;|K:/"},
+      {u"delete t; /* c */\ncommit; commit;\n;", u"W:delete|W:t|S:;|C:/* c */|W:commit|S:;|W:commit|E:;|E:;"},
   };
   for (const Case& c : cases) EXPECT_EQ(Kinds(ReadAsOracle(c.Text)), c.Tokens) << Narrow(c.Text);
 }
@@ -72,11 +77,18 @@ TEST(SqlReaders, OracleChecksTellAMeaningFromALayout) {
   EXPECT_TRUE(ReadsAsOracleDoes(u"set echo on\nselect a -- c\nfrom emp_&yr;\n/",
                                 u"SET echo on   \r\nSELECT a /* -- c */\r\nFROM   EMP_&YR.;\r\n/\r\n"));
   EXPECT_TRUE(ReadsAsOracleDoes(u"set pages -\n100", u"SET pages -  \r\n100"));
+  EXPECT_TRUE(ReadsAsOracleDoes(u"select 1 from dual; -- c\nselect 2 from dual;",
+                                u"SELECT 1\r\nFROM   dual; /* -- c */ SELECT 2 FROM dual;  \r\n"));
   const Case changed[] = {
       {u"select * from emp_&yr", u"SELECT * FROM emp_ &yr"},
       {u"select 1 from dual;\nset echo on", u"SELECT 1 FROM dual; set echo on"},
       {u"begin null; end;\n/", u"BEGIN NULL; END; /"},
       {u"select 1 from dual;\nset echo on", u"SELECT 1 FROM dual; -- c\nset echo on"},
+      // A comment joined onto the ";" line: the statement no longer runs there.
+      {u"select 1 from dual;\n-- c\nselect 2 from dual;", u"SELECT 1 FROM dual; -- c\nSELECT 2 FROM dual;"},
+      {u"select 1 from dual;\n/* c */ select 2 from dual;", u"SELECT 1 FROM dual; /* c */\nSELECT 2 FROM dual;"},
+      // Two statements joined onto one line run as one.
+      {u"select 1 from dual;\nselect 2 from dual;", u"SELECT 1 FROM dual; SELECT 2 FROM dual;"},
       {u"prompt hi", u"prompt HI"},
       {u"select 'a' from t", u"SELECT 'A' FROM t"},
   };

@@ -247,9 +247,10 @@ TLz_Node* TLzParserMssqlSql::ErrorStatement() {
     TokenCursor = offending;
     TempToken = CurrentToken;
   } else {
-    // Keep the rest of the offending line, its line break included.
+    // Keep the rest of the offending line, its line break included: a line end that the
+    // joining of lines left out ends it too.
     TempToken = NextToken(false);
-    while (TempToken && !IsLineBreak(TempToken)) TempToken = NextToken(false);
+    while (TempToken && !IsLineBreak(TempToken) && !TempToken->JoinedLineEnd) TempToken = NextToken(false);
   }
   LastShiftedIndex = TokenCursor - 1;
   // A statement nested in an IF, WHILE, ELSE or block keeps only its own tokens: those of
