@@ -103,16 +103,6 @@ TEST(ColourOpenAtEnd, CommentOpenedNearTheTopOfALongScriptColoursEverythingAfter
   }
 }
 
-// Text with its line breaks written as Br.
-std::u16string WithBreaks(std::u16string_view Text, std::u16string_view Br) {
-  std::u16string out;
-  for (char16_t c : Text) {
-    if (c == u'\n') out += Br;
-    else out += c;
-  }
-  return out;
-}
-
 // Scripts whose SQL*Plus command lines open a comment or string. In Oracle it ends with the
 // command's line, as formatting reads it; MSSQL has no such lines and reads on past it.
 struct TCommandLineCase {
@@ -178,11 +168,11 @@ const std::vector<TCommandLineCase>& CommandLineCases() {
 TEST(ColourSqlplusLines, CommentOrStringOpenedOnACommandLineEndsThere) {
   for (const TCommandLineCase& c : CommandLineCases()) {
     for (const std::u16string br : {u"\n", u"\r\n", u"\r"}) {
-      const std::u16string text = WithBreaks(c.Text, br);
+      const std::u16string text = facadetest::WithLineEnds(c.Text, br);
       for (const auto& [dialect, checks] : {std::pair{dbvOracle, &c.Oracle}, std::pair{dbvMssql, &c.Mssql}}) {
         const std::vector<TSqlStyle> styles = UnitStyles(text, dialect);
         for (const auto& [piece, style] : *checks) {
-          const std::u16string p = WithBreaks(piece, br);
+          const std::u16string p = facadetest::WithLineEnds(piece, br);
           const size_t at = text.find(p);
           ASSERT_NE(at, std::u16string::npos) << c.Name << ": " << Shown(p);
           for (size_t i = at; i < at + p.size(); ++i)
@@ -199,7 +189,7 @@ TEST(ColourSqlplusLines, CommentOrStringOpenedOnACommandLineEndsThere) {
 TEST(ColourSqlplusLines, CommentsAndStringsAreThoseTheFormatterReads) {
   for (const TCommandLineCase& c : CommandLineCases()) {
     for (const std::u16string br : {u"\n", u"\r\n"}) {
-      const std::u16string text = WithBreaks(c.Text, br);
+      const std::u16string text = facadetest::WithLineEnds(c.Text, br);
       const std::vector<TSqlStyle> styles = UnitStyles(text, dbvOracle);
       const TSourceTokenList* tokens = facadetest::ReadAsWritten(dbvOracle, text);
       ASSERT_NE(tokens, nullptr);

@@ -246,10 +246,17 @@ void ExpectReadAlikeAndStable(TDbVendor Vendor, const Options& Layout, const std
   EXPECT_EQ(second.Result, first.Result);
 }
 
-// Text with every LF made a CR LF pair.
-inline std::u16string WithCrLf(std::u16string Text) {
-  for (size_t at = 0; (at = Text.find(u'\n', at)) != std::u16string::npos; at += 2) Text.replace(at, 1, u"\r\n");
-  return Text;
+// Text with every LF written as End.
+inline std::u16string WithLineEnds(std::u16string_view Text, std::u16string_view End) {
+  std::u16string r;
+  for (char16_t c : Text) {
+    if (c == u'\n') r += End;
+    else r += c;
+  }
+  return r;
 }
+
+// Text with every LF made a CR LF pair.
+inline std::u16string WithCrLf(std::u16string_view Text) { return WithLineEnds(Text, u"\r\n"); }
 
 }  // namespace qs::facadetest

@@ -118,6 +118,33 @@ inline const std::vector<Options>& LineLayouts() {
   return sets;
 }
 
+// Compact folding with lines of one unit: every line as short as the layout can make it.
+inline const Options& FoldedToOneUnit() {
+  static const Options set{"compactmode=1 max=1", [](TLzFmtOpt& O) {
+                             O.compactmode = cpmugly;
+                             O.maxlengthperline = 1;
+                           }};
+  return set;
+}
+
+// The same with the lines joined before parsing.
+inline const Options& JoinedAndFoldedToOneUnit() {
+  static const Options set{"removelinebreakbeforeparse compactmode=1 max=1", [](TLzFmtOpt& O) {
+                             O.removelinebreakbeforeparse = true;
+                             O.compactmode = cpmugly;
+                             O.maxlengthperline = 1;
+                           }};
+  return set;
+}
+
+// The default layout, the layouts that move line ends, and Extra.
+inline std::vector<Options> DefaultAndLineLayouts(std::initializer_list<Options> Extra = {}) {
+  std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
+  r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
+  r.insert(r.end(), Extra.begin(), Extra.end());
+  return r;
+}
+
 // Restores every format option when the test ends.
 class FmtOptGuard {
 public:

@@ -11,26 +11,13 @@
 
 #include "facade_noloss_support.h"
 #include "mysql_read.h"
-#include "qs_format_run.h"
+#include "qs_format_support.h"
 
 namespace qs::facadetest {
 namespace {
 
 const std::vector<Options>& Layouts() {
-  static const std::vector<Options> sets = [] {
-    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
-    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
-    r.push_back({"compactmode=1 max=1", [](TLzFmtOpt& O) {
-                   O.compactmode = cpmugly;
-                   O.maxlengthperline = 1;
-                 }});
-    r.push_back({"removelinebreakbeforeparse compactmode=1 max=1", [](TLzFmtOpt& O) {
-                   O.removelinebreakbeforeparse = true;
-                   O.compactmode = cpmugly;
-                   O.maxlengthperline = 1;
-                 }});
-    return r;
-  }();
+  static const std::vector<Options> sets = DefaultAndLineLayouts({FoldedToOneUnit(), JoinedAndFoldedToOneUnit()});
   return sets;
 }
 
@@ -50,16 +37,6 @@ const char16_t* const Cases[] = {
     u"select a from t where b = 1 -- x\r\r\n  and c = 2;\n",
     u"select a from t; # x\ry",
 };
-
-// Text with every LF written as End.
-std::u16string WithLineEnds(const std::u16string& Text, std::u16string_view End) {
-  std::u16string r;
-  for (char16_t c : Text) {
-    if (c == u'\n') r += End;
-    else r += c;
-  }
-  return r;
-}
 
 struct Style {
   const char* Name;
@@ -96,39 +73,16 @@ const std::pair<const char*, const char*> FileLayouts[] = {
     {"removelinebreakbeforeparse compactmode=2", "removelinebreakbeforeparse=true\ncompactmode=cpmpp\n"},
 };
 
-struct Pass {
-  int Code;
-  std::string Out, Err;
-};
-
-std::string Drain(std::FILE* F) {
-  std::rewind(F);
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, F)) > 0;) text.append(buffer, n);
-  std::fclose(F);
-  return text;
-}
-
 // qs-format run on the file holding Bytes: the file's lone CRs reach the lexer as the line
 // list writes them, and the output is checked against the input's tokens before it is printed.
-Pass FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes) {
-  FmtOptGuard guard;
-  std::vector<std::string> args = {"qs-format", "--dialect", "mysql"};
+RunResult FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes) {
+  std::vector<std::string> args = {"--dialect", "mysql"};
   if (!Ini.empty()) {
     args.push_back("--options");
     args.push_back(Dir.File(Name + ".ini", "[main]\n" + Ini).string());
   }
   args.push_back(Dir.File(Name + ".sql", Bytes).string());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  Pass r;
-  r.Code = RunQsFormat(static_cast<int>(argv.size()), argv.data(), out, err);
-  r.Out = Drain(out);
-  r.Err = Drain(err);
-  return r;
+  return RunTool(args);
 }
 
 TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
@@ -140,7 +94,7 @@ TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
       for (const auto& [name, ini] : FileLayouts) {
         SCOPED_TRACE(std::string(style.Name) + ", " + name + ", input: " + Shown(W(bytes)));
         const std::string file = "f" + std::to_string(n++);
-        const Pass first = FormatFile(dir, file + "a", ini, bytes);
+        const RunResult first = FormatFile(dir, file + "a", ini, bytes);
         // Formatted and checked, or (a CR-only file, whose rest a comment may take) kept as it
         // stands with its errors.
         if (style.End != u"\r") {
@@ -148,7 +102,7 @@ TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
         }
         EXPECT_EQ(first.Err.find("not the same as input"), std::string::npos) << first.Err;
         EXPECT_TRUE(ReadsAsMysqlDoes(W(bytes), W(first.Out))) << Shown(W(first.Out));
-        const Pass second = FormatFile(dir, file + "b", ini, first.Out);
+        const RunResult second = FormatFile(dir, file + "b", ini, first.Out);
         EXPECT_EQ(second.Code, first.Code);
         EXPECT_EQ(Shown(W(second.Out)), Shown(W(first.Out)));
       }

@@ -15,19 +15,15 @@ namespace {
 
 // The default layout, those that move line ends, and a few that break lines elsewhere.
 const std::vector<Options>& Layouts() {
-  static const std::vector<Options> sets = [] {
-    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
-    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
-    r.push_back({"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }});
-    r.push_back({"max=1", [](TLzFmtOpt& O) { O.maxlengthperline = 1; }});
-    r.push_back({"lfc=1 wrapped", [](TLzFmtOpt& O) {
-                   O.lfc = lfcBeforeComma;
-                   O.alignstyle = lsWrapped;
-                   O.DeriveListStyles();
-                   O.DeriveAlignments();
-                 }});
-    return r;
-  }();
+  static const std::vector<Options> sets = DefaultAndLineLayouts(
+      {{"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }},
+       {"max=1", [](TLzFmtOpt& O) { O.maxlengthperline = 1; }},
+       {"lfc=1 wrapped", [](TLzFmtOpt& O) {
+          O.lfc = lfcBeforeComma;
+          O.alignstyle = lsWrapped;
+          O.DeriveListStyles();
+          O.DeriveAlignments();
+        }}});
   return sets;
 }
 

@@ -19,11 +19,7 @@ namespace {
 // The default layout and those that move line ends: both compact modes and the joining of
 // lines before parsing.
 const std::vector<Options>& Layouts() {
-  static const std::vector<Options> sets = [] {
-    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
-    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
-    return r;
-  }();
+  static const std::vector<Options> sets = DefaultAndLineLayouts();
   return sets;
 }
 

@@ -6,41 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "facade_support.h"
-#include "qs_format_run.h"
+#include "qs_format_support.h"
 #include "rtl/exceptions.h"
 
 namespace qs::facadetest {
 namespace {
-
-struct RunResult {
-  int Code = 0;
-  std::string Out, Err;
-};
-
-std::string Drain(std::FILE* F) {
-  std::rewind(F);
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, F)) > 0;) text.append(buffer, n);
-  std::fclose(F);
-  return text;
-}
-
-RunResult RunTool(std::vector<std::string> Args,
-              const std::function<void(TTntStringList&)>& BeforeCheck = {}) {
-  FmtOptGuard guard;
-  Args.insert(Args.begin(), "qs-format");
-  std::vector<char*> argv;
-  for (std::string& a : Args) argv.push_back(a.data());
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  RunResult r;
-  r.Code = RunQsFormat(static_cast<int>(argv.size()), argv.data(), out, err, BeforeCheck);
-  r.Out = Drain(out);
-  r.Err = Drain(err);
-  return r;
-}
 
 // The text as UTF-16LE bytes; each unit below 0x100 stands for itself.
 std::string Utf16Le(std::u16string_view Text) {

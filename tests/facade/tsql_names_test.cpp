@@ -9,54 +9,47 @@
 #include <string>
 #include <vector>
 
-#include "facade_noloss_support.h"
-#include "mssql_read.h"
+#include "tsql_read_support.h"
 
 namespace qs::facadetest {
 namespace {
 
-// The default layout and those that move line ends.
-const std::vector<Options>& Layouts() {
+// Every layout of TsqlLayouts, each with the keyword, identifier and function-name case set
+// to the defaults, upper case, lower case and InitCap.
+const std::vector<Options>& CasedLayouts() {
+  struct CaseSet {
+    const char* Name;
+    TLzCaseStyle Style;  // csNoChange: the defaults
+  };
+  static const CaseSet cases[] = {
+      {"default case", csNoChange}, {"upper", csUppercase}, {"lower", csLowercase}, {"initcap", csInitCap}};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> r;
+    for (const Options& layout : TsqlLayouts())
+      for (const CaseSet& c : cases) r.push_back(std::string(layout.Name) + " " + c.Name);
+    return r;
+  }();
   static const std::vector<Options> sets = [] {
-    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
-    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
-    r.push_back({"compactmode=1 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 1; }});
+    std::vector<Options> r;
+    size_t n = 0;
+    for (const Options& layout : TsqlLayouts())
+      for (const CaseSet& c : cases)
+        r.push_back({names[n++].c_str(), [&layout, &c](TLzFmtOpt& O) {
+                       layout.Apply(O);
+                       if (c.Style != csNoChange) O.keywordcs = O.identifiercs = O.functionnamecs = c.Style;
+                     }});
     return r;
   }();
   return sets;
 }
 
-struct CaseSet {
-  const char* Name;
-  TLzCaseStyle Style;  // keywords, identifiers and function names; csNoChange: the defaults
-};
-constexpr CaseSet kCaseSets[] = {
-    {"default case", csNoChange}, {"upper", csUppercase}, {"lower", csLowercase}, {"initcap", csInitCap}};
-
-// Valid: Transact-SQL that formats without error (MssqlOnly: Generic refuses it).
-enum class Input { Valid, MssqlOnly, Invalid };
+using Input = TsqlInput;
 
 // Sql, in MSSQL and Generic, in every layout and case option, means to SQL Server what it
 // meant, method names in their case; valid text formats without error, and the output
 // formats to itself.
-void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Valid) {
-  FmtOptGuard guard;
-  for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
-    const bool valid = Kind == Input::Valid || (Kind == Input::MssqlOnly && dialect == dbvMssql);
-    for (const Options& layout : Layouts()) {
-      for (const CaseSet& cases : kCaseSets) {
-        const std::string name = std::string(layout.Name) + " " + cases.Name;
-        const Options set{name.c_str(), [&layout, &cases](TLzFmtOpt& O) {
-                            layout.Apply(O);
-                            if (cases.Style == csNoChange) return;
-                            O.keywordcs = O.identifiercs = O.functionnamecs = cases.Style;
-                          }};
-        SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + name);
-        SCOPED_TRACE("input: " + Shown(Sql));
-        ExpectReadAlikeAndStable(dialect, set, Sql, ReadsAsMssqlDoes, valid ? 0 : -1);
-      }
-    }
-  }
+void ExpectReadAlikeInEveryCase(const std::u16string& Sql, Input Kind = Input::Valid) {
+  ExpectReadAsMssqlReadsIt(Sql, Kind, CasedLayouts());
 }
 
 // "::" joins a type and its method or a class and a name (SCHEMA::dbo): one name, no label,
@@ -66,9 +59,9 @@ TEST(TsqlNames, TypeMethodNamesStayWhole) {
       u"select geography::Point(1, 2, 4326) as p, a from t\nwhere b = 1\n",
       u"select a from t where h = hierarchyid::GetRoot() -- root\nand b = 1\n",
   };
-  for (const char16_t* sql : valid) ExpectReadAsMssqlReadsIt(sql);
-  ExpectReadAsMssqlReadsIt(u"if 1 = 1 select hierarchyid::GetRoot()\nselect 2\n", Input::MssqlOnly);
-  ExpectReadAsMssqlReadsIt(
+  for (const char16_t* sql : valid) ExpectReadAlikeInEveryCase(sql);
+  ExpectReadAlikeInEveryCase(u"if 1 = 1 select hierarchyid::GetRoot()\nselect 2\n", Input::MssqlOnly);
+  ExpectReadAlikeInEveryCase(
       u"create procedure p as\nbegin\n  declare @h hierarchyid\n  set @h = hierarchyid::GetRoot()\n"
       u"  select @h\nend\n",
       Input::MssqlOnly);
@@ -76,7 +69,7 @@ TEST(TsqlNames, TypeMethodNamesStayWhole) {
       u"begin\n  grant select on schema::dbo to u\nend\n",
       u"lbl: a::b\nselect 1\n",
   };
-  for (const char16_t* sql : invalid) ExpectReadAsMssqlReadsIt(sql, Input::Invalid);
+  for (const char16_t* sql : invalid) ExpectReadAlikeInEveryCase(sql, Input::Invalid);
   FmtOptGuard guard;
   Options upper{"upper", [](TLzFmtOpt& O) {
                   O.identifiercs = csUppercase;
@@ -96,8 +89,8 @@ TEST(TsqlNames, MethodAndPropertyNamesKeepTheirCase) {
       u"select x . value /* which */ ('.', 'int') from t\n",
       u"select dbo.MyFunc(a), Sys.Fn_x(b) from t\n",
   };
-  for (const char16_t* sql : valid) ExpectReadAsMssqlReadsIt(sql);
-  ExpectReadAsMssqlReadsIt(u"set @h = hierarchyid :: GetRoot()\n", Input::MssqlOnly);
+  for (const char16_t* sql : valid) ExpectReadAlikeInEveryCase(sql);
+  ExpectReadAlikeInEveryCase(u"set @h = hierarchyid :: GetRoot()\n", Input::MssqlOnly);
   // What the grammar does not take (chained calls, methods and properties of variables,
   // CROSS APPLY) is kept as written, in blocks too.
   const char16_t* invalid[] = {
@@ -112,7 +105,7 @@ TEST(TsqlNames, MethodAndPropertyNamesKeepTheirCase) {
       u"set @x.modify('delete /a')\nupdate t set x.modify('delete /a')\n",
       u"create procedure p as\nbegin\n  select @h.GetLevel() as l\n  return\nend\n",
   };
-  for (const char16_t* sql : invalid) ExpectReadAsMssqlReadsIt(sql, Input::Invalid);
+  for (const char16_t* sql : invalid) ExpectReadAlikeInEveryCase(sql, Input::Invalid);
 }
 
 // "::" with a bracketed or quoted name on either side is one name as written, at top level,
@@ -122,7 +115,7 @@ TEST(TsqlNames, ClassNamesWithBracketsStayWhole) {
       u"select [hierarchyid]::GetRoot() as r, \"geography\"::Point(1, 2, 4326) from t\n",
       u"select a from t where h = [hierarchyid]::[GetRoot]()\n",
   };
-  for (const char16_t* sql : valid) ExpectReadAsMssqlReadsIt(sql);
+  for (const char16_t* sql : valid) ExpectReadAlikeInEveryCase(sql);
   const char16_t* invalid[] = {
       u"grant select on schema::[dbo] to u\n",
       u"if 1 = 1\nbegin\ngrant select on schema::[dbo] to u\nend\n",
@@ -134,13 +127,13 @@ TEST(TsqlNames, ClassNamesWithBracketsStayWhole) {
       u"while 1 = 1\nbegin\n  grant execute on \"x\"::[y] to u\n  break\nend\n",
       u"begin\n  set @h = hierarchyid:: GetRoot()\n  set @h = [hierarchyid] :: [GetRoot]()\nend\n",
   };
-  for (const char16_t* sql : invalid) ExpectReadAsMssqlReadsIt(sql, Input::Invalid);
+  for (const char16_t* sql : invalid) ExpectReadAlikeInEveryCase(sql, Input::Invalid);
 }
 
 // The issue's inputs, as they print now (default options).
 TEST(TsqlNames, IssueExamplesPrintAsWritten) {
   FmtOptGuard guard;
-  const Options& layout = Layouts()[0];
+  const Options& layout = TsqlLayouts()[0];
   for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
     SCOPED_TRACE(int(dialect));
     EXPECT_EQ(FormatIn(dialect, layout, u"select x.value('(/a)[1]', 'int') as v, g.STDistance(h) as d from t").Text,

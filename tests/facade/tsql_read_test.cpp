@@ -9,62 +9,28 @@
 #include <random>
 #include <string>
 
-#include "facade_noloss_support.h"
-#include "mssql_read.h"
+#include "tsql_read_support.h"
 
 namespace qs::facadetest {
 namespace {
 
-// The default layout and those that move line ends.
-const std::vector<Options>& Layouts() {
-  static const std::vector<Options> sets = [] {
-    std::vector<Options> r = {{"default", [](TLzFmtOpt&) {}}};
-    r.insert(r.end(), LineLayouts().begin(), LineLayouts().end());
-    r.push_back({"compactmode=1 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmugly; O.maxlengthperline = 1; }});
-    return r;
-  }();
-  return sets;
-}
-
 // Those and the layouts that start lines elsewhere: other comma places, wrapped lists, tabs,
 // and the case options (a go printed GO reads the same to the client).
 const std::vector<Options>& EveryLayout() {
-  static const std::vector<Options> sets = [] {
-    std::vector<Options> r = Layouts();
-    r.push_back({"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }});
-    r.push_back({"removelinebreakbeforeparse compactmode=1 max=1", [](TLzFmtOpt& O) {
-                   O.removelinebreakbeforeparse = true;
-                   O.compactmode = cpmugly;
-                   O.maxlengthperline = 1;
-                 }});
-    r.push_back({"before comma", [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; }});
-    r.push_back({"wrapped", [](TLzFmtOpt& O) { O.alignstyle = lsWrapped; }});
-    r.push_back({"usetab", [](TLzFmtOpt& O) { O.usetab = true; }});
-    r.push_back({"upper case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csUppercase; }});
-    r.push_back({"lower case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csLowercase; }});
-    r.push_back({"initcap", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csInitCap; }});
-    return r;
-  }();
+  static const std::vector<Options> sets = DefaultAndLineLayouts(
+      {FoldedToOneUnit(),
+       JoinedAndFoldedToOneUnit(),
+       {"compactmode=2 max=1", [](TLzFmtOpt& O) { O.compactmode = cpmpp; O.maxlengthperline = 1; }},
+       {"before comma", [](TLzFmtOpt& O) { O.lfc = lfcBeforeComma; }},
+       {"wrapped", [](TLzFmtOpt& O) { O.alignstyle = lsWrapped; }},
+       {"usetab", [](TLzFmtOpt& O) { O.usetab = true; }},
+       {"upper case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csUppercase; }},
+       {"lower case", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csLowercase; }},
+       {"initcap", [](TLzFmtOpt& O) { O.keywordcs = O.identifiercs = O.functionnamecs = csInitCap; }}});
   return sets;
 }
 
-// Valid: Transact-SQL that formats without error (MssqlOnly: Generic refuses its procedure).
-enum class Input { Valid, MssqlOnly, Invalid };
-
-// Sql, in MSSQL and Generic and every layout, means to SQL Server what it meant; valid
-// Transact-SQL formats without error, and the output formats to itself.
-void ExpectReadAsMssqlReadsIt(const std::u16string& Sql, Input Kind = Input::Valid,
-                              const std::vector<Options>& Sets = Layouts()) {
-  FmtOptGuard guard;
-  for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
-    const bool valid = Kind == Input::Valid || (Kind == Input::MssqlOnly && dialect == dbvMssql);
-    for (const Options& layout : Sets) {
-      SCOPED_TRACE(std::string(dialect == dbvMssql ? "mssql " : "generic ") + layout.Name);
-      SCOPED_TRACE("input: " + Shown(Sql));
-      ExpectReadAlikeAndStable(dialect, layout, Sql, ReadsAsMssqlDoes, valid ? 0 : -1);
-    }
-  }
-}
+using Input = TsqlInput;
 
 // A go that is not alone on its line is a name, wherever the layout puts it.
 TEST(TsqlRead, GoIsANameOffItsOwnLine) {
@@ -250,7 +216,7 @@ TEST(TsqlRead, BracketedNamesTakeDoubledBrackets) {
 // The issue's inputs, as they print now (default layout).
 TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
   FmtOptGuard guard;
-  const Options& layout = Layouts()[0];
+  const Options& layout = TsqlLayouts()[0];
   const std::pair<const char16_t*, const char16_t*> both[] = {
       {u"select 1 as go", u"SELECT 1 AS go\r\n\r\n"},
       {u"select [col]]x], [y] from t", u"SELECT [col]]x],\r\n       [y]\r\nFROM   t\r\n\r\n"},
@@ -267,7 +233,7 @@ TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
             u"SELECT 1\r\n\r\nGO\r\n\r\n;SELECT 2\r\n\r\n");
   EXPECT_EQ(FormatIn(dbvMssql, layout, u"select 1\nGO 3\nselect 2").Text,
             u"SELECT 1\r\n\r\nGO 3\r\n\r\nSELECT 2\r\n\r\n");
-  const Options& ugly = Layouts()[1];
+  const Options& ugly = TsqlLayouts()[1];
   EXPECT_EQ(FormatIn(dbvGeneric, ugly, u"create proc p2 as begin update t set a = 1 end\ngo -- next\n").Text,
             u"create proc p2 as begin update t set a = 1 end\r\ngo -- next\r\n\r\n");
 }
@@ -275,7 +241,7 @@ TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
 // MS Access has no doubled bracket: the name ends at the first "]", as its lexer reads it.
 TEST(TsqlRead, MsAccessEndsABracketedNameAtTheFirstBracket) {
   FmtOptGuard guard;
-  SetOptions(dbvMsaccess, Layouts()[0]);
+  SetOptions(dbvMsaccess, TsqlLayouts()[0]);
   auto f = FacadeOver(dbvMsaccess, u"select [a]]b] from t");
   EXPECT_NE(f->PrettyPrint(), 0);
   EXPECT_TRUE(KeepsEveryToken(*f));
