@@ -89,7 +89,7 @@ TEST(MysqlText, BackquotedNamesOverLinesAfterAComment) {
   for (const char16_t* sql : cases) ExpectFormatsAsMysqlReadsIt(sql);
 }
 
-// The outputs, as they must read now.
+// Typical outputs, as they must read now.
 TEST(MysqlText, EscapedQuotesAndDashesAreWrittenAsTheyStand) {
   FmtOptGuard guard;
   EXPECT_EQ(Format(Layouts()[0], u"select 'O\\'Brien #1' as n from t").Text,

@@ -111,8 +111,8 @@ TEST(OracleText, CommentsAfterAStatementStayOffItsLastLine) {
   for (const char16_t* sql : cases) ExpectFormatsAsOracleReadsIt(sql);
 }
 
-// The issue's inputs, as they are written now.
-TEST(OracleText, TheIssuesTextsAreWrittenAsOracleReadsThem) {
+// Typical inputs, as they are written now.
+TEST(OracleText, TypicalTextsAreWrittenAsOracleReadsThem) {
   FmtOptGuard guard;
   const Options& plain = Layouts()[0];
   EXPECT_EQ(Format(plain, u"update t set msg = q'{don't}' where id = 1;\ninsert into log values ('a;b');\n").Text,

@@ -130,8 +130,8 @@ TEST(TsqlNames, ClassNamesWithBracketsStayWhole) {
   for (const char16_t* sql : invalid) ExpectReadAlikeInEveryCase(sql, Input::Invalid);
 }
 
-// The issue's inputs, as they print now (default options).
-TEST(TsqlNames, IssueExamplesPrintAsWritten) {
+// Typical inputs, as they print now (default options).
+TEST(TsqlNames, ExamplesPrintAsWritten) {
   FmtOptGuard guard;
   const Options& layout = TsqlLayouts()[0];
   for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {

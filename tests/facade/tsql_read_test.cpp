@@ -213,8 +213,8 @@ TEST(TsqlRead, BracketedNamesTakeDoubledBrackets) {
   for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql);
 }
 
-// The issue's inputs, as they print now (default layout).
-TEST(TsqlRead, IssueExamplesPrintAsSqlServerReadsThem) {
+// Typical inputs, as they print now (default layout).
+TEST(TsqlRead, ExamplesPrintAsSqlServerReadsThem) {
   FmtOptGuard guard;
   const Options& layout = TsqlLayouts()[0];
   const std::pair<const char16_t*, const char16_t*> both[] = {
