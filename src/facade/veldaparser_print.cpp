@@ -321,19 +321,11 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
   // line keeps its other lines led by go: the client refuses that line, and so the whole batch,
   // which is refused in the output too, wherever those lines start; only a go that would stand
   // alone, and end a batch, joins the line before.
-  auto startsLine = [this](int32_t At) {
-    if (At < 0 || At >= SourceTokens->Count()) return false;
-    for (int32_t i = At - 1; i >= 0; --i) {
-      const TSourceToken* p = SourceTokens->Items(i);
-      if (p->TokenType != ttWhitespace) return p->TokenType == ttNewline;
-    }
-    return true;
-  };
   bool keptGoLines = false, refused = false;
   for (const TSourceToken* t : *S->SourceTokens) {
     if (!t->IsSolid() || !StartsWithGoWord(t->Text.view())) continue;
     if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) keptGoLines = true;
-    else if (t->OwnerList == SourceTokens.get() && startsLine(t->PosInList)) refused = true;
+    else if (t->OwnerList == SourceTokens.get() && SourceTokens->FirstOnLine(t->PosInList)) refused = true;
   }
 
   TTntStringList lines;
@@ -366,7 +358,7 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
     if (comment != std::u16string::npos) {
       const std::u16string text = head.Text.substr(comment);
       head.Text.resize(comment);
-      head.Text += u"/* " + LineCommentInBlock(text) + u" */";
+      head.Text += WrapLineComment(text);
     }
     head.Text.erase(head.Text.find_last_not_of(u" \t\f") + 1);
     head.Text += u' ';

@@ -26,11 +26,11 @@ bool IsCommentCode(const TSourceToken* t) {
   return t->TokenCode == tkLineComment || t->TokenCode == tkBlockComment;
 }
 
+}  // namespace
+
 std::u16string WrapLineComment(std::u16string_view Text) {
   return u"/* " + LineCommentInBlock(Text) + u" */";
 }
-
-}  // namespace
 
 // The opener is broken too: where comments nest, "/*" kept as written would open a level that
 // the wrapping never closes, and the text after the comment would be read as part of it.
@@ -337,16 +337,18 @@ bool TSourceTokenList::LineBreakPrecedes() const {
   return false;
 }
 
-bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
-  if (CountAt) *CountAt = -1;
+bool TSourceTokenList::FirstOnLine(int32_t Index) const {
   if (Index < 0 || Index >= Count()) return false;
-  // Nothing before it on its line.
   for (int32_t i = Index - 1; i >= 0; --i) {
     const TSourceToken* t = Items(i);
-    if (IsBlank(t)) continue;
-    if (!IsLineBreak(t)) return false;
-    break;
+    if (!IsBlank(t)) return IsLineBreak(t);
   }
+  return true;
+}
+
+bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
+  if (CountAt) *CountAt = -1;
+  if (!FirstOnLine(Index)) return false;
   // The line from the go on, and where each of its tokens starts in it.
   std::u16string line;
   std::vector<std::pair<size_t, int32_t>> starts;

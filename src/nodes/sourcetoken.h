@@ -217,6 +217,8 @@ public:
   bool SqlplusCmdFollows() const;
   int32_t FindKeywordAhead(int32_t Index, const std::u16string& Keyword, int32_t MaxSolid,
                            const std::u16string& SkipText) const;
+  // Whether the token at Index has nothing but blanks before it on its line.
+  bool FirstOnLine(int32_t Index) const;
   // Whether the token at Index is the GO of a GO line (see ReadGoLine): the first of its line,
   // the line read from it to its end. CountAt then gets the index of its repeat count, or -1.
   bool GoLineAt(int32_t Index, int32_t* CountAt = nullptr) const;
@@ -248,6 +250,8 @@ bool MemberNameOfAValue(const TSourceToken* Token);
 // modes: every '*' and '/' that touch get a blank between them, so that the text can neither
 // end that comment nor open another one.
 std::u16string LineCommentInBlock(std::u16string_view Text);
+// A line comment's text wrapped as a block comment: "/* " + LineCommentInBlock(Text) + " */".
+std::u16string WrapLineComment(std::u16string_view Text);
 
 // Whether the compact modes write the line comment Text as a block comment when the output is
 // read in Dialect (-1: in any dialect). Where the servers nest comments (MSSQL and the

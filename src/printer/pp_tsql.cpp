@@ -162,7 +162,7 @@ void TMssqlGoPP::PrettyText(std::u16string& Text) {
     if (t->TokenType == ttWhitespace || t->TokenType == ttNewline) continue;
     if (t->TokenType != ttLineComment && t->TokenType != ttBlockComment) break;
     if (!comments.empty()) comments += SpaceChar;
-    comments += t->TokenType == ttLineComment ? u"/* " + LineCommentInBlock(t->Text) + u" */" : t->Text.str();
+    comments += t->TokenType == ttLineComment ? WrapLineComment(t->Text) : t->Text.str();
   }
   if (!comments.empty()) Text += CrLf + comments;
 }
