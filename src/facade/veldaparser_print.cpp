@@ -99,6 +99,41 @@ bool SameTextInAnyCase(std::u16string_view In, std::u16string_view Out) {
          SameTextIgnoringBlanks(LzLowerCase(In), LzLowerCase(Out)) == 0;
 }
 
+// Whether Line, led by a go word, starts with the label go: (not a name go::x).
+bool LabelLeads(std::u16string_view Line) {
+  const size_t at = Line.find_first_not_of(u" \t\f") + 2;
+  return at < Line.size() && Line[at] == u':' && (at + 1 == Line.size() || Line[at + 1] != u':');
+}
+
+// What goes between a line and the go joined onto it: one blank, but after a list's comma
+// (and the comments after it) what the list's layout writes between a comma and its item, so
+// that the joined line reads as the layout prints it. Comma-first and wrapped lists write the
+// item right after the comma and its comments; the other layouts a blank or a line break.
+std::u16string_view GapBeforeJoinedGo(std::u16string_view Head) {
+  size_t end = Head.size();
+  auto skipBlanks = [&] {
+    while (end > 0 && (Head[end - 1] == u' ' || Head[end - 1] == u'\t' || Head[end - 1] == u'\f')) --end;
+  };
+  skipBlanks();
+  // Block comments at the end, nested ones too: the line's last token is code or ends one.
+  while (end >= 2 && Head[end - 2] == u'*' && Head[end - 1] == u'/') {
+    int32_t depth = 0;
+    size_t at = end;
+    do {
+      if (at < 2) return u" ";
+      if (Head[at - 2] == u'*' && Head[at - 1] == u'/') ++depth, at -= 2;
+      else if (Head[at - 2] == u'/' && Head[at - 1] == u'*') --depth, at -= 2;
+      else --at;
+    } while (depth > 0);
+    end = at;
+    skipBlanks();
+  }
+  if (end == 0 || Head[end - 1] != u',') return u" ";
+  const TLzFmtOpt& o = *GlobalFmtOpt;
+  const bool itemAtComma = o.alignstyle == lsWrapped || (o.alignstyle == lsStacked && o.lfc == lfcBeforeComma);
+  return itemAtComma ? u"" : u" ";
+}
+
 }  // namespace
 
 std::u16string TCustomVeldaParser::RangeText(int32_t First, int32_t Last) const {
@@ -125,10 +160,11 @@ bool TCustomVeldaParser::StaysOnStatementLine(int32_t First) const {
   const bool goName = goNames && StartsWithGoWord(w->Text.view()) && !SourceTokens->GoLineAt(word);
   if ((!command && !goName) || First <= LeadingTokenCount()) return false;
   // Only a line break token ends the line: one inside a block comment does not. A go after a
-  // comment is not the first word of its line either.
+  // comment is not the first word of its line either. A line end the joining of lines left out
+  // is one: the word started a line of the input.
   for (int32_t i = word - 1; i >= 0; --i) {
     const TSourceToken* t = SourceTokens->Items(i);
-    if (t->TokenType == ttNewline) return false;
+    if (t->TokenType == ttNewline || t->JoinedLineEnd) return false;
     if (!isTrivia(t) || (!command && t->TokenType == ttBlockComment)) return true;
   }
   return false;
@@ -320,12 +356,16 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
   // read as the keyword stands on one. One whose input has a go first on a line that is no GO
   // line keeps its other lines led by go: the client refuses that line, and so the whole batch,
   // which is refused in the output too, wherever those lines start; only a go that would stand
-  // alone, and end a batch, joins the line before.
-  bool keptGoLines = false, refused = false;
+  // alone, and end a batch, joins the line before. A label go: is neither: the lines the layout
+  // starts with a name go still join the line before; the label's own line stays where the
+  // input started a line with it, which the client reads as the input's line.
+  bool keptGoLines = false, refused = false, labelLedLine = false;
   for (const TSourceToken* t : *S->SourceTokens) {
     if (!t->IsSolid() || !StartsWithGoWord(t->Text.view())) continue;
-    if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) keptGoLines = true;
-    else if (t->OwnerList == SourceTokens.get() && SourceTokens->FirstOnLine(t->PosInList)) refused = true;
+    const bool lineStart = t->OwnerList == SourceTokens.get() && SourceTokens->FirstOnInputLine(t->PosInList);
+    if (t->TokenCode == tkLabel) labelLedLine = labelLedLine || lineStart;
+    else if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) keptGoLines = true;
+    else refused = refused || lineStart;
   }
 
   TTntStringList lines;
@@ -334,13 +374,19 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
   struct OutLine {
     std::u16string Text;
     TLineEnd End;
+    // Whether it is a GO line: what joins it cannot make it one, nor stop it being one.
+    bool Go;
+    // Where a line comment can still start: what the lines joined before left is code.
+    size_t CommentFrom;
   };
   std::vector<OutLine> out;
   out.reserve(static_cast<size_t>(lines.Count()));
   auto blank = [](std::u16string_view L) { return L.find_first_not_of(u" \t\f") == std::u16string_view::npos; };
   for (int32_t i = 0; i < lines.Count(); ++i) {
-    OutLine line{lines.Get(i), lines.LineEnd(i)};
-    if (!StartsWithGoWord(line.Text) || (ReadGoLine(line.Text).Go ? keptGoLines : refused)) {
+    OutLine line{lines.Get(i), lines.LineEnd(i), false, 0};
+    const bool goLed = StartsWithGoWord(line.Text);
+    line.Go = goLed && ReadGoLine(line.Text).Go;
+    if (!goLed || (line.Go ? keptGoLines : refused || (labelLedLine && LabelLeads(line.Text)))) {
       out.push_back(std::move(line));
       continue;
     }
@@ -348,20 +394,21 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
     // line before it in the statement, or a GO line there, it stays where it is.
     size_t before = out.size();
     while (before > 0 && blank(out[before - 1].Text)) --before;
-    if (before == 0 || ReadGoLine(out[before - 1].Text).Go) {
+    if (before == 0 || out[before - 1].Go) {
       out.push_back(std::move(line));
       continue;
     }
     out.resize(before);
     OutLine& head = out.back();
-    const size_t comment = LineCommentStart(DbVendor, head.Text);
+    const size_t comment = LineCommentStart(DbVendor, head.Text, head.CommentFrom);
     if (comment != std::u16string::npos) {
       const std::u16string text = head.Text.substr(comment);
       head.Text.resize(comment);
       head.Text += WrapLineComment(text);
     }
     head.Text.erase(head.Text.find_last_not_of(u" \t\f") + 1);
-    head.Text += u' ';
+    head.Text += GapBeforeJoinedGo(head.Text);
+    head.CommentFrom = head.Text.size();
     head.Text.append(line.Text, line.Text.find_first_not_of(u" \t\f"));
     head.End = line.End;
   }

@@ -94,7 +94,7 @@ public:
 
   // Feeds one line, which ends in a lone CR when LoneCr; returns true when it ends inside a
   // line comment.
-  bool Feed(const std::u16string& line, bool LoneCr = false) {
+  bool Feed(std::u16string_view line, bool LoneCr = false) {
     if (state_ == kLine) return LineComment(LoneCr);
     // A MySQL "--" with no blank or control character after it: the lexer reads it as two
     // minus signs only when the rest of the line, read on as code, opens a quote or a
@@ -183,7 +183,7 @@ private:
 
   // Oracle's q'<delimiter>...<delimiter>' (also nq'...') starts where no name, bind or
   // substitution variable goes on before the q, and its delimiter is no blank.
-  static bool QStringStart(const std::u16string& Line, size_t Q) {
+  static bool QStringStart(std::u16string_view Line, size_t Q) {
     const char16_t open = Line[Q + 2];
     if (open == u' ' || open == u'\t' || open == u'\f' || open == u'\r' || open == u'\n') return false;
     size_t from = Q;
@@ -513,9 +513,10 @@ bool GoesOnName(char16_t C) {
 
 }  // namespace
 
-size_t LineCommentStart(int32_t Dialect, const std::u16string& Line) {
+size_t LineCommentStart(int32_t Dialect, std::u16string_view Line, size_t From) {
+  if (From >= Line.size()) return std::u16string::npos;
   LineCommentTracker tracker(Dialect);
-  return tracker.Feed(Line) ? tracker.CommentAt() : std::u16string::npos;
+  return tracker.Feed(Line.substr(From)) ? From + tracker.CommentAt() : std::u16string::npos;
 }
 
 bool StartsWithGoWord(std::u16string_view Line) {

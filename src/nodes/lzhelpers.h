@@ -341,9 +341,9 @@ struct TGoLine {
   size_t CountLength = 0;
 };
 TGoLine ReadGoLine(std::u16string_view Line);
-// Where a line comment starts on Line, a line that starts in code, read as Dialect reads it;
-// npos when the line ends outside one.
-size_t LineCommentStart(int32_t Dialect, const std::u16string& Line);
+// Where a line comment starts on Line, read from From on as Dialect reads it (the line starts
+// in code there: not inside a literal or comment); npos when the line ends outside one.
+size_t LineCommentStart(int32_t Dialect, std::u16string_view Line, size_t From = 0);
 // Whether the first word of Line (after blanks) is go, read as those tools read it.
 bool StartsWithGoWord(std::u16string_view Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that

@@ -346,6 +346,16 @@ bool TSourceTokenList::FirstOnLine(int32_t Index) const {
   return true;
 }
 
+bool TSourceTokenList::FirstOnInputLine(int32_t Index) const {
+  if (Index < 0 || Index >= Count()) return false;
+  for (int32_t i = Index - 1; i >= 0; --i) {
+    const TSourceToken* t = Items(i);
+    if (t->JoinedLineEnd) return true;
+    if (!IsBlank(t)) return IsLineBreak(t);
+  }
+  return true;
+}
+
 bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
   if (CountAt) *CountAt = -1;
   if (!FirstOnLine(Index)) return false;

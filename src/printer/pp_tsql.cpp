@@ -259,6 +259,11 @@ void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
       for (int32_t i = 0; i < n; ++i) {
         const TSourceToken* t = root->Tokens->Items(i);
         if (IsLayoutToken(t)) continue;
+        // The client takes a line that starts with go: for a GO command it refuses; one the
+        // input started so stays first on its line when the output is folded, and reads alike.
+        if (Text.empty() && StartsWithGoWord(t->Text.view()) && t->OwnerList &&
+            t->OwnerList->FirstOnInputLine(t->PosInList))
+          Text += KeptLineEnd();
         Text += TokenText(t);
         if (i != n - 1) Text += SpaceChar;
       }

@@ -89,6 +89,22 @@ TEST(TsqlRead, NoLineStartsWithANameGo) {
   ExpectReadAsMssqlReadsIt(u"select 1; go: select 2\n", Input::MssqlOnly, EveryLayout());
 }
 
+// A label go: first on its line is refused by the client as the input was; it is no GO line and
+// no name, and the names go the layout would start lines with still stay off line starts.
+TEST(TsqlRead, ALabelGoLeavesNoNameGoAtALineStart) {
+  const char16_t* cases[] = {
+      u"begin\ngo:\nupdate t set a = 1, go = 2\nselect a from t, go g order by a, go desc\nend\n",
+      u"create procedure p as\nbegin\ngo:\ndeclare @t table (c int, go int)\nend\n",
+      u"create procedure p as\nbegin\n  go: insert into t (a, go) values (1, 2)\nend\n",
+      u"create trigger tr on t after insert as\nbegin\ngo:\ninsert into t (a, go) select a, go from inserted\nend\n",
+      u"begin go:\nupdate t set a = 1, go = 2\nend\n",
+      u"select 1\ngo:\nselect a, go from t\n",
+  };
+  for (const char16_t* sql : cases) ExpectReadAsMssqlReadsIt(sql, Input::MssqlOnly, EveryLayout());
+  // Text the grammar refuses before such a label keeps the label on a line of its own.
+  ExpectReadAsMssqlReadsIt(u"3\ngo:\n", Input::Invalid, EveryLayout());
+}
+
 // Nothing joins a GO line: a ";" that opens the next batch's first line (as before a WITH)
 // stays on that line.
 TEST(TsqlRead, NothingJoinsAGoLine) {
@@ -191,6 +207,10 @@ TEST(TsqlRead, RefusedGoLinesFormatStably) {
       u"select 1\nGO /* c */ 2\nselect 2\n",
       u"update t set a = 1,\ngo = 2 where b = 1\n",
       u"select a,\n  go.b, go from t\n",
+      // A go alone on the layout's line joins the comma's comment before it as that list's
+      // layout writes an item after the comma.
+      u"select a, --\ngo, b from t\n",
+      u"select a, b -- c\n, --\ngo from t\n",
   };
   auto anyReading = [](std::u16string_view, std::u16string_view) { return ::testing::AssertionSuccess(); };
   FmtOptGuard guard;
