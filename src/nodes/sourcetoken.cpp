@@ -359,9 +359,12 @@ bool TSourceTokenList::FirstOnInputLine(int32_t Index) const {
 bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
   if (CountAt) *CountAt = -1;
   if (!FirstOnLine(Index)) return false;
-  // The line from the go on, and where each of its tokens starts in it.
+  // The line from the go on, and where each of its tokens starts in it. Past the go, a GO line
+  // holds at most one word (its count) besides comments: a second one settles it, so the rest
+  // of a long line is not read.
   std::u16string line;
   std::vector<std::pair<size_t, int32_t>> starts;
+  int32_t words = 0;
   for (int32_t i = Index; i < Count(); ++i) {
     const TSourceToken* t = Items(i);
     if (IsLineBreak(t) || t->TokenCode == 0) break;
@@ -370,6 +373,7 @@ bool TSourceTokenList::GoLineAt(int32_t Index, int32_t* CountAt) const {
     const size_t end = text.find_first_of(u"\r\n");
     line.append(text.substr(0, end));
     if (end != std::u16string_view::npos) break;  // a token that runs past the line end
+    if (!IsBlank(t) && !IsCommentCode(t) && ++words > 2) break;
   }
   const TGoLine go = ReadGoLine(line);
   if (!go.Go) return false;
