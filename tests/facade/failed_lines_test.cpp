@@ -108,6 +108,13 @@ TEST(FailedLines, OracleFailedTextIsWrittenAsItStood) {
                      u"prompt ---------\ncreate table t1 (\n  a number\n);\ninsert into t1 values (1);\n")
                 .Text,
             u"prompt ---------\r\ncreate table t1 (\r\na number\r\n);\r\nINSERT INTO t1\r\nVALUES     (1);\r\n\r\n");
+  // The line passed over ends at its own line end, which the joining left as a blank: the unit
+  // after it is formatted, and the remark is a command whose quote opens no string.
+  const auto passedOver =
+      FormatIn(dbvOracle, joined, u"x := 1;\nbegin\nnull;\nend;\n.\nrem it's\nselect 1 from dual;\n");
+  EXPECT_EQ(passedOver.Text,
+            u"x := 1;\r\nBEGIN\r\n  NULL;\r\nEND;\r\n\r\n.\r\nrem it's\r\nSELECT 1\r\nFROM   dual;\r\n\r\n");
+  EXPECT_EQ(passedOver.Result, 1);
 }
 
 // The grammar keeps a failed Transact-SQL statement up to its line end; the joining of lines must

@@ -152,6 +152,9 @@ TEST(TsqlNames, OtherNamesFollowTheCaseOptions) {
   Options upper{"upper", [](TLzFmtOpt& O) { O.identifiercs = O.functionnamecs = csUppercase; }};
   EXPECT_EQ(FormatIn(dbvMssql, upper, u"select t.Col, x.value('/a', 'int'), abs(y), t.g.Lat from t").Text,
             u"SELECT T.COL,\r\n       X.value('/a','int'),\r\n       ABS(Y),\r\n       T.G.LAT\r\nFROM   T\r\n\r\n");
+  // A table before its column list is no method, though "(" follows it.
+  EXPECT_EQ(FormatIn(dbvMssql, upper, u"insert into dbo.Tab (a) values (1)").Text,
+            u"INSERT INTO DBO.TAB(A)\r\nVALUES     (1)\r\n\r\n");
   EXPECT_EQ(FormatIn(dbvOracle, upper, u"select x.getValue(1), t.Col from t;").Text,
             u"SELECT X.GETVALUE(1),\r\n       T.COL\r\nFROM   T;\r\n\r\n");
   EXPECT_EQ(FormatIn(dbvMysql, upper, u"select x.getValue(1) from t;").Text,

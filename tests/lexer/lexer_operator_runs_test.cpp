@@ -307,6 +307,10 @@ TEST(LexerOperatorRuns, LongRunsCutAsShortOnes) {
   one("oracle", std::make_unique<TLzLexerOracle>(), u"a " + repu(u"&", 20) + u"b", "264 a | 265 " + rep("&", 18) + " | 264 &&b");
   one("oracle", std::make_unique<TLzLexerOracle>(), u"a " + repu(u"=*", 12) + u".5", "264 a | 265 " + rep("=*", 12) + " | 261 .5");
   one("oracle", std::make_unique<TLzLexerOracle>(), u"x" + repu(u"=", 20) + u":b", "264 x | 265 " + rep("=", 20) + " | 266 :b");
+  // '$' ends a bind variable's name but not a name: what the run answers for ':' is no answer
+  // for '#'.
+  one("oracle", std::make_unique<TLzLexerOracle>(), u"a " + repu(u"=", 16) + u":=#$x",
+      "264 a | 265 " + rep("=", 16) + ":= | 264 #$x");
   one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"@", 20) + u" b", "264 a | " + rep("64 @ | ", 20) + "264 b");
   one("mysql", std::make_unique<TLzLexerMySQL>(), u"a " + repu(u"!=", 10) + u"-- x\nb", "264 a | 265 " + rep("!=", 10) + " | 258 -- x | 264 b");
   // MySQL reads these dashes as code: a quote after them runs past the line end.

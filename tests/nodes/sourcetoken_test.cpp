@@ -56,6 +56,7 @@ TEST(PrintedTokenText, MemberNamesOfValuesKeepTheirCaseInTransactSql) {
     std::u16string before, word, after;  // word is printed; the others lexed around it
     TDbVendor dialect;
     std::u16string expected;
+    TLzDBObjType objType = dotUnknown;  // what the parser made of word
   };
   const Case cases[] = {
       {"method", u"x.", u"value", u"('a')", dbvMssql, u"value"},
@@ -64,6 +65,7 @@ TEST(PrintedTokenText, MemberNamesOfValuesKeepTheirCaseInTransactSql) {
       {"a column", u"t.", u"Col", u", a", dbvMssql, u"COL"},
       {"a column of a name and a period", u"t.c.", u"Lat", u"", dbvMssql, u"LAT"},
       {"a function", u"", u"MyFunc", u"(a)", dbvMssql, u"MYFUNC"},
+      {"a table before its column list", u"insert into dbo.", u"Tab", u" (a)", dbvMssql, u"TAB", dotTable},
       {"other dialects", u"x.", u"getValue", u"('a')", dbvOracle, u"GETVALUE"},
       {"MySQL", u"x.", u"getValue", u"('a')", dbvMysql, u"GETVALUE"},
   };
@@ -72,6 +74,7 @@ TEST(PrintedTokenText, MemberNamesOfValuesKeepTheirCaseInTransactSql) {
     TokenFixture f;
     f.Lex(c.before);
     TSourceToken* word = f.Add(c.word, ttIdentifier);
+    word->DBObjType = c.objType;
     f.Lex(c.after);
     EXPECT_EQ(CasedTokenText(word), c.expected) << c.name;
   }
