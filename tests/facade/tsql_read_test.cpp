@@ -122,9 +122,9 @@ TEST(TsqlRead, NothingJoinsAGoLine) {
     ExpectReadAsMssqlReadsIt(sql, Input::Invalid, EveryLayout());
 }
 
-// Random scripts of statements that use go as a name in every list, between GO lines with
-// counts and comments, ";" lines after them, strings and comments holding go: read by the
-// client's rules as the input was, and stable, in every layout.
+// Random scripts of statements that use go as a name in every list and as a label, between GO
+// lines with counts and comments, ";" lines after them, strings and comments holding go: read by
+// the client's rules as the input was, and stable, in every layout.
 std::u16string GeneratedGoScript(uint32_t Seed, int Statements) {
   std::mt19937 rng(Seed);
   auto pick = [&rng](std::initializer_list<const char16_t*> From) {
@@ -142,7 +142,7 @@ std::u16string GeneratedGoScript(uint32_t Seed, int Statements) {
   auto ending = [&] { return pick({u"", u"", u" -- go", u" /* go */"}); };
   std::u16string r;
   for (int k = 0; k < Statements; ++k) {
-    switch (rng() % 6) {
+    switch (rng() % 7) {
       case 0:
         r += u"select " + list(name, {u", ", u",", u", /* go */ ", u", -- go\n  b, ", u",\n  b, "}) + u" from " +
              list([&] { return pick({u"t", u"go", u"go g"}); }, {u", ", u",\n  t, "}) + u" where " + condition();
@@ -158,6 +158,7 @@ std::u16string GeneratedGoScript(uint32_t Seed, int Statements) {
              u")";
         break;
       case 4: r += u"delete from go where " + condition(); break;
+      case 5: r += pick({u"go:\n", u"go: ", u"begin go:\n"}) + u"select 1 as go" + pick({u"", u"", u"\nend"}); break;
       default: r += u"select 1 as go"; break;
     }
     r += ending();
