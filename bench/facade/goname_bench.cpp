@@ -55,23 +55,10 @@ void BM_GoNameScaling(benchmark::State& state, TDbVendor Vendor, Shape K, Layout
   Apply(L, *GlobalFmtOpt);
   GlobalFmtOpt->Setdatabase(Vendor);
   const std::u16string texts[3] = {Make(K, N), Make(K, 4 * N), Make(K, 8 * N)};
-  double ms[3] = {1e300, 1e300, 1e300};
-  int32_t errors = 0, e = 0;
-  for (auto _ : state)
-    for (int i = 0; i < 3; ++i) {
-      ms[i] = std::min(ms[i], bench::FormatMs(Vendor, texts[i], e));
-      errors += e;
-    }
-  *GlobalFmtOpt = saved;
-  // The size of the text in a file of single-byte characters with LF line ends.
+  // The size of the smallest text in a file of single-byte characters with LF line ends.
   const size_t lines = static_cast<size_t>(std::count(texts[0].begin(), texts[0].end(), u'\n'));
-  state.counters["kb_n"] = static_cast<double>(texts[0].size() - lines) / 1024;
-  state.counters["ms_n"] = ms[0];
-  state.counters["ms_4n"] = ms[1];
-  state.counters["ms_8n"] = ms[2];
-  state.counters["x4"] = ms[1] / ms[0];
-  state.counters["x8"] = ms[2] / ms[0];
-  state.counters["errors"] = errors;
+  bench::MeasureEightfold(state, Vendor, texts, static_cast<double>(texts[0].size() - lines) / 1024);
+  *GlobalFmtOpt = saved;
 }
 
 #define QS_GO(name, vendor, shape, layout, n)                                \

@@ -47,21 +47,8 @@ void BM_RunScaling(benchmark::State& state, TDbVendor Vendor, Shape K, int N, bo
   const bool joined = GlobalFmtOpt->removelinebreakbeforeparse;
   GlobalFmtOpt->removelinebreakbeforeparse = JoinLines;
   const std::u16string texts[3] = {Make(K, N), Make(K, 4 * N), Make(K, 8 * N)};
-  double ms[3] = {1e300, 1e300, 1e300};
-  int32_t errors = 0, e = 0;
-  for (auto _ : state)
-    for (int i = 0; i < 3; ++i) {
-      ms[i] = std::min(ms[i], bench::FormatMs(Vendor, texts[i], e));
-      errors += e;
-    }
+  bench::MeasureEightfold(state, Vendor, texts, static_cast<double>(texts[0].size()) / 1024);
   GlobalFmtOpt->removelinebreakbeforeparse = joined;
-  state.counters["kb_n"] = static_cast<double>(texts[0].size()) / 1024;
-  state.counters["ms_n"] = ms[0];
-  state.counters["ms_4n"] = ms[1];
-  state.counters["ms_8n"] = ms[2];
-  state.counters["x4"] = ms[1] / ms[0];  // 4 is linear; the goal is at most 5
-  state.counters["x8"] = ms[2] / ms[0];  // 8 is linear; the goal is at most 10
-  state.counters["errors"] = errors;
 }
 
 // One line near the lexer's line limit (655,360 characters): it formats in a time linear in it.

@@ -65,4 +65,25 @@ inline TScaling MeasureScaling(benchmark::State& State, TDbVendor Vendor, const 
   return r;
 }
 
+// Texts of n, 4n and 8n items, each formatted once per iteration: counters for the best CPU time
+// of each, its ratios to n (4 and 8 are linear; the goals are at most 5 and 10) and the error
+// entries summed over every request. KbN: the size of the smallest text, in KB.
+inline void MeasureEightfold(benchmark::State& State, TDbVendor Vendor, const std::u16string (&Texts)[3],
+                             double KbN) {
+  double ms[3] = {1e300, 1e300, 1e300};
+  int32_t errors = 0, e = 0;
+  for (auto _ : State)
+    for (int i = 0; i < 3; ++i) {
+      ms[i] = std::min(ms[i], FormatMs(Vendor, Texts[i], e));
+      errors += e;
+    }
+  State.counters["kb_n"] = KbN;
+  State.counters["ms_n"] = ms[0];
+  State.counters["ms_4n"] = ms[1];
+  State.counters["ms_8n"] = ms[2];
+  State.counters["x4"] = ms[1] / ms[0];
+  State.counters["x8"] = ms[2] / ms[0];
+  State.counters["errors"] = errors;
+}
+
 }  // namespace qs::bench

@@ -368,55 +368,59 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
     else refused = refused || lineStart;
   }
 
-  TTntStringList lines;
-  lines.BreakAtLineSeparator = false;
-  lines.SetTextStr(Text);
+  // The lines are written to the output as they come; a join reopens the last line that is not
+  // blank (dropping the blank ones after it) and appends to it, so nothing is copied twice.
   struct OutLine {
-    std::u16string Text;
-    TLineEnd End;
+    size_t Start, End;  // its text in out, without its line end
     // Whether it is a GO line: what joins it cannot make it one, nor stop it being one.
     bool Go;
     // Where a line comment can still start: what the lines joined before left is code.
     size_t CommentFrom;
   };
-  std::vector<OutLine> out;
-  out.reserve(static_cast<size_t>(lines.Count()));
+  std::u16string out;
+  out.reserve(Text.size() + Text.size() / 8);
+  std::vector<OutLine> lines;
+  const std::u16string_view text(Text);
   auto blank = [](std::u16string_view L) { return L.find_first_not_of(u" \t\f") == std::u16string_view::npos; };
-  for (int32_t i = 0; i < lines.Count(); ++i) {
-    OutLine line{lines.Get(i), lines.LineEnd(i), false, 0};
-    const bool goLed = StartsWithGoWord(line.Text);
-    line.Go = goLed && ReadGoLine(line.Text).Go;
-    if (!goLed || (line.Go ? keptGoLines : refused || (labelLedLine && LabelLeads(line.Text)))) {
-      out.push_back(std::move(line));
-      continue;
-    }
+  auto textOf = [&out](const OutLine& L) { return std::u16string_view(out).substr(L.Start, L.End - L.Start); };
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find_first_of(u"\r\n", at), text.size());
+    const size_t next = end == text.size() ? end : text.substr(end, 2) == u"\r\n" ? end + 2 : end + 1;
+    const std::u16string_view line = text.substr(at, end - at), lineEnd = text.substr(end, next - end);
+    at = next;
+    const bool goLed = StartsWithGoWord(line);
+    const bool go = goLed && ReadGoLine(line).Go;
+    const bool stays = !goLed || (go ? keptGoLines : refused || (labelLedLine && LabelLeads(line)));
     // The go goes onto the line before, whose line comment becomes a block comment. With no
     // line before it in the statement, or a GO line there, it stays where it is.
-    size_t before = out.size();
-    while (before > 0 && blank(out[before - 1].Text)) --before;
-    if (before == 0 || out[before - 1].Go) {
-      out.push_back(std::move(line));
+    size_t before = lines.size();
+    while (!stays && before > 0 && blank(textOf(lines[before - 1]))) --before;
+    if (stays || before == 0 || lines[before - 1].Go) {
+      lines.push_back({out.size(), out.size() + line.size(), go, out.size()});
+      out += line;
+      out += lineEnd;
       continue;
     }
-    out.resize(before);
-    OutLine& head = out.back();
-    const size_t comment = LineCommentStart(DbVendor, head.Text, head.CommentFrom);
+    lines.resize(before);
+    OutLine& head = lines.back();
+    out.resize(head.End);
+    const size_t comment = LineCommentStart(DbVendor, textOf(head), head.CommentFrom - head.Start);
     if (comment != std::u16string::npos) {
-      const std::u16string text = head.Text.substr(comment);
-      head.Text.resize(comment);
-      head.Text += WrapLineComment(text);
+      const std::u16string wrapped = WrapLineComment(std::u16string_view(out).substr(head.Start + comment));
+      out.resize(head.Start + comment);
+      out += wrapped;
     }
-    head.Text.erase(head.Text.find_last_not_of(u" \t\f") + 1);
-    head.Text += GapBeforeJoinedGo(head.Text);
-    head.CommentFrom = head.Text.size();
-    head.Text.append(line.Text, line.Text.find_first_not_of(u" \t\f"));
-    head.End = line.End;
+    size_t trimmed = out.size();
+    while (trimmed > head.Start && (out[trimmed - 1] == u' ' || out[trimmed - 1] == u'\t' || out[trimmed - 1] == u'\f'))
+      --trimmed;
+    out.resize(trimmed);
+    out += GapBeforeJoinedGo(std::u16string_view(out).substr(head.Start));
+    head.CommentFrom = out.size();
+    out += line.substr(line.find_first_not_of(u" \t\f"));
+    head.End = out.size();
+    out += lineEnd;
   }
-  Text.clear();
-  for (const OutLine& l : out) {
-    Text += l.Text;
-    Text += LineEndText(l.End);
-  }
+  Text = std::move(out);
 }
 
 void TCustomVeldaParser::GetLeadingText(std::u16string& Text) const {
