@@ -467,9 +467,6 @@ void TCustomVeldaParser::AppendStatementText(TCustomSqlStatement* S, std::u16str
     KeepBreaksAsWritten(S);
     S->GetTextWithoutTerminator(text);
   } else if (fold) {
-    // A name go alone on a line of the layout would read as a GO line to the folding, which
-    // keeps such a line apart: it joins the line before first.
-    KeepGoOffLineStarts(S, text);
     // Only the folded mode changes the lines; the trip through a line list would end the
     // text with a line break of its own, which the next run prints as an empty indented line.
     TTntStringList lines;

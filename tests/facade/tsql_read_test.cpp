@@ -257,13 +257,6 @@ TEST(TsqlRead, ExamplesPrintAsSqlServerReadsThem) {
   const Options& ugly = TsqlLayouts()[1];
   EXPECT_EQ(FormatIn(dbvGeneric, ugly, u"create proc p2 as begin update t set a = 1 end\ngo -- next\n").Text,
             u"create proc p2 as begin update t set a = 1 end\r\ngo -- next\r\n\r\n");
-  // A name go the layout put alone on a line folds as any other word: no GO line stops it.
-  for (TDbVendor dialect : {dbvMssql, dbvGeneric}) {
-    EXPECT_EQ(FormatIn(dialect, ugly, u"select a, go from t where x = 1").Text,
-              u"SELECT a, go FROM   t WHERE  x = 1\r\n\r\n");
-    EXPECT_EQ(FormatIn(dialect, ugly, u"select a from t, go where b = 1").Text,
-              u"SELECT a FROM   t, go WHERE  b = 1\r\n\r\n");
-  }
 }
 
 // MS Access has no doubled bracket: the name ends at the first "]", as its lexer reads it.
