@@ -22,6 +22,7 @@ enum class Shape {
   Set,     // update t set a = 1 / , go = 2 / ... / where b = 1
   From,    // select a from t / , go g / ...
   Insert,  // insert into t (a / , go / ... / ) values (1)
+  SelectX, // Select with x for go: the layout's own time, no line to join
 };
 
 enum class Layout { Default, Joined, Folded, Compact, CommaFirst };
@@ -30,6 +31,7 @@ std::u16string Make(Shape K, int N) {
   std::u16string head, item, tail;
   switch (K) {
     case Shape::Select: head = u"select a\r\n", item = u", go\r\n", tail = u"from go\r\n"; break;
+    case Shape::SelectX: head = u"select a\r\n", item = u", x\r\n", tail = u"from x\r\n"; break;
     case Shape::Set: head = u"update t set a = 1\r\n", item = u", go = 2\r\n", tail = u"where b = 1\r\n"; break;
     case Shape::From: head = u"select a from t\r\n", item = u", go g\r\n", tail = u"\r\n"; break;
     case Shape::Insert: head = u"insert into t (a\r\n", item = u", go\r\n", tail = u") values (1)\r\n"; break;
@@ -66,16 +68,19 @@ void BM_GoNameScaling(benchmark::State& state, TDbVendor Vendor, Shape K, Layout
       ->Iterations(2)                                                        \
       ->Unit(benchmark::kMillisecond)
 
-// 8n lines of ", go" make 8 MB.
+// 8n lines of ", go" make 8 MB. Joined, the lines make one, which must stay within the lexer's
+// line limit.
 QS_GO(mssql_select_8mb, dbvMssql, Shape::Select, Layout::Default, 200000);
+QS_GO(mssql_select_x_8mb, dbvMssql, Shape::SelectX, Layout::Default, 200000);
 QS_GO(mssql_select, dbvMssql, Shape::Select, Layout::Default, 25000);
+QS_GO(mssql_select_x, dbvMssql, Shape::SelectX, Layout::Default, 25000);
 QS_GO(generic_select, dbvGeneric, Shape::Select, Layout::Default, 25000);
-QS_GO(mssql_select_joined, dbvMssql, Shape::Select, Layout::Joined, 25000);
+QS_GO(mssql_select_joined, dbvMssql, Shape::Select, Layout::Joined, 6000);
 QS_GO(mssql_select_folded, dbvMssql, Shape::Select, Layout::Folded, 25000);
 QS_GO(mssql_select_compact, dbvMssql, Shape::Select, Layout::Compact, 25000);
 QS_GO(mssql_select_comma_first, dbvMssql, Shape::Select, Layout::CommaFirst, 25000);
 QS_GO(mssql_set, dbvMssql, Shape::Set, Layout::Default, 25000);
-QS_GO(generic_set_joined, dbvGeneric, Shape::Set, Layout::Joined, 25000);
+QS_GO(generic_set_joined, dbvGeneric, Shape::Set, Layout::Joined, 6000);
 QS_GO(mssql_from, dbvMssql, Shape::From, Layout::Default, 25000);
 QS_GO(mssql_from_compact, dbvMssql, Shape::From, Layout::Compact, 25000);
 QS_GO(mssql_insert, dbvMssql, Shape::Insert, Layout::Default, 25000);
