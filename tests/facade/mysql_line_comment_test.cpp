@@ -161,6 +161,12 @@ TEST(MysqlLineComment, AFileEndsEachCommentWhereMysqlDoes) {
       // Comments the compact modes keep as line comments, on a line the layouts join.
       {"mysql", dbvMysql, "select a # x /*\nfrom t\rwhere b = 1\rand c = 2;\r",
        "SELECT a # x /*\r\nFROM   t\rWHERE  b = 1\r       AND c = 2;\r\r", 0},
+      // The CR LFs that end the comments are no votes for a style: folded, the file holds fewer
+      // lone CRs than comments.
+      {"mysql", dbvMysql, "select a, # x /*\nb, # y /*\nc # z /*\nfrom t\rwhere d = 1\rand e = 2\rand f = 3\rand g = 4;\r",
+       "SELECT a, # x /*\r\n       b, # y /*\r\n       c # z /*\r\nFROM   t\rWHERE  d = 1\r       AND e = 2\r"
+       "       AND f = 3\r       AND g = 4;\r\r",
+       0},
       {"mysql", dbvMysql, "select a, b -- one /* \rtwo\nfrom t\rwhere c = 1\r;\r",
        "SELECT a,\r       b -- one /* \rtwo\r\nFROM   t\rWHERE  c = 1;\r\r", 0},
       {"mysql", dbvMysql, "select 1\rfrom t; # end /*\r", "SELECT 1\rFROM   t; # end /*\r\n\r", 0},
