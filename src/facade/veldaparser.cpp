@@ -489,10 +489,12 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
       other = other || written != style;
       from = lf + 1;
     }
-    // A comment's lone CRs are kept as its text, also where the file's style is a lone CR.
+    // The lone CRs after a MySQL line comment are its text: kept as written, also where they are
+    // the file's style.
+    const int32_t last = SourceTokens->Count() - 1;
     const bool commentCr = SourceLineBreak == lbsCr && !own.empty() && own[0] == u'\r' &&
-                           (own.size() == 1 || own[1] != u'\n') &&
-                           EndsInMysqlLineComment(SourceTokens->Count() > 0 ? SourceTokens->Items(SourceTokens->Count() - 1) : nullptr);
+                           (own.size() == 1 || own[1] != u'\n') && last >= 0 &&
+                           EndsInMysqlLineComment(SourceTokens->Items(last));
     if ((other || commentCr) && inputIsFile_ && Token.TokenType == ttNewline) {
       own.append(text.substr(from));
       ownBreaks_.emplace(&Token, std::move(own));
@@ -515,7 +517,8 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
 }
 
 bool TCustomVeldaParser::EndsInMysqlLineComment(const TSourceToken* Before) const {
-  return DbVendor == dbvMysql && Before && (Before->TokenCode == tkLineComment || Before->TokenType == ttLineComment);
+  return DbVendor == dbvMysql && Before &&
+         (Before->TokenCode == tkLineComment || Before->TokenType == ttLineComment);
 }
 
 void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted,
@@ -946,8 +949,8 @@ TLineBreakStyle TCustomVeldaParser::LayoutLineBreakStyle(const TTntStringList& L
     }
   }
   if (ends[leCrLf] + ends[leLf] + ends[leCr] > 0) return MajorityLineBreak(ends[leCrLf], ends[leLf], ends[leCr]);
-  if (commentEnds[leCrLf] + commentEnds[leLf] > 0) return MajorityLineBreak(commentEnds[leCrLf], commentEnds[leLf], 0);
-  return Whole;
+  if (commentEnds[leCrLf] + commentEnds[leLf] == 0) return Whole;
+  return MajorityLineBreak(commentEnds[leCrLf], commentEnds[leLf], 0);
 }
 
 std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lines) const {

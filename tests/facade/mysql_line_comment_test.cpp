@@ -75,8 +75,8 @@ const std::pair<const char*, const char*> FileLayouts[] = {
 
 // qs-format run on the file holding Bytes: the file's lone CRs reach the lexer as the line
 // list writes them, and the output is checked against the input's tokens before it is printed.
-RunResult FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes,
-                     const std::string& Dialect = "mysql") {
+RunResult FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini,
+                     const std::string& Bytes, const std::string& Dialect = "mysql") {
   std::vector<std::string> args = {"--dialect", Dialect};
   if (!Ini.empty()) {
     args.push_back("--options");
@@ -113,8 +113,8 @@ TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
 
 // The file's bytes that the facade writes to FormattedSqlfilename, with the options of Ini, after
 // the notice it may put first.
-std::string FacadeFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes,
-                       TDbVendor Vendor) {
+std::string FacadeFile(const TempDir& Dir, const std::string& Name, const std::string& Ini,
+                       const std::string& Bytes, TDbVendor Vendor) {
   FmtOptGuard guard;
   TLzFmtOpt options;
   options.IniFileName = WideName(Dir.File(Name + ".ini", "[main]\n" + Ini));
@@ -163,7 +163,8 @@ TEST(MysqlLineComment, AFileEndsEachCommentWhereMysqlDoes) {
        "SELECT a # x /*\r\nFROM   t\rWHERE  b = 1\r       AND c = 2;\r\r", 0},
       // The CR LFs that end the comments are no votes for a style: folded, the file holds fewer
       // lone CRs than comments.
-      {"mysql", dbvMysql, "select a, # x /*\nb, # y /*\nc # z /*\nfrom t\rwhere d = 1\rand e = 2\rand f = 3\rand g = 4;\r",
+      {"mysql", dbvMysql,
+       "select a, # x /*\nb, # y /*\nc # z /*\nfrom t\rwhere d = 1\rand e = 2\rand f = 3\rand g = 4;\r",
        "SELECT a, # x /*\r\n       b, # y /*\r\n       c # z /*\r\nFROM   t\rWHERE  d = 1\r       AND e = 2\r"
        "       AND f = 3\r       AND g = 4;\r\r",
        0},
@@ -173,12 +174,12 @@ TEST(MysqlLineComment, AFileEndsEachCommentWhereMysqlDoes) {
       // Text kept as written keeps the comment's CRs as they were.
       {"mysql", dbvMysql, "select from where # x\r\r\nfrom t;\rselect 1\rfrom t\rwhere a = 1;\r",
        "select from where # x\r\r\nfrom t;\r\rSELECT 1\rFROM   t\rWHERE  a = 1;\r\r", 1},
-      {"generic", dbvGeneric, "select a -- x\nfrom t\rwhere b = 1\r;\r", "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r",
-       0},
-      {"oracle", dbvOracle, "select a -- x\nfrom t\rwhere b = 1\r;\r", "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r",
-       0},
-      {"mssql", dbvMssql, "select a -- x\nfrom t\rwhere b = 1\r;\r", "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r",
-       0},
+      {"generic", dbvGeneric, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
+      {"oracle", dbvOracle, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
+      {"mssql", dbvMssql, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
   };
   std::vector<std::pair<const char*, const char*>> layouts(std::begin(FileLayouts), std::end(FileLayouts));
   layouts.insert(layouts.end(), {{"lfc=beforecomma", "lfc=beforecomma\n"},
