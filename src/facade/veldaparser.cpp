@@ -489,7 +489,13 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
       other = other || written != style;
       from = lf + 1;
     }
-    if (other && inputIsFile_ && Token.TokenType == ttNewline) {
+    // The lone CRs after a MySQL line comment are its text: kept as written, also where they are
+    // the file's style.
+    const int32_t last = SourceTokens->Count() - 1;
+    const bool commentCr = SourceLineBreak == lbsCr && !own.empty() && own[0] == u'\r' &&
+                           (own.size() == 1 || own[1] != u'\n') && last >= 0 &&
+                           EndsInMysqlLineComment(SourceTokens->Items(last));
+    if ((other || commentCr) && inputIsFile_ && Token.TokenType == ttNewline) {
       own.append(text.substr(from));
       ownBreaks_.emplace(&Token, std::move(own));
     }
@@ -508,6 +514,11 @@ void TCustomVeldaParser::RestoreLineEnds(TSourceToken& Token) {
   if (from == 0) return;
   fixed.append(text.substr(from));
   Token.Text = fixed;
+}
+
+bool TCustomVeldaParser::EndsInMysqlLineComment(const TSourceToken* Before) const {
+  return DbVendor == dbvMysql && Before &&
+         (Before->TokenCode == tkLineComment || Before->TokenType == ttLineComment);
 }
 
 void TCustomVeldaParser::NoteJoinedEnd(const std::u16string& Joined, size_t At, bool Inserted,
@@ -914,18 +925,32 @@ TLineBreakStyle TCustomVeldaParser::LayoutLineBreakStyle(const TTntStringList& L
   // Where every line ends alike, the style is plain.
   if ((ends[leCr] > 0) + (ends[leLf] > 0) + (ends[leCrLf] > 0) < 2) return Whole;
   std::fill(std::begin(ends), std::end(ends), 0);
+  // MySQL runs a line comment on to a line feed: the lone CRs before it are the comment's text.
+  // The line end that ends it holds a line feed whatever the style (TFileLineEnds), so it tells
+  // nothing of the style either: counted, the CR LF that ends each comment in a CR file could
+  // outnumber the CRs a joining layout leaves, and the output read again would change style.
+  // Only where the layout has no other line end do those decide.
+  const bool mysql = DbVendor == dbvMysql;
+  size_t commentEnds[4] = {};
+  bool inComment = false;
   TRetokenizer tokens(*this, Lines, true);
   int32_t line = 0;
   while (const TSourceToken* t = tokens.Next()) {
     const bool layout = (t->TokenType == ttNewline || t->TokenType == ttWhitespace) && !tokens.OpenAfter();
+    if (!layout) inComment = mysql && (t->TokenCode == tkLineComment || t->TokenType == ttLineComment);
     for (char16_t c : t->Text) {
       if (c != u'\n') continue;
-      if (layout && line < count) ++ends[Lines.LineEnd(line)];
+      if (layout && line < count) {
+        const TLineEnd end = Lines.LineEnd(line);
+        if (!inComment) ++ends[end];
+        else if (end != leCr) ++commentEnds[end], inComment = false;
+      }
       ++line;
     }
   }
-  if (ends[leCrLf] + ends[leLf] + ends[leCr] == 0) return Whole;
-  return MajorityLineBreak(ends[leCrLf], ends[leLf], ends[leCr]);
+  if (ends[leCrLf] + ends[leLf] + ends[leCr] > 0) return MajorityLineBreak(ends[leCrLf], ends[leLf], ends[leCr]);
+  if (commentEnds[leCrLf] + commentEnds[leLf] == 0) return Whole;
+  return MajorityLineBreak(commentEnds[leCrLf], commentEnds[leLf], 0);
 }
 
 std::set<int32_t> TCustomVeldaParser::JoinableLineEnds(const TTntStringList& Lines) const {

@@ -41,6 +41,24 @@ using TOnTokenlizerTokenErrorEvent = std::function<void(TComponent* Sender, TSou
 // True when the whole text, upper-cased, is one of the SQL*Plus command words.
 bool IsSqlplusCommand(std::u16string_view Text);
 
+// The line ends of a file that formatted lines are written to, in the style Style: every
+// writer of such a file takes them from here.
+class TFileLineEnds {
+public:
+  TFileLineEnds(TDbVendor Dialect, const TTntStringList& Lines, TLineBreakStyle Style);
+  // What follows line I of Lines: the style's line break; a lone CR where the line ended in one
+  // (text kept as written: the character it was); nothing after a last line cut without a line
+  // end. MySQL ends a line comment at a line feed only, so in a lone-CR style a line that ends
+  // in one gets CR LF, which holds the line feed and still reads as one line end.
+  std::u16string_view After(int32_t I) const;
+
+private:
+  const TTntStringList& lines_;
+  std::u16string_view break_;
+  // Per line, whether it ends in a line comment that needs a line feed; empty when none can.
+  std::vector<bool> commentEnds_;
+};
+
 class TCustomVeldaParser : public TComponent {
 public:
   explicit TCustomVeldaParser(TDbVendor ADbVendor);
@@ -159,6 +177,9 @@ public:
   // Writes the lines FormattedSqlText holds to FormattedSqlfilename as WriteFormattedSql
   // writes a text, a literal's own line breaks kept as they are; 0 written, 1 failed.
   int32_t WriteFormattedLines();
+  // The line ends of Lines, formatted text of this request, written to a file in its source's
+  // style (SourceLineBreak).
+  TFileLineEnds FileLineEnds(const TTntStringList& Lines) const;
 
 private:
   // A statement's tokens in SourceTokens, first and last position; -1 for none.
@@ -206,7 +227,7 @@ private:
   // Delivers Text to FormattedSqlText or the output file.
   int32_t DeliverFormatted(std::u16string Text, bool Marked);
   // Writes Lines to FormattedSqlfilename, with the notice when they differ from the input.
-  void SaveFormattedLines(TTntStringList& Lines);
+  void SaveFormattedLines(const TTntStringList& Lines);
   // Runs Deliver: 0 when it succeeds; when it raises, the message becomes the only line of
   // FormattedSqlText and an error entry, and the result is 1.
   int32_t Delivered(const std::function<void()>& Deliver);
@@ -248,6 +269,9 @@ private:
   void NoteStreamLineEnds();
   // Gives a literal or comment token the line breaks the input had where the stream has CR LF.
   void RestoreLineEnds(TSourceToken& Token);
+  // Whether Before is a MySQL line comment: the lone CRs of the line breaks right after it, up
+  // to the first line feed, are then its text (the lexer gives them to a line-break token).
+  bool EndsInMysqlLineComment(const TSourceToken* Before) const;
   // A file's line-break tokens that hold a break of another style than the file's, with the
   // breaks the file had there. Formatted text lays out its own line breaks; text kept as
   // written gets these back, so that a kept statement keeps its bytes.

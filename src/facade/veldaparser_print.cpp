@@ -280,13 +280,21 @@ void TCustomVeldaParser::KeepBreaksOf(TSourceToken* Token) {
   // Breaks of the file's style stay line breaks of the output, which writes them that way.
   const std::u16string_view style = LineBreakText(SourceLineBreak);
   const std::u16string_view own = found->second;
+  // The lone CRs a MySQL line comment runs on past are its text, not line ends of the output,
+  // also where the style is a lone CR (the output file ends a comment with a line feed).
+  const int32_t at = Token->PosInList;
+  bool commentText = at > 0 && at < SourceTokens->Count() && SourceTokens->Items(at) == Token &&
+                     EndsInMysqlLineComment(SourceTokens->Items(at - 1));
   std::u16string text;
   for (size_t i = 0; i < own.size();) {
     const size_t n = own[i] == u'\r' && i + 1 < own.size() && own[i + 1] == u'\n' ? 2
                      : own[i] == u'\r' || own[i] == u'\n'                       ? 1
                                                                                 : 0;
+    if (n > 0 && own[i + n - 1] == u'\n') commentText = false;
     if (n == 0) {
       text += own[i++];
+    } else if (commentText && keptCrMark_) {
+      text += keptCrMark_;
     } else if (own.substr(i, n) == style) {
       text += CrLf;
     } else if (n == 1 && own[i] == u'\r' && keptCrMark_) {
@@ -772,11 +780,11 @@ int32_t TCustomVeldaParser::WriteFormattedSql(std::u16string Text) {
 }
 
 int32_t TCustomVeldaParser::WriteFormattedLines() {
-  TTntStringList lines;
-  lines.BreakAtLineSeparator = false;
-  lines.Assign(*FormattedSqlText);
-  FormattedSqlText->Clear();
-  return Delivered([&] { SaveFormattedLines(lines); });
+  // Left empty, as when the formatted text goes to a file at once.
+  return Delivered([&] {
+    SaveFormattedLines(*FormattedSqlText);
+    FormattedSqlText->Clear();
+  });
 }
 
 int32_t TCustomVeldaParser::DeliverFormatted(std::u16string Text, bool Marked) {
@@ -793,21 +801,41 @@ int32_t TCustomVeldaParser::DeliverFormatted(std::u16string Text, bool Marked) {
   });
 }
 
-void TCustomVeldaParser::SaveFormattedLines(TTntStringList& Lines) {
+TFileLineEnds::TFileLineEnds(TDbVendor Dialect, const TTntStringList& Lines, TLineBreakStyle Style)
+    : lines_(Lines), break_(LineBreakText(Style)) {
+  if (Dialect == dbvMysql && Style == lbsCr) commentEnds_ = LinesEndingInLineComment(Dialect, Lines);
+}
+
+std::u16string_view TFileLineEnds::After(int32_t I) const {
+  const TLineEnd end = lines_.LineEnd(I);
+  if (end == leCr) return u"\r";
+  if (end == leNone && I + 1 == lines_.Count()) return u"";
+  if (!commentEnds_.empty() && commentEnds_[static_cast<size_t>(I)]) return u"\r\n";
+  return break_;
+}
+
+TFileLineEnds TCustomVeldaParser::FileLineEnds(const TTntStringList& Lines) const {
+  return TFileLineEnds(DbVendor, Lines, SourceLineBreak);
+}
+
+void TCustomVeldaParser::SaveFormattedLines(const TTntStringList& Lines) {
+  // A UTF-16 file ends its lines in CR LF.
+  const TLineBreakStyle style = OutputUnicode ? lbsCrLf : SourceLineBreak;
+  const TFileLineEnds ends(DbVendor, Lines, style);
+  std::u16string text;
   if (!SameTextInAnyCase(Lines.TextWithLineEnds(), SqlText->GetTextStr())) {
-    Lines.Insert(0, u"");
-    Lines.Insert(0, u"/* Notice: Formatted SQL is not the same as input */");
+    text = u"/* Notice: Formatted SQL is not the same as input */";
+    text += LineBreakText(style);
+    text += LineBreakText(style);
   }
-  // The file ends every line in its style; a lone CR that text kept as written ends a line
-  // with goes into the line, as the character it was.
-  for (int32_t i = Lines.Count() - 2; i >= 0; --i)
-    if (Lines.LineEnd(i) == leCr) {
-      Lines.Put(i + 1, Lines.Get(i) + u"\r" + Lines.Get(i + 1));
-      Lines.Delete(i);
-    }
-  Lines.FileLineBreak = SourceLineBreak;
-  if (OutputUnicode) Lines.SaveToFile(FormattedSqlfilename);
-  else Lines.SaveToFileCodePage(FormattedSqlfilename, OutputCodePage);
+  size_t units = text.size();
+  for (int32_t i = 0; i < Lines.Count(); ++i) units += Lines.LineAt(i).size() + 2;
+  text.reserve(units);
+  for (int32_t i = 0; i < Lines.Count(); ++i) {
+    text += Lines.LineAt(i);
+    text += ends.After(i);
+  }
+  SaveTextToFile(FormattedSqlfilename, std::move(text), OutputUnicode, OutputCodePage);
 }
 
 int32_t TCustomVeldaParser::Delivered(const std::function<void()>& Deliver) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qs {
 
@@ -349,5 +350,9 @@ bool StartsWithGoWord(std::u16string_view Line);
 // Folds the lines in place in the compact mode cpmugly; other modes do nothing. A line that
 // ends a kept statement (its KeptLineEndMark, which goes) is never joined to the next.
 void CompactLines(TTntStringList& Lines, uint8_t CompactMode, int32_t MaxLength);
+// Per line of Lines, read in order as Dialect reads them, whether it ends inside a line
+// comment. A line break a line holds (a literal's or comment's own) ends a line of the reading
+// as Dialect would end it there.
+std::vector<bool> LinesEndingInLineComment(int32_t Dialect, const TTntStringList& Lines);
 
 }  // namespace qs

@@ -540,6 +540,19 @@ void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t Co
   WriteFileBytes(f, bytes.data(), bytes.size());
 }
 
+void SaveTextToFile(const std::u16string& FileName, std::u16string Text, bool Unicode, uint32_t CodePage) {
+  const qs::FileName f = ResolveFileName(FileName, true);
+  if (!Unicode) {
+    const std::string bytes = KeepLeadingFeff(WideToStringCP(Text, CodePage));
+    WriteFileBytes(f, bytes.data(), bytes.size());
+    return;
+  }
+  Text.insert(Text.begin(), u'\xFEFF');
+  if constexpr (std::endian::native != std::endian::little)
+    for (char16_t& c : Text) c = static_cast<char16_t>((c << 8) | (c >> 8));
+  WriteFileBytes(f, Text.data(), Text.size() * sizeof(char16_t));
+}
+
 void TTntStrings::SaveToStream(TMemoryStream& Stream) { SaveToStreamBOM(Stream, true); }
 
 void TTntStrings::SaveToStreamBOM(TMemoryStream& Stream, bool WithBOM) {

@@ -69,6 +69,11 @@ std::u16string_view LineBreakText(TLineBreakStyle Style) noexcept;
 // a mark the position is left where it was and the result is scsAnsi.
 TStreamCharSet DetectStreamCharSet(TMemoryStream& Stream);
 
+// Writes Text, its line breaks as they stand, as the lists' save forms write their lines: with
+// Unicode as UTF-16LE after FF FE, else converted to CodePage without a mark (a unit it cannot
+// hold raises EEncodingError before the file is touched).
+void SaveTextToFile(const std::u16string& FileName, std::u16string Text, bool Unicode, uint32_t CodePage);
+
 class TWideStrings {
 public:
   TWideStrings() = default;

@@ -238,6 +238,26 @@ TEST_F(BatchConvert, SeparateOutputOfAFileWithErrorsIsCheckedAndKeepsTheFailedTe
   EXPECT_NE(Log().find("Formatted SQL is not the same as input"), std::string::npos) << Log();
 }
 
+TEST_F(BatchConvert, AMysqlLineCommentEndsWhereMysqlEndsIt) {
+  // MySQL reads a "#" or "-- " comment on to an LF. The CRs before that LF are comment text and
+  // choose no style; in a file of lone CRs the comment still ends in a line end holding the LF,
+  // or MySQL would read the next line as comment text.
+  conv.SetDialect(dbvMysql);
+  const struct {
+    std::string In, Out;
+  } cases[] = {
+      {"delete from t; # x\r\r\r\nupdate t set a = 1;\n", "DELETE FROM t; # x\n\nUPDATE t\nSET    a = 1;\n\n"},
+      {"update t set a = 1 # c\nwhere b = 2;\rselect 1 from t;\r",
+       "UPDATE t\rSET    a = 1 # c\r\nWHERE  b = 2;\r\rSELECT 1\rFROM   t;\r\r"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = dir / "a.sql";
+    WriteBytes(file, c.In);
+    RunFiles(bmOverwrite, u"", {file});
+    EXPECT_EQ(ReadFile(file), c.Out);
+  }
+}
+
 TEST_F(BatchConvert, InvalidBytesAreAnErrorAndTheFileIsKept) {
   // Latin-1 bytes without a byte-order mark are not text in a UTF-8 locale.
   const std::string latin1 = "select '\xE9\xE8' from t;\n";

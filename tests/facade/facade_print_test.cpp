@@ -130,6 +130,19 @@ TEST(OutputFile, NoticeLineWhenTokensDiffer) {
   EXPECT_EQ(ReadFile(out).rfind("/* Notice", 0), std::string::npos);
 }
 
+TEST(OutputFile, Utf16FileEndsLinesInCrLfAndAddsNothingToAnOpenLiteral) {
+  TempDir dir;
+  const auto out = dir.Path / "out.sql";
+  TVeldaParser f(dbvGeneric);
+  f.Sqlfilename = WideName(dir.File("in.sql", "select a from t;\nselect 'x\ny"));
+  f.FormattedSqlfilename = WideName(out);
+  f.OutputUnicode = true;
+  f.PrettyPrint();
+  std::string expected = "\xFF\xFE";
+  for (char c : std::string("SELECT a\r\nFROM   t;\r\n\r\nSELECT 'x\ny")) expected += {c, '\0'};
+  EXPECT_EQ(ReadFile(out), expected);
+}
+
 TEST(OutputFile, FailedWriteIsAnError) {
   TempDir dir;
   auto f = FacadeOver(dbvMssql, u"select a from t");

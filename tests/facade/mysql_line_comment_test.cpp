@@ -75,8 +75,9 @@ const std::pair<const char*, const char*> FileLayouts[] = {
 
 // qs-format run on the file holding Bytes: the file's lone CRs reach the lexer as the line
 // list writes them, and the output is checked against the input's tokens before it is printed.
-RunResult FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini, const std::string& Bytes) {
-  std::vector<std::string> args = {"--dialect", "mysql"};
+RunResult FormatFile(const TempDir& Dir, const std::string& Name, const std::string& Ini,
+                     const std::string& Bytes, const std::string& Dialect = "mysql") {
+  std::vector<std::string> args = {"--dialect", Dialect};
   if (!Ini.empty()) {
     args.push_back("--options");
     args.push_back(Dir.File(Name + ".ini", "[main]\n" + Ini).string());
@@ -106,6 +107,102 @@ TEST(MysqlLineComment, FilesKeepTheCommentsLoneCrs) {
         EXPECT_EQ(second.Code, first.Code);
         EXPECT_EQ(Shown(W(second.Out)), Shown(W(first.Out)));
       }
+    }
+  }
+}
+
+// The file's bytes that the facade writes to FormattedSqlfilename, with the options of Ini, after
+// the notice it may put first.
+std::string FacadeFile(const TempDir& Dir, const std::string& Name, const std::string& Ini,
+                       const std::string& Bytes, TDbVendor Vendor) {
+  FmtOptGuard guard;
+  TLzFmtOpt options;
+  options.IniFileName = WideName(Dir.File(Name + ".ini", "[main]\n" + Ini));
+  options.LoadFromIni();
+  GlobalFmtOpt->Setdatabase(Vendor);
+  const auto out = Dir.Path / (Name + ".out");
+  TVeldaParser f(Vendor);
+  f.Sqlfilename = WideName(Dir.File(Name + ".sql", Bytes));
+  f.FormattedSqlfilename = WideName(out);
+  f.PrettyPrint();
+  // A wrapped comment makes the text differ from the input: the two lines of the notice go.
+  std::string bytes = ReadFile(out);
+  if (bytes.rfind("/* Notice", 0) == 0) {
+    size_t at = bytes.find("*/") + 2;
+    for (int line = 0; line < 2 && at < bytes.size(); ++line) at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    bytes.erase(0, at);
+  }
+  return bytes;
+}
+
+// A file keeps the line-break style of its layout, but MySQL reads a "#" or "-- " comment on to
+// the next LF: the CRs before that LF are comment text and do not count for the style, and in a
+// style of lone CRs each comment that ended before the end still ends in a line end holding the
+// LF. Other dialects end their comments at a CR. qs-format and the facade's file output write
+// the same bytes, and formatting the output again changes nothing.
+TEST(MysqlLineComment, AFileEndsEachCommentWhereMysqlDoes) {
+  struct Case {
+    const char* Dialect;
+    TDbVendor Vendor;
+    std::string Sql;
+    // The output under the default layout.
+    std::string Default;
+    int Code;
+  };
+  const Case cases[] = {
+      // Counted as line ends, the comment's CRs made the style a lone CR, and the UPDATE comment text.
+      {"mysql", dbvMysql, "delete from t; # x\r\r\r\nupdate t set a = 1;\n",
+       "DELETE FROM t; # x\n\nUPDATE t\nSET    a = 1;\n\n", 0},
+      {"mysql", dbvMysql, "select a -- x\r\r\r\r\r\nfrom t\r\nwhere b = 1;\r\n",
+       "SELECT a -- x\r\nFROM   t\r\nWHERE  b = 1;\r\n\r\n", 0},
+      // Lone CRs are the style: the LF after the comment stays.
+      {"mysql", dbvMysql, "update t set a = 1 # c\nwhere b = 2;\rselect 1 from t;\r",
+       "UPDATE t\rSET    a = 1 # c\r\nWHERE  b = 2;\r\rSELECT 1\rFROM   t;\r\r", 0},
+      // Comments the compact modes keep as line comments, on a line the layouts join.
+      {"mysql", dbvMysql, "select a # x /*\nfrom t\rwhere b = 1\rand c = 2;\r",
+       "SELECT a # x /*\r\nFROM   t\rWHERE  b = 1\r       AND c = 2;\r\r", 0},
+      // The CR LFs that end the comments are no votes for a style: folded, the file holds fewer
+      // lone CRs than comments.
+      {"mysql", dbvMysql,
+       "select a, # x /*\nb, # y /*\nc # z /*\nfrom t\rwhere d = 1\rand e = 2\rand f = 3\rand g = 4;\r",
+       "SELECT a, # x /*\r\n       b, # y /*\r\n       c # z /*\r\nFROM   t\rWHERE  d = 1\r       AND e = 2\r"
+       "       AND f = 3\r       AND g = 4;\r\r",
+       0},
+      {"mysql", dbvMysql, "select a, b -- one /* \rtwo\nfrom t\rwhere c = 1\r;\r",
+       "SELECT a,\r       b -- one /* \rtwo\r\nFROM   t\rWHERE  c = 1;\r\r", 0},
+      {"mysql", dbvMysql, "select 1\rfrom t; # end /*\r", "SELECT 1\rFROM   t; # end /*\r\n\r", 0},
+      // Text kept as written keeps the comment's CRs as they were.
+      {"mysql", dbvMysql, "select from where # x\r\r\nfrom t;\rselect 1\rfrom t\rwhere a = 1;\r",
+       "select from where # x\r\r\nfrom t;\r\rSELECT 1\rFROM   t\rWHERE  a = 1;\r\r", 1},
+      {"generic", dbvGeneric, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
+      {"oracle", dbvOracle, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
+      {"mssql", dbvMssql, "select a -- x\nfrom t\rwhere b = 1\r;\r",
+       "SELECT a -- x\rFROM   t\rWHERE  b = 1;\r\r", 0},
+  };
+  std::vector<std::pair<const char*, const char*>> layouts(std::begin(FileLayouts), std::end(FileLayouts));
+  layouts.insert(layouts.end(), {{"lfc=beforecomma", "lfc=beforecomma\n"},
+                                 {"usetab", "usetab=1\n"},
+                                 {"case", "keywordcs=lowercase\nidentifiercs=uppercase\n"}});
+  TempDir dir;
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const auto& [name, ini] : layouts) {
+      SCOPED_TRACE(std::string(c.Dialect) + ", " + name + ", input: " + Shown(W(c.Sql)));
+      const std::string file = "s" + std::to_string(n++);
+      const RunResult first = FormatFile(dir, file + "a", ini, c.Sql, c.Dialect);
+      EXPECT_EQ(first.Code, c.Code) << first.Err;
+      if (std::string(name) == "default") EXPECT_EQ(Shown(W(first.Out)), Shown(W(c.Default)));
+      if (c.Vendor == dbvMysql) {
+        EXPECT_TRUE(ReadsAsMysqlDoes(W(c.Sql), W(first.Out))) << Shown(W(first.Out));
+      } else {
+        EXPECT_EQ(first.Out.find('\n'), std::string::npos) << Shown(W(first.Out));
+      }
+      EXPECT_EQ(Shown(W(FacadeFile(dir, file + "f", ini, c.Sql, c.Vendor))), Shown(W(first.Out)));
+      const RunResult second = FormatFile(dir, file + "b", ini, first.Out, c.Dialect);
+      EXPECT_EQ(second.Code, first.Code);
+      EXPECT_EQ(Shown(W(second.Out)), Shown(W(first.Out)));
     }
   }
 }

@@ -62,12 +62,10 @@ bool HasUnpairedSurrogate(std::u16string_view Text) {
 }
 
 // Writes the lines as UTF-8 through one buffer that goes out every 64 KB: no line is copied on
-// the way. Each line is ended with the line break Style (a last line cut without one gets
-// none), but one the facade ended with a lone CR keeps it. A line break inside a line is a
-// literal's and is written as it stands. The text ends at a NUL, as a C string would. The
-// caller has made sure that no unpaired surrogate is in it.
-void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* Out) {
-  const std::u16string_view lineBreak = LineBreakText(Style);
+// the way. Each line is ended as Ends says. A line break inside a line is a literal's and is
+// written as it stands. The text ends at a NUL, as a C string would. The caller has made sure
+// that no unpaired surrogate is in it.
+void WriteLines(const TTntStringList& Lines, const TFileLineEnds& Ends, std::FILE* Out) {
   constexpr size_t kFlush = 64 * 1024;
   // Made once: a line is encoded straight into the room after what is waiting.
   std::string buffer(2 * kFlush, '\0');
@@ -85,8 +83,8 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
   for (int32_t i = 0; i < Lines.Count(); ++i) {
     const std::u16string_view line = Lines.LineAt(i);
     const size_t n = line.size();
-    // Room for the line's longest encoding: three bytes a unit, or two line-break bytes.
-    const size_t need = 3 * n + lineBreak.size();
+    // Room for the line's longest encoding: three bytes a unit, and two line-end bytes.
+    const size_t need = 3 * n + 2;
     if (buffer.size() - used < need) {
       flush();
       if (buffer.size() < need) buffer.resize(need);
@@ -115,11 +113,8 @@ void WriteLines(const TTntStringList& Lines, TLineBreakStyle Style, std::FILE* O
       }
       o = PutUtf8(o, c);
     }
-    // A lone CR that ends a line is the input's own, kept where the text stands as written.
-    const TLineEnd end = Lines.LineEnd(i);
-    if (!ended && end == leCr) *o++ = '\r';
-    else if (!ended && (end != leNone || i + 1 < Lines.Count()))
-      for (char16_t b : lineBreak) *o++ = static_cast<char>(b);
+    if (!ended)
+      for (char16_t b : Ends.After(i)) *o++ = static_cast<char>(b);
     used = static_cast<size_t>(o - first);
     if (ended) break;
     if (used >= kFlush) flush();
@@ -223,7 +218,7 @@ int RunQsFormat(int argc, char** argv, std::FILE* Out, std::FILE* Err,
     }
     if (!failed) {
       writing = true;
-      if (!blanksOnly) WriteLines(formatted, facade.SourceLineBreak, Out);
+      if (!blanksOnly) WriteLines(formatted, facade.FileLineEnds(formatted), Out);
       else if (!CopyBytes(file, Out, Err)) rc = 1;
     }
   } catch (const std::bad_alloc&) {
