@@ -639,17 +639,14 @@ std::vector<bool> LinesEndingInLineComment(int32_t Dialect, const TTntStringList
   LineCommentTracker comments(Dialect);
   // MySQL ends a line only at a line feed; the other dialects at a CR too.
   const std::u16string_view breaks = Dialect == dbvMysql ? u"\n" : u"\r\n";
-  std::u16string piece;  // one buffer for every line: the tracker reads a string
   for (int32_t i = 0; i < count; ++i) {
     const std::u16string_view line = Lines.LineAt(i);
     size_t from = 0;
     for (size_t at; (at = line.find_first_of(breaks, from)) != std::u16string_view::npos; from = at + 1) {
       if (line[at] == u'\r' && at + 1 < line.size() && line[at + 1] == u'\n') ++at;
-      piece.assign(line.substr(from, at - from));
-      comments.Feed(piece);
+      comments.Feed(line.substr(from, at - from));
     }
-    piece.assign(line.substr(from));
-    ends[static_cast<size_t>(i)] = comments.Feed(piece, Lines.LineEnd(i) == leCr);
+    ends[static_cast<size_t>(i)] = comments.Feed(line.substr(from), Lines.LineEnd(i) == leCr);
   }
   return ends;
 }
