@@ -160,6 +160,8 @@ TLzCustomLexer::~TLzCustomLexer() = default;
 
 void TLzCustomLexer::Reset() {
   ++LineGeneration_;
+  ++TextGeneration_;
+  LineUnits_ = -1;
   PushBackCount_ = 0;
   StartCondition = 0;
   AtLineStart = 1;
@@ -212,6 +214,9 @@ void TLzCustomLexer::PushLine() {
   const int64_t n = (end - pos) / 2;
   if (n >= INT32_MAX / 4) Fatal(u"input buffer overflow");
   const int32_t units = static_cast<int32_t>(n);
+  // Every caller empties the stack first: the line's units lie at indices units .. 1.
+  LineStart_ = pos;
+  LineUnits_ = PushBackCount_ == 0 ? units : -1;
   PushBackBuffer_.MakeRoom(PushBackCount_ + units + 1);
   char16_t* out = PushBackBuffer_.Data() + PushBackCount_;
   out[0] = kLf;
@@ -310,27 +315,32 @@ void TLzCustomLexer::EachToLineFeed(int32_t From, TEach&& Each) const {
     const char16_t c = PushBackBuffer_[i];
     if (c == kLf || c == 0) return;
     if (AtLoneCrLineEnd(i)) break;
-    if (!Each(c)) return;
+    if (!Each(c, int64_t{-1})) return;
   }
-  if (i < 0 || !Each(kCr)) return;
+  if (i < 0 || !Each(kCr, int64_t{-1})) return;
   // The lines not yet read, for as long as each ends in a lone CR; the stream ends each in
   // CR LF.
+  const int64_t unread = std::max<int64_t>(InputStream ? InputStream->Position() : 0, 2);
   int32_t line = LineNo + 1;
   for (int64_t k = 0;; ++k) {
     const char16_t c = UnreadAt(k);
     if (c == kLf || c == 0) return;
+    const int64_t offset = unread + 2 * k;
     if (c == kCr && UnreadAt(k + 1) == kLf) {
       if (!LoneCrLine(line)) return;
       ++line;
       ++k;
     }
-    if (!Each(c)) return;
+    if (!Each(c, offset)) return;
   }
 }
 
-std::u16string TLzCustomLexer::TextToLineFeed(int32_t From) const {
+std::u16string TLzCustomLexer::TextToLineFeed(int32_t From, std::vector<TLinePiece>* Pieces) const {
   std::u16string text;
-  EachToLineFeed(From, [&text](char16_t C) {
+  int64_t next = -1;  // the offset that goes on the last piece
+  EachToLineFeed(From, [&](char16_t C, int64_t Offset) {
+    if (Pieces && Offset >= 0 && Offset != next) Pieces->push_back({text.size(), Offset});
+    next = Offset + 2;
     text.push_back(C);
     return true;
   });
@@ -346,13 +356,14 @@ void TLzCustomLexer::TakeToLineFeed() {
     const char16_t c = PushBackBuffer_[top];
     if (c == kLf || c == 0) break;
     if (c == kCr && !more) {
-      EachToLineFeed(top, [&](char16_t U) { return !(more = !trailing(U)); });
+      EachToLineFeed(top, [&](char16_t U, int64_t) { return !(more = !trailing(U)); });
       if (!more) break;
     }
     if (AtLoneCrLineEnd(top)) {
       // The comment goes on in the next line: what follows the CR was found there.
       MatchText += u"\r\n";
       PushBackCount_ = 0;
+      LineUnits_ = -1;
       if (EndOfStream(InputStream)) break;
       PushLine();
       ++LineNo;

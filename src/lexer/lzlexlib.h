@@ -240,7 +240,22 @@ protected:
   // The text from push-back index From (the next character is at PushBackCount() - 1) up to the
   // line feed that ends a line comment there, with a lone CR of the text as CR alone. A caller
   // reads the stack itself and asks this only where the line ends in such a CR (AtLoneCrLineEnd).
-  std::u16string TextToLineFeed(int32_t From) const;
+  // Pieces: where the text goes on at another place of the input (past a dropped LF or the
+  // stack's end), for the units past the line being read; their input offsets (InputOffsetOf)
+  // then run on two bytes a unit to the next piece.
+  struct TLinePiece {
+    size_t At;       // position in the text
+    int64_t Offset;  // input offset of that unit
+  };
+  std::u16string TextToLineFeed(int32_t From, std::vector<TLinePiece>* Pieces = nullptr) const;
+  // The byte offset in the input stream of the unit at push-back index Index of the line being
+  // read, -1 when that index holds none of its units. Unlike the index it names the same unit
+  // of the text for every line read, until the next Reset (TextGeneration).
+  int64_t InputOffsetOf(int32_t Index) const noexcept {
+    return Index >= 0 && Index <= LineUnits_ ? LineStart_ + 2 * static_cast<int64_t>(LineUnits_ - Index) : -1;
+  }
+  // Changes with every Reset: while it stays, an input offset names the same unit of one text.
+  uint32_t TextGeneration() const noexcept { return TextGeneration_; }
   // Changes with every line read and every Reset: while it stays, a character waiting at a
   // push-back index is the same character of the text.
   uint32_t LineGeneration() const noexcept { return LineGeneration_; }
@@ -269,7 +284,8 @@ protected:
   // Unit Index of the input past the lines read so far; U+0000 beyond its end.
   char16_t UnreadAt(int64_t Index) const noexcept;
   // Calls Each with every unit from push-back index From to the line feed that ends a line
-  // comment there, a lone CR of the text (its CR LF) as CR alone; Each returns false to stop.
+  // comment there, a lone CR of the text (its CR LF) as CR alone, and the unit's input offset
+  // past the line being read (-1 for the units on the stack); Each returns false to stop.
   template <class TEach>
   void EachToLineFeed(int32_t From, TEach&& Each) const;
   // GetChar with an empty buffer: reads the next line into it first.
@@ -299,6 +315,11 @@ private:
   // Set by a fatal error or a literal delivered at the end: the next scan ends the text.
   bool StopPending_ = false;
   uint32_t LineGeneration_ = 1;
+  uint32_t TextGeneration_ = 1;
+  // The line PushLine put last: its first unit's input offset and its units before the LF
+  // (-1: none, the stack holds no line of the input).
+  int64_t LineStart_ = 0;
+  int32_t LineUnits_ = -1;
 };
 
 // Line breaks that a SQL lexer delivers as tokens of their own while a name is still open

@@ -2,7 +2,13 @@
 // dialect's numbers and strings, token kinds and the keyword list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "lexer/mysql/lzlexmysql.h"
 #include "lexer_support.h"
@@ -245,6 +251,105 @@ TEST(LexerMySQL, LineCommentsRunToTheLineFeed) {
       EXPECT_EQ(lines.back().LineNo, breaks + 2);
     }
   }
+}
+
+// MySQL's reading from a "--" at Stream[P] of a stream written as LexAsLines writes it: its
+// code to the LF, read on past the lone CRs; whether it is a comment there.
+bool ReadAloneAsComment(const std::u16string& Stream, const std::vector<uint8_t>& LoneCr, size_t P) {
+  size_t line = static_cast<size_t>(std::count(Stream.begin(), Stream.begin() + static_cast<std::ptrdiff_t>(P), u'\n'));
+  std::u16string text;
+  for (size_t i = P; i < Stream.size() && Stream[i] != u'\n';) {
+    if (Stream[i] == u'\r' && i + 1 < Stream.size() && Stream[i + 1] == u'\n') {
+      if (line >= LoneCr.size() || !LoneCr[line]) break;
+      text += u'\r';
+      i += 2;
+      ++line;
+      continue;
+    }
+    text += Stream[i++];
+  }
+  return !TLzLexerMySQL::OpensPastLineEnd(text);
+}
+
+// A reading from a "--" on a line that ends in a lone CR goes on over the lines after it, and
+// what it finds holds for the "--" it passes there as code. Each "--" the lexer reads, on
+// whatever line, is what a reading from it alone makes of it: a comment or two minus signs.
+// One lexer reads every text in turn, so an answer kept for one text must not reach the next
+// (the second text has dashes where the first kept an answer, and reads them otherwise).
+TEST(LexerMySQL, DashesOnLaterLoneCrLinesReadAsEachAlone) {
+  std::vector<std::u16string> texts = {
+      u"select 1--1\r+ 1--1\r+ 1--1\r+ 'abc\ndef' as x from t;\n",
+      u"select 1111\n+ 1--1\r+ 1--1\r+ abc\ndef as x from t;\n",
+      // Two runs of lone CRs: minus signs to the first LF, comments to the second.
+      u"a--1\rb--1\r'\n' c--1\rd--1\re\nf--1\r'x'\n",
+      u"a--1\rb--1\re\nf--1\rg--1\r/*\n*/",
+      // Dashes passed inside a quote or a comment that spans a lone CR, and runs of dashes.
+      u"a--1 'x\rb--1' c---1\rd--1 /* \re--1 */ f--1\r`g\r--1`--1\r\"h\n\"",
+      u"a---1\r----b\r--c 'd\\'\re' f--g\r#--h\ni--j\r'",
+  };
+  // More of them, made from pieces that open and close quotes and comments across lone CRs.
+  std::minstd_rand random(17);
+  const char16_t* pieces[] = {u"1--1", u"1--1", u"--x", u"+--", u"---", u"-- y", u"'", u"\"", u"`",
+                              u"/*", u"*/", u"#", u"a", u" ", u"\\", u"'s'"};
+  for (int k = 0; k < 500; ++k) {
+    std::u16string text;
+    for (int line = 0, lines = 2 + static_cast<int>(random() % 14); line < lines; ++line) {
+      for (int w = static_cast<int>(random() % 6); w > 0; --w) text += pieces[random() % std::size(pieces)];
+      const unsigned end = random() % 10;
+      text += end < 8 ? u"\r" : end == 8 ? u"\n" : u"\r\n";
+    }
+    texts.push_back(text);
+  }
+  // And runs of lone CRs over closed quotes and comments, each run ended by an LF that a quote
+  // or comment opened before it spans (minus signs) or not (comments).
+  const char16_t* closed[] = {u"1--1", u"--x", u"+--", u"---", u"'s'", u"/* c */", u"`q`", u"\"d\"", u"a"};
+  const char16_t* ends[] = {u"'\n'", u"/*\n*/", u"\"\n\"", u"x\n", u"-- y\n", u"#\n", u"`\n`"};
+  for (int k = 0; k < 200; ++k) {
+    std::u16string text;
+    for (int run = 1 + static_cast<int>(random() % 3); run > 0; --run) {
+      for (int line = static_cast<int>(random() % 12); line >= 0; --line) {
+        for (int w = 1 + static_cast<int>(random() % 5); w > 0; --w) text += closed[random() % std::size(closed)];
+        text += u"1\r";
+      }
+      text += ends[random() % std::size(ends)];
+    }
+    texts.push_back(text);
+  }
+  TLzLexerMySQL L;
+  size_t checked = 0;
+  for (const std::u16string& in : texts) {
+    SCOPED_TRACE(test::Narrow(in));
+    // The stream and the lone CRs as LexAsLines writes them.
+    std::u16string stream;
+    std::vector<uint8_t> loneCr;
+    for (size_t i = 0; i < in.size(); ++i) {
+      if (in[i] != u'\r' && in[i] != u'\n') {
+        stream += in[i];
+        continue;
+      }
+      const bool pair = in[i] == u'\r' && i + 1 < in.size() && in[i + 1] == u'\n';
+      loneCr.push_back(in[i] == u'\r' && !pair ? 1 : 0);
+      stream += u"\r\n";
+      if (pair) ++i;
+    }
+    const std::vector<test::Tok> toks = test::LexAsLines(L, in);
+    // Where each token stands in the stream, which the lexer ends in a line feed of its own
+    // when its last line has none (a name holding a line break delivered apart is not where
+    // its text says: such texts are left out).
+    const std::u16string joined = test::Joined(toks);
+    if (joined != stream && joined != stream + u"\n") continue;
+    size_t at = 0;
+    for (size_t t = 0; t < toks.size(); at += toks[t++].Text.size()) {
+      const std::u16string& text = toks[t].Text;
+      bool comment;
+      if (toks[t].Code == tkLineComment && text.starts_with(u"--")) comment = true;
+      else if (text == u"-" && t + 1 < toks.size() && toks[t + 1].Text.starts_with(u"-")) comment = false;
+      else continue;
+      EXPECT_EQ(comment, ReadAloneAsComment(stream, loneCr, at)) << "at " << at;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1500u);
 }
 
 TEST(LexerMySQL, KeywordsInText) {

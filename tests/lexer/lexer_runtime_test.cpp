@@ -2,7 +2,10 @@
 // limits and the state after the end of a text. The MSSQL lexer carries the scan loop.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "lexer/lzlexlib.h"
 #include "lexer/msaccess/lzlexmsaccess.h"
@@ -23,7 +26,11 @@ using test::Tok;
 // Exposes the internals a rule action or the scan loop uses.
 class TRuntimeProbe : public TLzCustomLexer {
 public:
+  using TLzCustomLexer::InputOffsetOf;
   using TLzCustomLexer::MarkRule;
+  using TLzCustomLexer::TextGeneration;
+  using TLzCustomLexer::TextToLineFeed;
+  using TLzCustomLexer::TLinePiece;
 };
 
 // What the scanner reads, character by character, until the end.
@@ -75,6 +82,51 @@ TEST(LexerRuntime, LineReadingIgnoresALoneTrailingByte) {
   EXPECT_EQ(L.GetChar(), u'a');
   EXPECT_EQ(L.GetChar(), u'\n');
   EXPECT_EQ(L.GetChar(), 0);
+}
+
+// What is read ahead past lone CRs (TextToLineFeed) says where each unit of the later lines
+// stands in the input; read later, each of those units is found at that offset
+// (InputOffsetOf), whatever push-back index its line gives it. A new text knows none of them.
+TEST(LexerRuntime, UnitsReadAheadKeepTheirInputOffsets) {
+  // "ab" CR "cd" CR CR "ef" LF "gh", written as the facade writes its lines.
+  const std::vector<uint8_t> loneCr = {1, 1, 1, 0, 0};
+  TMemoryStream in;
+  FillStream(in, u"ab\r\ncd\r\n\r\nef\r\ngh\r\n");
+  TRuntimeProbe L;
+  L.InputStream = &in;
+  L.LoneCrLineEnds = &loneCr;
+  L.Reset();
+  ASSERT_EQ(L.GetChar(), u'a');
+  std::vector<TRuntimeProbe::TLinePiece> pieces;
+  const std::u16string ahead = L.TextToLineFeed(L.PushBackCount() - 1, &pieces);
+  ASSERT_EQ(ahead, u"b\rcd\r\ref");
+  // One piece per later line: "cd" CR, CR, "ef".
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].At, 2u);
+  EXPECT_EQ(pieces[1].At, 5u);
+  EXPECT_EQ(pieces[2].At, 6u);
+  std::vector<int64_t> offsets(ahead.size(), -1);
+  for (size_t p = 0; p < pieces.size(); ++p)
+    for (size_t i = pieces[p].At; i < (p + 1 < pieces.size() ? pieces[p + 1].At : ahead.size()); ++i)
+      offsets[i] = pieces[p].Offset + 2 * static_cast<int64_t>(i - pieces[p].At);
+  // The first line's "b" and CR, then the later lines' units but their LFs.
+  size_t at = 0;
+  while (at < ahead.size()) {
+    const char16_t c = L.GetChar();
+    ASSERT_NE(c, 0);
+    if (c == u'\n') continue;
+    EXPECT_EQ(c, ahead[at]) << at;
+    if (L.LineNo > 1) {
+      EXPECT_EQ(L.InputOffsetOf(L.PushBackCount()), offsets[at]) << at;
+    }
+    ++at;
+  }
+  EXPECT_EQ(L.LineNo, 4);
+  const uint32_t text = L.TextGeneration();
+  FillStream(in, u"ab\r\ncd\r\n");
+  L.Reset();
+  EXPECT_NE(L.TextGeneration(), text);
+  EXPECT_EQ(L.InputOffsetOf(1), -1);
 }
 
 TEST(LexerRuntime, ColumnsAndLines) {

@@ -1,5 +1,7 @@
 #include "lexer/mysql/lzlexmysql.h"
 
+#include <algorithm>
+
 #include "nodes/sourcetoken.h"
 
 namespace qs {
@@ -95,6 +97,8 @@ bool TLzLexerMySQL::DashesOpenPastLineEnd() {
   const uint32_t generation = LineGeneration();
   if (static_cast<size_t>(first) < dashGeneration_.size() && dashGeneration_[static_cast<size_t>(first)] == generation)
     return dashOpens_[static_cast<size_t>(first)] != 0;
+  bool opens;
+  if (LaterLineAnswer(InputOffsetOf(first), opens)) return opens;
   auto at = [&](size_t I) { return I < 2 ? u'-' : PendingAt(first - static_cast<int32_t>(I)); };
   // The comment these dashes would start runs to the line feed that ends the line being read,
   // unless that line ends in a lone CR of the text: then the lines after it are read too.
@@ -106,12 +110,15 @@ bool TLzLexerMySQL::DashesOpenPastLineEnd() {
     ++n;
   }
   dashesRead_.clear();
-  bool opens;
   if (first - static_cast<int32_t>(n) >= 0 && AtLoneCrLineEnd(first - static_cast<int32_t>(n))) {
-    const std::u16string text = u"--" + TextToLineFeed(first - 2);
+    pieces_.clear();
+    const std::u16string text = u"--" + TextToLineFeed(first - 2, &pieces_);
     opens = ReadsOpenPastLineEnd([&](size_t I) { return text[I]; }, text.size(), &dashesRead_);
-    // Only dashes on the line being read wait on the stack.
-    std::erase_if(dashesRead_, [n](size_t I) { return I >= n; });
+    // Only dashes on the line being read wait on the stack; those on the later lines are kept
+    // by their place in the input, or each of those lines would read on to the line feed again.
+    const auto later = std::find_if(dashesRead_.begin(), dashesRead_.end(), [n](size_t I) { return I >= n; });
+    KeepLaterLineAnswers(std::span<const size_t>(later, dashesRead_.end()), 2, opens);
+    dashesRead_.erase(later, dashesRead_.end());
   } else {
     opens = ReadsOpenPastLineEnd(at, n, &dashesRead_);
   }
@@ -124,6 +131,37 @@ bool TLzLexerMySQL::DashesOpenPastLineEnd() {
     dashOpens_[static_cast<size_t>(first) - i] = opens ? 1 : 0;
   }
   return opens;
+}
+
+bool TLzLexerMySQL::LaterLineAnswer(int64_t Offset, bool& Opens) {
+  if (Offset < 0 || laterText_ != TextGeneration()) return false;
+  // Asked in the order of the input: the answers before Offset are no longer needed.
+  while (laterNext_ < laterDashes_.size() && laterDashes_[laterNext_].Offset < Offset) ++laterNext_;
+  if (laterNext_ == laterDashes_.size() || laterDashes_[laterNext_].Offset != Offset) return false;
+  Opens = laterDashes_[laterNext_].Opens;
+  return true;
+}
+
+void TLzLexerMySQL::KeepLaterLineAnswers(std::span<const size_t> Dashes, size_t Skipped, bool Opens) {
+  if (laterText_ != TextGeneration() || laterNext_ == laterDashes_.size()) {
+    laterDashes_.clear();
+    laterNext_ = 0;
+    laterText_ = TextGeneration();
+  }
+  // Answers an earlier reading kept may still lie ahead: they stay, and the new ones go after
+  // them, in the order of the input (where both have one, they agree: each is what a reading
+  // from those dashes gives).
+  const int64_t last = laterDashes_.empty() ? -1 : laterDashes_.back().Offset;
+  // Both lists run in the order of the text; each later line is one piece of it.
+  size_t piece = 0;
+  for (size_t i : Dashes) {
+    if (i < Skipped) continue;
+    const size_t at = i - Skipped;
+    while (piece + 1 < pieces_.size() && pieces_[piece + 1].At <= at) ++piece;
+    if (piece >= pieces_.size() || pieces_[piece].At > at) continue;
+    const int64_t offset = pieces_[piece].Offset + 2 * static_cast<int64_t>(at - pieces_[piece].At);
+    if (offset > last) laterDashes_.push_back({offset, Opens});
+  }
 }
 
 bool TLzLexerMySQL::OpensPastLineEnd(std::u16string_view Text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,24 @@ private:
   std::vector<uint32_t> dashGeneration_;
   std::vector<uint8_t> dashOpens_;
   std::vector<size_t> dashesRead_;
+
+  // A reading from a line that ends in a lone CR goes on over the lines after it, and answers
+  // for the "--" it reads as code there too. Those lines are pushed later, at push-back indices
+  // of their own: their answers are kept by input offset, in the order of the input, until
+  // Reset.
+  struct TLaterDash {
+    int64_t Offset;
+    bool Opens;
+  };
+  // The answer kept for the dashes at input offset Offset (-1: none known).
+  bool LaterLineAnswer(int64_t Offset, bool& Opens);
+  // Keeps Opens for the dashes at positions Dashes of a text of Skipped units followed by that
+  // of TextToLineFeed, whose pieces are in pieces_; those on the line being read have none.
+  void KeepLaterLineAnswers(std::span<const size_t> Dashes, size_t Skipped, bool Opens);
+  std::vector<TLinePiece> pieces_;
+  std::vector<TLaterDash> laterDashes_;
+  size_t laterNext_ = 0;      // the first answer not yet passed
+  uint32_t laterText_ = 0;    // the TextGeneration they were found in
 };
 
 }  // namespace qs
