@@ -6,8 +6,9 @@
 // at n, 4n and 8n lines (8n about 8 MB), in the default layout, with the line breaks removed
 // before the parse and in the compact modes; then with every line end a lone CR, and the
 // control: the same tokens on lines ended by LF, with nothing to read past a line end.
-// Counters: the best CPU time of each size, its ratios (4 and 8 are linear; at 8 MB the
-// control's show what the rest of the request adds) and the error entries.
+// Counters: the size of the smallest file, the best CPU time of each size, its ratios (4 and 8
+// are linear; at 8 MB the control's show what the rest of the request adds) and the error
+// entries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,22 +78,10 @@ void BM_LoneCrDashes(benchmark::State& state, Layout L, Ends E, int N) {
     paths[i] = Utf8ToWide(p.string());
     bytes[i] = text.size();
   }
-  double ms[3] = {1e300, 1e300, 1e300};
-  int32_t errors = 0, e = 0;
-  for (auto _ : state)
-    for (int i = 0; i < 3; ++i) {
-      ms[i] = std::min(ms[i], FormatFileMs(paths[i], e));
-      errors += e;
-    }
+  bench::MeasureEightfold(state, [&](int I, int32_t& Errors) { return FormatFileMs(paths[I], Errors); },
+                          static_cast<double>(bytes[0]) / 1024);
   for (const std::u16string& p : paths) std::filesystem::remove(WideToPath(p));
   *GlobalFmtOpt = saved;
-  state.counters["mb_8n"] = static_cast<double>(bytes[2]) / (1024 * 1024);
-  state.counters["ms_n"] = ms[0];
-  state.counters["ms_4n"] = ms[1];
-  state.counters["ms_8n"] = ms[2];
-  state.counters["x4"] = ms[1] / ms[0];  // 4 is linear
-  state.counters["x8"] = ms[2] / ms[0];  // 8 is linear
-  state.counters["errors"] = errors;
 }
 
 // n = 150,000 lines: about 1 MB, and 8 MB at 8n.

@@ -65,16 +65,17 @@ inline TScaling MeasureScaling(benchmark::State& State, TDbVendor Vendor, const 
   return r;
 }
 
-// Texts of n, 4n and 8n items, each formatted once per iteration: counters for the best CPU time
-// of each, its ratios to n (4 and 8 are linear; the goals are at most 5 and 10) and the error
-// entries summed over every request. KbN: the size of the smallest text, in KB.
-inline void MeasureEightfold(benchmark::State& State, TDbVendor Vendor, const std::u16string (&Texts)[3],
-                             double KbN) {
+// Requests at n, 4n and 8n items, each run once per iteration: Run(I, Errors) gives the CPU
+// milliseconds of the one at size I (0, 1, 2) and its error count. Counters: the best time of
+// each size, its ratios to n (4 and 8 are linear; the goals are at most 5 and 10) and the error
+// entries summed over every request. KbN: the size of the smallest input, in KB.
+template <class TRun>
+inline void MeasureEightfold(benchmark::State& State, TRun&& Run, double KbN) {
   double ms[3] = {1e300, 1e300, 1e300};
   int32_t errors = 0, e = 0;
   for (auto _ : State)
     for (int i = 0; i < 3; ++i) {
-      ms[i] = std::min(ms[i], FormatMs(Vendor, Texts[i], e));
+      ms[i] = std::min(ms[i], Run(i, e));
       errors += e;
     }
   State.counters["kb_n"] = KbN;
@@ -84,6 +85,12 @@ inline void MeasureEightfold(benchmark::State& State, TDbVendor Vendor, const st
   State.counters["x4"] = ms[1] / ms[0];
   State.counters["x8"] = ms[2] / ms[0];
   State.counters["errors"] = errors;
+}
+
+// The same for Texts formatted through the facade.
+inline void MeasureEightfold(benchmark::State& State, TDbVendor Vendor, const std::u16string (&Texts)[3],
+                             double KbN) {
+  MeasureEightfold(State, [&](int I, int32_t& Errors) { return FormatMs(Vendor, Texts[I], Errors); }, KbN);
 }
 
 }  // namespace qs::bench
