@@ -193,7 +193,9 @@ TEST(MysqlLineComment, AFileEndsEachCommentWhereMysqlDoes) {
       const std::string file = "s" + std::to_string(n++);
       const RunResult first = FormatFile(dir, file + "a", ini, c.Sql, c.Dialect);
       EXPECT_EQ(first.Code, c.Code) << first.Err;
-      if (std::string(name) == "default") EXPECT_EQ(Shown(W(first.Out)), Shown(W(c.Default)));
+      if (std::string(name) == "default") {
+        EXPECT_EQ(Shown(W(first.Out)), Shown(W(c.Default)));
+      }
       if (c.Vendor == dbvMysql) {
         EXPECT_TRUE(ReadsAsMysqlDoes(W(c.Sql), W(first.Out))) << Shown(W(first.Out));
       } else {
