@@ -84,22 +84,23 @@ void BM_LoneCrDashes(benchmark::State& state, Layout L, Ends E, int N) {
   *GlobalFmtOpt = saved;
 }
 
-// n = 150,000 lines: about 1 MB, and 8 MB at 8n.
-#define QS_LONECR(name, layout, ends)                                    \
-  BENCHMARK_CAPTURE(BM_LoneCrDashes, name, layout, ends, 150000)         \
+// n = 150,000 lines: about 1 MB, and 8 MB at 8n. Joined, the lines make one, which must stay
+// within the lexer's line limit: 10,000 lines.
+#define QS_LONECR(name, layout, ends, n)                                 \
+  BENCHMARK_CAPTURE(BM_LoneCrDashes, name, layout, ends, n)              \
       ->Iterations(2)                                                    \
       ->Unit(benchmark::kMillisecond)
 
-QS_LONECR(lf_default, Layout::Plain, Ends::LineFeed);
-QS_LONECR(lf_removelinebreaks, Layout::Joined, Ends::LineFeed);
-QS_LONECR(lf_cpmugly, Layout::Ugly, Ends::LineFeed);
-QS_LONECR(lf_cpmugly_width1, Layout::UglyNarrow, Ends::LineFeed);
-QS_LONECR(lf_cpmpp, Layout::Pp, Ends::LineFeed);
-QS_LONECR(lf_removelinebreaks_cpmugly, Layout::JoinedUgly, Ends::LineFeed);
-QS_LONECR(cr_default, Layout::Plain, Ends::LoneCr);
-QS_LONECR(cr_removelinebreaks, Layout::Joined, Ends::LoneCr);
-QS_LONECR(control_default, Layout::Plain, Ends::Control);
-QS_LONECR(control_removelinebreaks, Layout::Joined, Ends::Control);
+QS_LONECR(lf_default, Layout::Plain, Ends::LineFeed, 150000);
+QS_LONECR(lf_removelinebreaks, Layout::Joined, Ends::LineFeed, 10000);
+QS_LONECR(lf_cpmugly, Layout::Ugly, Ends::LineFeed, 150000);
+QS_LONECR(lf_cpmugly_width1, Layout::UglyNarrow, Ends::LineFeed, 150000);
+QS_LONECR(lf_cpmpp, Layout::Pp, Ends::LineFeed, 150000);
+QS_LONECR(lf_removelinebreaks_cpmugly, Layout::JoinedUgly, Ends::LineFeed, 10000);
+QS_LONECR(cr_default, Layout::Plain, Ends::LoneCr, 150000);
+QS_LONECR(cr_removelinebreaks, Layout::Joined, Ends::LoneCr, 10000);
+QS_LONECR(control_default, Layout::Plain, Ends::Control, 150000);
+QS_LONECR(control_removelinebreaks, Layout::Joined, Ends::Control, 10000);
 
 }  // namespace
 }  // namespace qs
