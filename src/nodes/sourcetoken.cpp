@@ -337,20 +337,11 @@ bool TSourceTokenList::LineBreakPrecedes() const {
   return false;
 }
 
-bool TSourceTokenList::FirstOnLine(int32_t Index) const {
+bool TSourceTokenList::FirstOnLine(int32_t Index, bool InputLines) const {
   if (Index < 0 || Index >= Count()) return false;
   for (int32_t i = Index - 1; i >= 0; --i) {
     const TSourceToken* t = Items(i);
-    if (!IsBlank(t)) return IsLineBreak(t);
-  }
-  return true;
-}
-
-bool TSourceTokenList::FirstOnInputLine(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) return false;
-  for (int32_t i = Index - 1; i >= 0; --i) {
-    const TSourceToken* t = Items(i);
-    if (t->JoinedLineEnd) return true;
+    if (InputLines && t->JoinedLineEnd) return true;
     if (!IsBlank(t)) return IsLineBreak(t);
   }
   return true;

@@ -217,11 +217,10 @@ public:
   bool SqlplusCmdFollows() const;
   int32_t FindKeywordAhead(int32_t Index, const std::u16string& Keyword, int32_t MaxSolid,
                            const std::u16string& SkipText) const;
-  // Whether the token at Index has nothing but blanks before it on its line.
-  bool FirstOnLine(int32_t Index) const;
-  // The same on its line as the input had it: a line end that the joining of lines left out
+  // Whether the token at Index has nothing but blanks before it on its line; with InputLines,
+  // on its line as the input had it: a line end that the joining of lines left out
   // (JoinedLineEnd) ends a line too.
-  bool FirstOnInputLine(int32_t Index) const;
+  bool FirstOnLine(int32_t Index, bool InputLines = false) const;
   // Whether the token at Index is the GO of a GO line (see ReadGoLine): the first of its line,
   // the line read from it to its end. CountAt then gets the index of its repeat count, or -1.
   bool GoLineAt(int32_t Index, int32_t* CountAt = nullptr) const;

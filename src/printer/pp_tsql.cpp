@@ -262,7 +262,7 @@ void TMssqlDummyStmtPP::PrettyText(std::u16string& Text) {
         // The client takes a line that starts with go: for a GO command it refuses; one the
         // input started so stays first on its line when the output is folded, and reads alike.
         if (Text.empty() && StartsWithGoWord(t->Text.view()) && t->OwnerList &&
-            t->OwnerList->FirstOnInputLine(t->PosInList))
+            t->OwnerList->FirstOnLine(t->PosInList, true))
           Text += KeptLineEnd();
         Text += TokenText(t);
         if (i != n - 1) Text += SpaceChar;

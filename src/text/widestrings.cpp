@@ -534,15 +534,13 @@ std::string KeepLeadingFeff(std::string Bytes) {
 }  // namespace
 
 void TTntStrings::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
-  const qs::FileName f = ResolveFileName(FileName, true);
-  // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = KeepLeadingFeff(WideToStringCP(ConvertLineBreaks(GetTextStr(), FileLineBreak), CodePage));
-  WriteFileBytes(f, bytes.data(), bytes.size());
+  SaveTextToFile(FileName, ConvertLineBreaks(GetTextStr(), FileLineBreak), false, CodePage);
 }
 
 void SaveTextToFile(const std::u16string& FileName, std::u16string Text, bool Unicode, uint32_t CodePage) {
   const qs::FileName f = ResolveFileName(FileName, true);
   if (!Unicode) {
+    // Converted before the file is opened, so a failed conversion leaves the file as it was.
     const std::string bytes = KeepLeadingFeff(WideToStringCP(Text, CodePage));
     WriteFileBytes(f, bytes.data(), bytes.size());
     return;
@@ -706,12 +704,9 @@ std::u16string TTntStringList::TextWithLineBreak(std::u16string_view Break) cons
 }
 
 void TTntStringList::SaveToFileCodePage(const std::u16string& FileName, uint32_t CodePage) {
-  const qs::FileName f = ResolveFileName(FileName, true);
   // The file's style applies to the line breaks between the lines; one that a line holds
   // (inside a literal) is written as it stands.
-  // Converted before the file is opened, so a failed conversion leaves the file as it was.
-  const std::string bytes = KeepLeadingFeff(WideToStringCP(TextWithLineBreak(LineBreakText(FileLineBreak)), CodePage));
-  WriteFileBytes(f, bytes.data(), bytes.size());
+  SaveTextToFile(FileName, TextWithLineBreak(LineBreakText(FileLineBreak)), false, CodePage);
 }
 
 std::u16string_view TTntStringList::StreamImage() const noexcept {
