@@ -370,7 +370,8 @@ void TCustomVeldaParser::KeepGoOffLineStarts(const TCustomSqlStatement* S, std::
   bool keptGoLines = false, refused = false, labelLedLine = false;
   for (const TSourceToken* t : *S->SourceTokens) {
     if (!t->IsSolid() || !StartsWithGoWord(t->Text.view())) continue;
-    const bool lineStart = t->OwnerList == SourceTokens.get() && SourceTokens->FirstOnLine(t->PosInList, true);
+    const bool lineStart =
+        t->OwnerList == SourceTokens.get() && SourceTokens->FirstOnLine(t->PosInList, true);
     if (t->TokenCode == tkLabel) labelLedLine = labelLedLine || lineStart;
     else if (t->TokenType == ttKeyword && LzCompareText(t->Text.view(), u"go") == 0) keptGoLines = true;
     else refused = refused || lineStart;
